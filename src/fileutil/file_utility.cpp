@@ -1,0 +1,4 @@
+#include "fileutil/file_utility.h"
+
+// Built with the file utilities issue.
+void fileUtility(App&, int) {}

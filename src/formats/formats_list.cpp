@@ -1,0 +1,4 @@
+#include "formats/formats_list.h"
+
+// Built with the saved formats issue.
+void viewFormatsList(App&) {}

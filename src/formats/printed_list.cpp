@@ -1,0 +1,4 @@
+#include "formats/printed_list.h"
+
+// Built with the saved formats issue.
+void printFormatsList(App&) {}

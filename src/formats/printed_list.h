@@ -1,0 +1,5 @@
+// The printed list of saved formats.
+#pragma once
+#include "shell/app.h"
+
+void printFormatsList(App& app);

@@ -1,0 +1,41 @@
+// NUMBRAX 2: worksheets of fraction exercises for teachers.
+#include <unistd.h>
+
+#include <ctime>
+
+#include "platform/clock.h"
+#include "platform/posix_files.h"
+#include "platform/random.h"
+#include "platform/screen.h"
+#include "platform/system_printer.h"
+#include "platform/terminal.h"
+#include "program.h"
+#include "shell/main_menu.h"
+
+int main() {
+  if (!Terminal::streamsAreTerminals()) return 2;
+  Screen screen;
+  SystemClock clock;
+  Random random(clock, std::uint64_t(std::time(nullptr)) ^ (std::uint64_t(::getpid()) << 32));
+  PosixFiles files(systemDiskLayout());
+  auto printer = makeSystemPrinter();
+  int status = 0;
+  {
+    Terminal terminal(screen);
+    App app{screen, terminal, *printer, files, clock, random};
+    wireRoutines(app);
+    try {
+      mainMenu(app);
+    } catch (const ProgramTerminated& ended) {
+      status = 128 + ended.signal;
+      files.closeAll();
+      try {
+        if (app.routines.beforeExit) app.routines.beforeExit(app, true);
+      } catch (...) {
+      }
+    }
+    printer->endJob();
+    files.closeAll();
+  }
+  return status;
+}

@@ -1,0 +1,25 @@
+// The system date and time of day.
+#pragma once
+
+struct CalendarDate {
+  int month = 1, day = 1, year = 2000;
+};
+
+struct ClockTime {
+  int hours = 0, minutes = 0, seconds = 0;
+  int milliseconds = 0;
+};
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual CalendarDate date() = 0;
+  virtual ClockTime time() = 0;
+};
+
+// The machine's local date and time.
+class SystemClock : public Clock {
+ public:
+  CalendarDate date() override;
+  ClockTime time() override;
+};

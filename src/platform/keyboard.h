@@ -1,0 +1,23 @@
+// The keyboard: blocking, polling and timed reads of one key, and dropping waiting keys.
+#pragma once
+#include <string>
+
+class Keyboard {
+ public:
+  virtual ~Keyboard() = default;
+  // Blocks until a key is there.
+  virtual std::string waitKey() = 0;
+  // A key, or the empty string after waiting at most one short tick (so polling loops
+  // cost no CPU).
+  virtual std::string pollKey() = 0;
+  // A key, or the empty string once `milliseconds` have passed without one.
+  virtual std::string waitKeyFor(int milliseconds) = 0;
+  // Drops every key that is waiting, without waiting.
+  virtual void flush() = 0;
+};
+
+// Thrown from a key read when the program was told to end (terminal hang-up, SIGTERM,
+// SIGINT). It is deliberately no std::exception, so that screens never swallow it.
+struct ProgramTerminated {
+  int signal = 0;
+};

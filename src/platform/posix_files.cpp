@@ -1,0 +1,382 @@
+#include "platform/posix_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// How operating system failures become the program's codes.
+//   ENOENT                      53 file not found (76 when a folder of the path is missing)
+//   ENOTDIR                     76 path not found
+//   ENOSPC EDQUOT EFBIG         61 disk full
+//   ENAMETOOLONG EILSEQ EINVAL  64 bad file name (also: the name of a folder, ELOOP)
+//   EISDIR ELOOP                64 bad file name
+//   ENXIO ENODEV EBUSY          68 device unavailable
+//   EACCES EPERM EROFS ETXTBSY  70 permission denied / write-protected
+//   EIO                         72 disk media error
+//   EMFILE ENFILE               67 too many files
+//   EEXIST                      58 file already exists
+//   EXDEV                       74 rename across disks
+//   EBADF                       52 bad file number
+//   ENOMEM                       7 out of memory
+//   anything else               75 path/file access error
+struct ErrnoCode {
+  int error;
+  int code;
+};
+constexpr ErrnoCode errnoTable[] = {
+    {ENOENT, ioerr::fileNotFound},     {ENOTDIR, ioerr::pathNotFound},
+    {ENOSPC, ioerr::diskFull},         {EDQUOT, ioerr::diskFull},
+    {EFBIG, ioerr::diskFull},          {ENAMETOOLONG, ioerr::badFileName},
+    {EILSEQ, ioerr::badFileName},      {EINVAL, ioerr::badFileName},
+    {EISDIR, ioerr::badFileName},      {ELOOP, ioerr::badFileName},
+    {ENXIO, ioerr::deviceUnavailable}, {ENODEV, ioerr::deviceUnavailable},
+    {EBUSY, ioerr::deviceUnavailable}, {EACCES, ioerr::permissionDenied},
+    {EPERM, ioerr::permissionDenied},  {EROFS, ioerr::permissionDenied},
+    {ETXTBSY, ioerr::permissionDenied}, {EIO, ioerr::diskMediaError},
+    {EMFILE, ioerr::tooManyFiles},     {ENFILE, ioerr::tooManyFiles},
+    {EEXIST, ioerr::fileExists},       {EXDEV, ioerr::renameAcrossDisks},
+    {EBADF, ioerr::badFileNumber},     {ENOMEM, ioerr::outOfMemory},
+};
+
+std::string parentOf(const std::string& path) {
+  auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+bool isDirectory(const std::string& path) {
+  struct stat st{};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// A missing file is "file not found" when its folder exists, else "path not found".
+int missingCode(const std::string& path) {
+  return isDirectory(parentOf(path)) ? ioerr::fileNotFound : ioerr::pathNotFound;
+}
+
+int failure(const std::string& path) {
+  int e = errno;
+  if (e == ENOENT) return missingCode(path);
+  return classifyErrno(e);
+}
+
+void syncDirectory(const std::string& dir) {
+  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+
+std::string programDir() {
+  char buf[PATH_MAX];
+  ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return ".";
+  return parentOf(std::string(buf, std::size_t(n)));
+}
+
+}  // namespace
+
+int classifyErrno(int error) {
+  for (const auto& entry : errnoTable)
+    if (entry.error == error) return entry.code;
+  return ioerr::pathFileAccess;
+}
+
+DiskLayout systemDiskLayout() {
+  DiskLayout layout;
+  layout.driveDir = [](char letter) -> std::string {
+    std::string var = std::string("NUMBRAX2_DRIVE_") + letter;
+    if (const char* set = std::getenv(var.c_str()); set && *set) return set;
+    std::string base;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+      base = xdg;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+      base = std::string(home) + "/.local/share";
+    else
+      base = ".";
+    return base + "/numbrax2/drives/" + letter;
+  };
+  std::string dir = programDir();
+  layout.suppliedDir =
+      isDirectory(dir + "/share/numbrax2") ? dir + "/share/numbrax2" : dir + "/../share/numbrax2";
+  return layout;
+}
+
+PosixFiles::PosixFiles(DiskLayout layout) : layout_(std::move(layout)) {}
+
+PosixFiles::~PosixFiles() { closeAll(); }
+
+int PosixFiles::resolve(const std::string& name, std::string& path) const {
+  if (name.empty() || name.find('\0') != std::string::npos) return ioerr::badFileName;
+  if (name.size() >= 2 && name[1] == ':') {
+    char letter = char(std::toupper((unsigned char)name[0]));
+    if (letter < 'A' || letter > 'K' || !layout_.driveDir) return ioerr::deviceUnavailable;
+    std::string dir = layout_.driveDir(letter);
+    if (!isDirectory(dir)) return ioerr::diskNotReady;
+    std::string rest = name.substr(2);
+    if (rest.empty()) return ioerr::badFileName;
+    path = dir + "/" + rest;
+    return ioerr::ok;
+  }
+  if (name[0] == '/' || layout_.currentDir.empty())
+    path = name;
+  else
+    path = layout_.currentDir + "/" + name;
+  return ioerr::ok;
+}
+
+PosixFiles::OpenFile* PosixFiles::find(FileId file) {
+  auto it = open_.find(file);
+  return it == open_.end() ? nullptr : &it->second;
+}
+
+int PosixFiles::openPath(const std::string& path, FileMode mode, FileId& file) {
+  int flags = O_CLOEXEC;
+  switch (mode) {
+    case FileMode::Read: flags |= O_RDONLY; break;
+    case FileMode::Write: flags |= O_WRONLY | O_CREAT | O_TRUNC; break;
+    case FileMode::Append: flags |= O_WRONLY | O_CREAT | O_APPEND; break;
+    case FileMode::ReadWrite: flags |= O_RDWR | O_CREAT; break;
+  }
+  int fd;
+  do fd = ::open(path.c_str(), flags, 0666);
+  while (fd < 0 && errno == EINTR);
+  if (fd < 0) return failure(path);
+  struct stat st{};
+  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return ioerr::badFileName;
+  }
+  file = nextId_++;
+  open_[file].fd = fd;
+  return ioerr::ok;
+}
+
+int PosixFiles::open(const std::string& name, FileMode mode, FileId& file) {
+  std::string path;
+  if (int code = resolve(name, path)) return code;
+  return openPath(path, mode, file);
+}
+
+int PosixFiles::openSupplied(const std::string& name, FileId& file) {
+  std::string path;
+  if (int code = resolve(name, path)) return code;
+  struct stat st{};
+  if (::stat(path.c_str(), &st) != 0 && !layout_.suppliedDir.empty())
+    path = layout_.suppliedDir + "/" + name;
+  return openPath(path, FileMode::Read, file);
+}
+
+int PosixFiles::close(FileId file) {
+  auto it = open_.find(file);
+  if (it == open_.end()) return ioerr::ok;
+  OpenFile f = std::move(it->second);
+  open_.erase(it);
+  if (!f.tempPath.empty()) {
+    if (f.fd >= 0) ::close(f.fd);
+    ::unlink(f.tempPath.c_str());
+    return ioerr::ok;
+  }
+  if (f.fd >= 0 && ::close(f.fd) != 0 && errno != EINTR) return classifyErrno(errno);
+  return ioerr::ok;
+}
+
+void PosixFiles::closeAll() {
+  while (!open_.empty()) close(open_.begin()->first);
+}
+
+int PosixFiles::length(FileId file, std::int64_t& bytes) {
+  OpenFile* f = find(file);
+  if (!f || f->fd < 0) return ioerr::badFileNumber;
+  struct stat st{};
+  if (::fstat(f->fd, &st) != 0) return classifyErrno(errno);
+  bytes = st.st_size;
+  return ioerr::ok;
+}
+
+int PosixFiles::dropReadAhead(OpenFile& f) {
+  std::size_t unread = f.buffer.size() - f.taken;
+  f.buffer.clear();
+  f.taken = 0;
+  if (unread && ::lseek(f.fd, -off_t(unread), SEEK_CUR) < 0) return classifyErrno(errno);
+  return ioerr::ok;
+}
+
+int PosixFiles::seek(FileId file, std::int64_t offset) {
+  OpenFile* f = find(file);
+  if (!f || f->fd < 0) return ioerr::badFileNumber;
+  if (offset < 0) return ioerr::badFileName;
+  f->buffer.clear();
+  f->taken = 0;
+  if (::lseek(f->fd, off_t(offset), SEEK_SET) < 0) return classifyErrno(errno);
+  return ioerr::ok;
+}
+
+int PosixFiles::fill(OpenFile& f, bool& atEnd) {
+  char chunk[4096];
+  ssize_t n;
+  do n = ::read(f.fd, chunk, sizeof chunk);
+  while (n < 0 && errno == EINTR);
+  if (n < 0) return classifyErrno(errno);
+  if (f.taken > 0) {
+    f.buffer.erase(0, f.taken);
+    f.taken = 0;
+  }
+  f.buffer.append(chunk, std::size_t(n));
+  atEnd = n == 0;
+  return ioerr::ok;
+}
+
+int PosixFiles::read(FileId file, std::size_t count, std::string& bytes) {
+  OpenFile* f = find(file);
+  if (!f || f->fd < 0) return ioerr::badFileNumber;
+  std::string out;
+  bool atEnd = false;
+  while (out.size() < count) {
+    if (f->taken == f->buffer.size()) {
+      if (int code = fill(*f, atEnd)) return code;
+      if (atEnd) break;
+    }
+    std::size_t take = std::min(count - out.size(), f->buffer.size() - f->taken);
+    out.append(f->buffer, f->taken, take);
+    f->taken += take;
+  }
+  bytes = std::move(out);
+  return ioerr::ok;
+}
+
+int PosixFiles::readLine(FileId file, std::string& line, bool& atEnd) {
+  OpenFile* f = find(file);
+  if (!f || f->fd < 0) return ioerr::badFileNumber;
+  for (;;) {
+    auto nl = f->buffer.find('\n', f->taken);
+    if (nl != std::string::npos) {
+      line.assign(f->buffer, f->taken, nl - f->taken);
+      f->taken = nl + 1;
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      atEnd = false;
+      return ioerr::ok;
+    }
+    bool end = false;
+    if (int code = fill(*f, end)) return code;
+    if (end) {
+      atEnd = f->taken == f->buffer.size();
+      line.assign(f->buffer, f->taken, std::string::npos);
+      f->taken = f->buffer.size();
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      return ioerr::ok;
+    }
+  }
+}
+
+int PosixFiles::write(FileId file, std::string_view bytes) {
+  OpenFile* f = find(file);
+  if (!f || f->fd < 0) return ioerr::badFileNumber;
+  if (int code = dropReadAhead(*f)) return code;
+  while (!bytes.empty()) {
+    ssize_t n = ::write(f->fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return classifyErrno(errno);
+    }
+    bytes.remove_prefix(std::size_t(n));
+  }
+  return ioerr::ok;
+}
+
+int PosixFiles::flush(FileId file) {
+  OpenFile* f = find(file);
+  if (!f || f->fd < 0) return ioerr::badFileNumber;
+  if (::fsync(f->fd) != 0 && errno != EINVAL) return classifyErrno(errno);
+  return ioerr::ok;
+}
+
+int PosixFiles::remove(const std::string& name) {
+  std::string path;
+  if (int code = resolve(name, path)) return code;
+  if (isDirectory(path)) return ioerr::badFileName;
+  if (::unlink(path.c_str()) != 0) return failure(path);
+  return ioerr::ok;
+}
+
+int PosixFiles::rename(const std::string& from, const std::string& to) {
+  std::string a, b;
+  if (int code = resolve(from, a)) return code;
+  if (int code = resolve(to, b)) return code;
+  if (::rename(a.c_str(), b.c_str()) != 0) return failure(a);
+  syncDirectory(parentOf(b));
+  return ioerr::ok;
+}
+
+int PosixFiles::sameFile(const std::string& a, const std::string& b, bool& same) {
+  std::string pa, pb;
+  if (int code = resolve(a, pa)) return code;
+  if (int code = resolve(b, pb)) return code;
+  struct stat sa{}, sb{};
+  same = false;
+  if (::stat(pa.c_str(), &sa) != 0) return errno == ENOENT ? ioerr::ok : classifyErrno(errno);
+  if (::stat(pb.c_str(), &sb) != 0) return errno == ENOENT ? ioerr::ok : classifyErrno(errno);
+  same = sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+  return ioerr::ok;
+}
+
+int PosixFiles::probe(const std::string& name, bool& exists, std::int64_t& bytes) {
+  std::string path;
+  if (int code = resolve(name, path)) return code;
+  struct stat st{};
+  exists = false;
+  bytes = 0;
+  if (::stat(path.c_str(), &st) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return ioerr::ok;
+    return classifyErrno(errno);
+  }
+  exists = true;
+  bytes = st.st_size;
+  return ioerr::ok;
+}
+
+int PosixFiles::openReplacement(const std::string& name, FileId& file) {
+  std::string path;
+  if (int code = resolve(name, path)) return code;
+  if (isDirectory(path)) return ioerr::badFileName;
+  std::string dir = parentOf(path);
+  if (!isDirectory(dir)) return ioerr::pathNotFound;
+  std::string base = path.substr(path.find_last_of('/') + 1);
+  std::string temp = dir + "/." + base + ".XXXXXX";
+  int fd = ::mkstemp(temp.data());
+  if (fd < 0) return failure(temp);
+  ::fchmod(fd, 0644);
+  file = nextId_++;
+  OpenFile& f = open_[file];
+  f.fd = fd;
+  f.tempPath = temp;
+  f.targetPath = path;
+  return ioerr::ok;
+}
+
+int PosixFiles::commitReplacement(FileId file) {
+  OpenFile* f = find(file);
+  if (!f || f->tempPath.empty()) return ioerr::badFileNumber;
+  if (f->fd >= 0) {
+    if (::fsync(f->fd) != 0) return classifyErrno(errno);
+    int closed = ::close(f->fd);
+    f->fd = -1;
+    if (closed != 0 && errno != EINTR) return classifyErrno(errno);
+  }
+  if (::rename(f->tempPath.c_str(), f->targetPath.c_str()) != 0) return failure(f->targetPath);
+  syncDirectory(parentOf(f->targetPath));
+  open_.erase(file);
+  return ioerr::ok;
+}
+
+int PosixFiles::abandonReplacement(FileId file) { return close(file); }

@@ -1,0 +1,66 @@
+// The file system of the machine: the current directory, drive folders A to K and the
+// folder of the data files supplied with the program.
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+
+#include "platform/files.h"
+
+struct DiskLayout {
+  std::string currentDir;                      // "" is the process's current directory
+  std::function<std::string(char)> driveDir;   // the folder of drive 'A' to 'K'
+  std::string suppliedDir;                     // where the supplied data files are installed
+};
+
+// Drives from NUMBRAX2_DRIVE_<letter>, else $XDG_DATA_HOME/numbrax2/drives/<letter>
+// (~/.local/share/... by default); supplied files from share/numbrax2 beside the program
+// (build tree) or under its installation prefix.
+DiskLayout systemDiskLayout();
+
+// The program's error code for an operating system error number.
+int classifyErrno(int error);
+
+class PosixFiles : public Files {
+ public:
+  explicit PosixFiles(DiskLayout layout);
+  ~PosixFiles() override;
+
+  int open(const std::string& name, FileMode mode, FileId& file) override;
+  int openSupplied(const std::string& name, FileId& file) override;
+  int close(FileId file) override;
+  int length(FileId file, std::int64_t& bytes) override;
+  int seek(FileId file, std::int64_t offset) override;
+  int read(FileId file, std::size_t count, std::string& bytes) override;
+  int readLine(FileId file, std::string& line, bool& atEnd) override;
+  int write(FileId file, std::string_view bytes) override;
+  int flush(FileId file) override;
+  int remove(const std::string& name) override;
+  int rename(const std::string& from, const std::string& to) override;
+  int sameFile(const std::string& a, const std::string& b, bool& same) override;
+  int probe(const std::string& name, bool& exists, std::int64_t& bytes) override;
+  int openReplacement(const std::string& name, FileId& file) override;
+  int commitReplacement(FileId file) override;
+  int abandonReplacement(FileId file) override;
+  void closeAll() override;
+
+  // The path that a program name denotes, or an error code.
+  int resolve(const std::string& name, std::string& path) const;
+
+ private:
+  struct OpenFile {
+    int fd = -1;
+    std::string buffer;      // bytes read ahead of the position
+    std::size_t taken = 0;   // how much of `buffer` has been handed out
+    std::string tempPath;    // replacement: the temporary file
+    std::string targetPath;  // replacement: the file it replaces
+  };
+  int openPath(const std::string& path, FileMode mode, FileId& file);
+  OpenFile* find(FileId file);
+  int dropReadAhead(OpenFile& f);
+  int fill(OpenFile& f, bool& atEnd);
+
+  DiskLayout layout_;
+  std::map<FileId, OpenFile> open_;
+  FileId nextId_ = 1;
+};

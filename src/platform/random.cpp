@@ -1,0 +1,45 @@
+#include "platform/random.h"
+
+#include <cmath>
+
+#include "platform/clock.h"
+
+namespace {
+std::uint64_t splitmix(std::uint64_t& x) {
+  std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+}  // namespace
+
+Random::Random(Clock& clock, std::uint64_t seedValue) : clock_(clock) { seed(seedValue); }
+
+void Random::seed(std::uint64_t value) {
+  state_[0] = splitmix(value);
+  state_[1] = splitmix(value);
+  if ((state_[0] | state_[1]) == 0) state_[1] = 1;
+}
+
+// xorshift128+
+std::uint64_t Random::step() {
+  std::uint64_t s1 = state_[0];
+  const std::uint64_t s0 = state_[1];
+  state_[0] = s0;
+  s1 ^= s1 << 23;
+  state_[1] = s1 ^ s0 ^ (s1 >> 17) ^ (s0 >> 26);
+  return state_[1] + s0;
+}
+
+double Random::next() { return double(step() >> 11) * (1.0 / 9007199254740992.0); }
+
+int Random::between(int a, int b) { return a + int(std::floor(next() * double(b - a + 1))); }
+
+void Random::reseedFromTime() {
+  ClockTime t = clock_.time();
+  std::uint64_t mix = std::uint64_t(((t.hours * 60 + t.minutes) * 60 + t.seconds)) * 1000 +
+                      std::uint64_t(t.milliseconds);
+  state_[0] ^= splitmix(mix);
+  step();
+  if ((state_[0] | state_[1]) == 0) state_[1] = 1;
+}

@@ -1,0 +1,24 @@
+// The uniform random generator of values in [0, 1), reseedable from the time of day.
+#pragma once
+#include <cstdint>
+
+class Clock;
+
+class Random {
+ public:
+  Random(Clock& clock, std::uint64_t seed);
+
+  // A value in [0, 1).
+  double next();
+  // a + floor(r x (b - a + 1)) for a fresh value r.
+  int between(int a, int b);
+  // Mixes the time of day into the state. Part of the old state is kept, so two reseeds
+  // within the same clock tick do not restart the same sequence.
+  void reseedFromTime();
+  void seed(std::uint64_t value);
+
+ private:
+  std::uint64_t step();
+  Clock& clock_;
+  std::uint64_t state_[2];
+};

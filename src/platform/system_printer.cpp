@@ -1,0 +1,59 @@
+#include "platform/system_printer.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// A device or file that receives the bytes as they come (NUMBRAX2_PRINTER with a "/").
+class DevicePrinter : public LinePrinter {
+ public:
+  explicit DevicePrinter(std::string path) : path_(std::move(path)) {}
+  ~DevicePrinter() override { endJob(); }
+
+  int write(std::string_view bytes) override {
+    if (fd_ < 0) {
+      fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0644);
+      if (fd_ < 0) return 25;
+    }
+    while (!bytes.empty()) {
+      ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        return errno == ENOSPC ? 27 : 25;
+      }
+      bytes.remove_prefix(std::size_t(n));
+    }
+    return 0;
+  }
+
+  int endJob() override {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    return 0;
+  }
+
+ private:
+  std::string path_;
+  int fd_ = -1;
+};
+
+// No printer could be chosen: every write reports the printer not ready.
+class MissingPrinter : public LinePrinter {
+ public:
+  int write(std::string_view) override { return 25; }
+  int endJob() override { return 0; }
+};
+
+}  // namespace
+
+std::unique_ptr<LinePrinter> makeSystemPrinter() {
+  const char* chosen = std::getenv("NUMBRAX2_PRINTER");
+  if (chosen && std::string(chosen).find('/') != std::string::npos)
+    return std::make_unique<DevicePrinter>(chosen);
+  return std::make_unique<MissingPrinter>();
+}

@@ -1,0 +1,268 @@
+#include "platform/terminal.h"
+
+#define NCURSES_NOMACROS 1
+#include <curses.h>
+#include <term.h>
+#undef lines
+#undef columns
+
+#include <langinfo.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/cp437.h"
+#include "platform/key_decode.h"
+
+namespace {
+
+// Signals that end the program write to this pipe, so a key wait wakes up at once.
+int wakePipe[2] = {-1, -1};
+std::atomic<int> endingSignal{0};
+struct termios savedTermios;
+bool haveSavedTermios = false;
+char restoreSequence[256];
+std::size_t restoreLength = 0;
+
+void onEndingSignal(int sig) {
+  endingSignal.store(sig);
+  if (wakePipe[1] >= 0) {
+    char b = 1;
+    ssize_t ignored = ::write(wakePipe[1], &b, 1);
+    (void)ignored;
+  }
+}
+
+// A crash: put the terminal back as it was before dying with the signal.
+void onCrashSignal(int sig) {
+  if (restoreLength) {
+    ssize_t ignored = ::write(STDOUT_FILENO, restoreSequence, restoreLength);
+    (void)ignored;
+  }
+  if (haveSavedTermios) ::tcsetattr(STDIN_FILENO, TCSANOW, &savedTermios);
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
+
+void appendCap(const char* cap) {
+  char* s = tigetstr(const_cast<char*>(cap));
+  if (!s || s == reinterpret_cast<char*>(-1)) return;
+  std::size_t n = std::strlen(s);
+  if (restoreLength + n < sizeof restoreSequence) {
+    std::memcpy(restoreSequence + restoreLength, s, n);
+    restoreLength += n;
+  }
+}
+
+// Text-mode colour numbers have blue in bit 0 and red in bit 2; curses the other way.
+short cursesColor(int textColor) {
+  return short((textColor & 0b1010) | ((textColor & 1) << 2) | ((textColor & 4) >> 2));
+}
+
+int cursorShapeCode(int start, int end) {
+  // DECSCUSR: 2 steady block, 4 steady underline.
+  return (end - start) >= 4 ? 2 : 4;
+}
+
+}  // namespace
+
+bool Terminal::streamsAreTerminals() {
+  if (::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO)) return true;
+  std::fprintf(stderr, "numbrax2: standard input and output must be a terminal\n");
+  return false;
+}
+
+Terminal::Terminal(Screen& screen) : screen_(screen) {
+  std::setlocale(LC_ALL, "");
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+  if (::tcgetattr(STDIN_FILENO, &savedTermios) == 0) haveSavedTermios = true;
+
+  ::pipe(wakePipe);
+  ::fcntl(wakePipe[0], F_SETFL, O_NONBLOCK);
+  ::fcntl(wakePipe[1], F_SETFL, O_NONBLOCK);
+  struct sigaction ending{};
+  ending.sa_handler = onEndingSignal;
+  sigemptyset(&ending.sa_mask);
+  for (int sig : {SIGTERM, SIGHUP, SIGINT}) ::sigaction(sig, &ending, nullptr);
+  struct sigaction crash{};
+  crash.sa_handler = onCrashSignal;
+  sigemptyset(&crash.sa_mask);
+  for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) ::sigaction(sig, &crash, nullptr);
+
+  initscr();
+  cbreak();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  nodelay(stdscr, TRUE);
+  set_escdelay(25);
+  curs_set(0);
+  cursorState_ = 0;
+
+  appendCap("rmcup");
+  appendCap("cnorm");
+  appendCap("sgr0");
+  appendCap("Se");
+
+  if (const char* kbs = tigetstr(const_cast<char*>("kbs"));
+      kbs && kbs != reinterpret_cast<char*>(-1) && kbs[0] && !kbs[1])
+    eraseByte_ = (unsigned char)kbs[0];
+
+  if (has_colors()) {
+    start_color();
+    manyColors_ = COLORS >= 16 && COLOR_PAIRS >= 129;
+    for (int fg = 0; fg < 16; ++fg)
+      for (int bg = 0; bg < 8; ++bg) {
+        if (!manyColors_ && fg >= 8) continue;
+        init_pair(short(1 + fg * 8 + bg), cursesColor(fg), cursesColor(bg));
+      }
+  }
+  redrawAll();
+}
+
+Terminal::~Terminal() {
+  if (cursorShapeSent_ >= 0) {
+    if (char* se = tigetstr(const_cast<char*>("Se")); se && se != reinterpret_cast<char*>(-1))
+      putp(se);
+  }
+  curs_set(1);
+  endwin();
+  if (haveSavedTermios) ::tcsetattr(STDIN_FILENO, TCSANOW, &savedTermios);
+  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+    std::signal(sig, SIG_DFL);
+  ::close(wakePipe[0]);
+  ::close(wakePipe[1]);
+  wakePipe[0] = wakePipe[1] = -1;
+}
+
+bool Terminal::largeEnough() const { return LINES >= Screen::rows && COLS >= Screen::cols; }
+
+void Terminal::showTooSmall() {
+  if (tooSmallShown_) return;
+  erase();
+  attrset(A_NORMAL);
+  mvaddstr(0, 0, "NUMBRAX 2 needs a terminal of at least 80 columns by 25 rows.");
+  mvaddstr(1, 0, "Please make this window larger.");
+  curs_set(0);
+  cursorState_ = 0;
+  refresh();
+  tooSmallShown_ = true;
+  drawnValid_ = false;
+}
+
+void Terminal::redrawAll() {
+  drawnValid_ = false;
+  clearok(curscr, TRUE);
+  erase();
+}
+
+void Terminal::render() {
+  if (!largeEnough()) {
+    showTooSmall();
+    return;
+  }
+  tooSmallShown_ = false;
+  bool changed = !drawnValid_;
+  for (int r = 1; r <= Screen::rows; ++r)
+    for (int c = 1; c <= Screen::cols; ++c) {
+      const Cell& cell = screen_.cell(r, c);
+      Cell& old = drawn_[(r - 1) * Screen::cols + (c - 1)];
+      if (drawnValid_ && old == cell) continue;
+      old = cell;
+      changed = true;
+      wchar_t text[2] = {wchar_t(cp437::glyph(cell.ch)), 0};
+      attr_t attrs = A_NORMAL;
+      short pair = 0;
+      if (has_colors()) {
+        int fg = manyColors_ ? cell.fg : (cell.fg & 7);
+        if (!manyColors_ && cell.fg >= 8) attrs |= A_BOLD;
+        pair = short(1 + fg * 8 + cell.bg);
+      } else if (cell.bg != 0) {
+        attrs |= A_REVERSE;
+      }
+      cchar_t cc;
+      setcchar(&cc, text, attrs, pair, nullptr);
+      mvadd_wch(r - 1, c - 1, &cc);
+    }
+  drawnValid_ = true;
+
+  int wanted = screen_.cursorVisible() ? 1 : 0;
+  if (wanted) {
+    int row = std::clamp(screen_.row(), 1, Screen::rows);
+    int col = std::clamp(screen_.col(), 1, Screen::cols);
+    move(row - 1, col - 1);
+  }
+  if (changed || wanted != cursorState_ || wanted) refresh();
+  if (wanted != cursorState_) {
+    curs_set(wanted);
+    cursorState_ = wanted;
+  }
+  if (wanted) {
+    int shape = cursorShapeCode(screen_.cursorStart(), screen_.cursorEnd());
+    if (shape != cursorShapeSent_) {
+      char* ss = tigetstr(const_cast<char*>("Ss"));
+      if (ss && ss != reinterpret_cast<char*>(-1)) {
+        putp(tiparm(ss, shape));
+        std::fflush(stdout);
+      }
+      cursorShapeSent_ = shape;
+    }
+  }
+}
+
+std::string Terminal::readKey(int timeoutMs) {
+  using clock = std::chrono::steady_clock;
+  auto deadline = clock::now() + std::chrono::milliseconds(timeoutMs < 0 ? 0 : timeoutMs);
+  for (;;) {
+    if (int sig = endingSignal.load()) throw ProgramTerminated{sig};
+    render();
+    int ch = wgetch(stdscr);
+    if (ch == KEY_RESIZE) {
+      redrawAll();
+      continue;
+    }
+    if (ch != ERR) {
+      const char* name = ch >= KEY_MIN ? keyname(ch) : nullptr;
+      std::string key = decodeKey(ch, name ? name : "", eraseByte_);
+      if (!key.empty() && largeEnough()) return key;
+      continue;
+    }
+    int wait = -1;
+    if (timeoutMs >= 0) {
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock::now());
+      if (left.count() <= 0) return "";
+      wait = int(left.count());
+    }
+    struct pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wakePipe[0], POLLIN, 0}};
+    int n = ::poll(fds, 2, wait);
+    if (n > 0 && (fds[1].revents & POLLIN)) {
+      char drain[16];
+      while (::read(wakePipe[0], drain, sizeof drain) > 0) {
+      }
+    }
+    if (n > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) && !(fds[0].revents & POLLIN))
+      throw ProgramTerminated{SIGHUP};
+  }
+}
+
+std::string Terminal::waitKey() { return readKey(-1); }
+std::string Terminal::pollKey() { return readKey(pollTick); }
+std::string Terminal::waitKeyFor(int milliseconds) { return readKey(milliseconds); }
+
+void Terminal::flush() {
+  for (;;) {
+    int ch = wgetch(stdscr);
+    if (ch == ERR) return;
+    if (ch == KEY_RESIZE) redrawAll();
+  }
+}

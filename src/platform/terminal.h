@@ -1,0 +1,46 @@
+// The real console: draws the Screen on the user's terminal through ncursesw and reads
+// the keyboard. The grid is sent only when the program is about to wait for a key, and
+// only the cells that changed since the last time.
+#pragma once
+#include <array>
+#include <memory>
+#include <string>
+
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+
+class Terminal : public Keyboard {
+ public:
+  // How long one pollKey waits at most, in milliseconds.
+  static constexpr int pollTick = 100;
+
+  // Standard input and output must both be a terminal; otherwise a one-line message on
+  // stderr and false.
+  static bool streamsAreTerminals();
+
+  explicit Terminal(Screen& screen);
+  ~Terminal() override;
+  Terminal(const Terminal&) = delete;
+  Terminal& operator=(const Terminal&) = delete;
+
+  std::string waitKey() override;
+  std::string pollKey() override;
+  std::string waitKeyFor(int milliseconds) override;
+  void flush() override;
+
+ private:
+  std::string readKey(int timeoutMs);  // -1 waits for ever
+  void render();
+  void redrawAll();
+  bool largeEnough() const;
+  void showTooSmall();
+
+  Screen& screen_;
+  std::array<Cell, Screen::rows * Screen::cols> drawn_{};
+  bool drawnValid_ = false;
+  bool tooSmallShown_ = false;
+  int cursorState_ = -1;  // what curs_set was last given
+  int cursorShapeSent_ = -1;
+  int eraseByte_ = 127;
+  bool manyColors_ = false;
+};

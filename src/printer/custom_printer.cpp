@@ -1,0 +1,4 @@
+#include "printer/custom_printer.h"
+
+// Built with the printer issue.
+void editCustomPrinter(App&) {}

@@ -1,0 +1,4 @@
+#include "printer/install_printer.h"
+
+// Built with the printer issue.
+void installPrinter(App&) {}

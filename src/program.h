@@ -1,0 +1,6 @@
+// The whole program: every subsystem's routines wired into the context, and the run.
+#pragma once
+#include "shell/app.h"
+
+// Connects the routines of every subsystem to `app.routines`.
+void wireRoutines(App& app);

@@ -1,0 +1,58 @@
+// The context handed to every screen: the platform services and the program-wide state.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/keyboard.h"
+#include "platform/printer.h"
+#include "platform/random.h"
+#include "platform/screen.h"
+#include "worksheet/format_record.h"
+
+struct App;
+
+// Routines of the subsystems that the shell and the worksheet flow start but do not build
+// on (the menu's screens, saving and printing from the create flow, the sample header of
+// the line editor). The program wires them at start; a test wires what it needs.
+struct Routines {
+  // Main menu items.
+  std::function<void(App&, const std::string& problemType)> createWorksheet;
+  std::function<void(App&)> viewFormatsList;
+  std::function<void(App&)> printFormatsList;
+  std::function<void(App&, int operation)> fileUtility;
+  std::function<void(App&)> editHeaders;
+  std::function<void(App&, int year, int month, const std::string& day)> showCalendar;
+  std::function<void(App&)> printerCodesFromMenu;
+  std::function<void(App&)> installPrinter;
+  std::function<void(App&)> editCustomPrinter;
+  std::function<int(App&)> showHelp;
+
+  // The end of the create-worksheet flow.
+  std::function<void(App&, const WorksheetSettings&)> saveFormat;
+  std::function<void(App&, WorksheetSettings&, int origin)> printSetUp;
+
+  // F3 of the header line editor: prints `text` as a sample page header.
+  std::function<void(App&, const std::string& text)> printSampleHeader;
+
+  // Runs before the program ends (the exit prompt, or a signal when `quiet`): writes
+  // changes that are still pending.
+  std::function<void(App&, bool quiet)> beforeExit;
+};
+
+struct App {
+  Screen& screen;
+  Keyboard& keys;
+  LinePrinter& printer;
+  Files& files;
+  Clock& clock;
+  Random& random;
+
+  // 0: the last guarded operation completed; 1: the user abandoned it; 3: the user
+  // abandoned sending printer codes.
+  std::int16_t abortFlag = 0;
+  FormatTable formats;
+  Routines routines;
+};

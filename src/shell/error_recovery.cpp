@@ -1,0 +1,147 @@
+#include "shell/error_recovery.h"
+
+#include <new>
+#include <stdexcept>
+#include <string>
+
+#include "platform/keys.h"
+#include "shell/screen_kit.h"
+
+namespace {
+
+struct CodeMessage {
+  int code;
+  const char* message;
+  int trailingBlanks;  // after "correct problem - any key to continue", to reach column 80
+};
+
+constexpr CodeMessage messages[] = {
+    {25, " PRINTER NOT READY ", 3},  {27, " PRINTER NOT READY ", 3},
+    {53, " FILE NOT FOUND ", 6},     {61, " DISK IS FULL ", 8},
+    {64, " BAD FILE NAME ", 7},      {68, " DEVICE UNAVAILABLE ", 2},
+    {70, " DISK PROTECTED ", 6},     {71, " DISK NOT READY ", 6},
+    {72, " DISK MEDIA ERROR ", 4},   {76, " PATH NOT FOUND ", 6},
+    {99, " HELP FILE EMPTY ", 5},
+};
+
+struct ProfileRules {
+  RecoveryProfile profile;
+  std::initializer_list<int> correctable;
+  bool copyOntoItself;    // code 55 has its own Esc-only message
+  bool colonText;         // "...OCCURRED: #" rather than "...OCCURRED " + " #"
+  bool setsAbortOnUnexpected;
+  bool hidesCursor;
+};
+
+const ProfileRules profiles[] = {
+    {RecoveryProfile::MWSSUB3, {25, 27, 53, 61, 64, 68, 70, 71, 72, 76, 99}, true, false, true, false},
+    {RecoveryProfile::FORMAT3, {25, 27, 53, 61, 64, 68, 70, 71, 72, 76}, false, false, true, true},
+    {RecoveryProfile::PRINT, {25, 27, 53, 61, 64, 68, 70, 71, 72, 76}, false, false, true, true},
+    {RecoveryProfile::NUMBRAX2, {25, 27, 53, 61, 68, 70, 71, 72}, false, false, true, true},
+    {RecoveryProfile::FORMAT2, {68}, false, true, true, true},
+    {RecoveryProfile::CAL, {}, false, true, false, true},
+    {RecoveryProfile::MENUS3, {}, false, true, false, false},
+};
+
+const ProfileRules& rulesOf(RecoveryProfile profile) {
+  for (const auto& rules : profiles)
+    if (rules.profile == profile) return rules;
+  return profiles[0];
+}
+
+const CodeMessage* messageOf(int code) {
+  for (const auto& m : messages)
+    if (m.code == code) return &m;
+  return nullptr;
+}
+
+void waitForEsc(App& app) {
+  while (app.keys.waitKey() != keys::esc) {
+  }
+}
+
+}  // namespace
+
+void showPleaseWait(App& app) {
+  writeAt(app, 25, 1, blanks(34) + "PLEASE WAIT" + blanks(35), colors::blue, colors::cyan);
+}
+
+Recovery recoverFromError(App& app, int code, RecoveryProfile profile) {
+  const ProfileRules& rules = rulesOf(profile);
+  if (rules.hidesCursor) app.screen.showCursor(false);
+  app.screen.locate(25, 1);
+
+  const CodeMessage* message = messageOf(code);
+  bool correctable = false;
+  for (int c : rules.correctable) correctable = correctable || c == code;
+
+  if (correctable && message) {
+    writePieces(app, 25, 1,
+                {{blanks(3) + "<Esc> - exit " + blanks(2), colors::white, colors::blue},
+                 {message->message, colors::white, colors::red},
+                 {blanks(3) + "correct problem - any key to continue" +
+                      blanks(message->trailingBlanks),
+                  colors::white, colors::blue}});
+    if (app.keys.waitKey() == keys::esc) {
+      app.abortFlag = 1;
+      return Recovery::Abandon;
+    }
+    app.abortFlag = 0;
+    showPleaseWait(app);
+    return Recovery::Retry;
+  }
+
+  if (code == ioerr::fileAlreadyOpen && rules.copyOntoItself) {
+    writePieces(app, 25, 1,
+                {{blanks(3) + "<Esc> - exit " + blanks(5), colors::white, colors::blue},
+                 {" YOU ARE TRYING TO COPY A FILE TO ITSELF ", colors::white, colors::red},
+                 {blanks(18), colors::white, colors::blue}});
+    waitForEsc(app);
+    app.abortFlag = 1;
+    return Recovery::Abandon;
+  }
+
+  std::string digits = std::to_string(code);
+  std::string text = rules.colonText ? " AN UNANTICIPATED ERROR HAS OCCURRED: #"
+                                     : " AN UNANTICIPATED ERROR HAS OCCURRED  #";
+  writePieces(app, 25, 1,
+              {{blanks(3) + "<Esc> - exit " + blanks(5), colors::white, colors::blue},
+               {text + " " + digits + " ", colors::white, colors::red},
+               {blanks(18 - int(digits.size())), colors::white, colors::blue}});
+  waitForEsc(app);
+  if (rules.setsAbortOnUnexpected) app.abortFlag = 1;
+  return Recovery::Abandon;
+}
+
+bool guarded(App& app, RecoveryProfile profile, const std::function<int()>& operation) {
+  app.abortFlag = 0;
+  for (;;) {
+    int code = operation();
+    if (code == ioerr::ok) return true;
+    if (recoverFromError(app, code, profile) == Recovery::Abandon) return false;
+  }
+}
+
+bool quietly(App& app, const std::function<int()>& operation) {
+  app.abortFlag = 0;
+  if (operation() == ioerr::ok) return true;
+  app.abortFlag = 1;
+  return false;
+}
+
+int unexpectedErrorCode(const std::exception& failure) {
+  if (dynamic_cast<const std::bad_alloc*>(&failure)) return 7;        // out of memory
+  if (dynamic_cast<const std::out_of_range*>(&failure)) return 9;     // subscript out of range
+  if (dynamic_cast<const std::overflow_error*>(&failure)) return 6;   // overflow
+  if (dynamic_cast<const std::length_error*>(&failure)) return 7;
+  return 5;                                                           // illegal function call
+}
+
+void runScreen(App& app, RecoveryProfile profile, const std::function<void()>& screen) {
+  try {
+    screen();
+  } catch (const std::exception& failure) {
+    app.files.closeAll();
+    recoverFromError(app, unexpectedErrorCode(failure), profile);
+  }
+}

@@ -1,0 +1,37 @@
+// Recovery from failed file and printer operations: the prompts on row 25, the retry or
+// abandon choice, and the guarded-operation helper that every such operation goes through.
+#pragma once
+#include <functional>
+
+#include "shell/app.h"
+
+// Which codes a screen may correct and how its unexpected-error prompt reads.
+enum class RecoveryProfile { MWSSUB3, FORMAT3, PRINT, NUMBRAX2, FORMAT2, CAL, MENUS3 };
+
+enum class Recovery { Retry, Abandon };
+
+// Error code raised by the help viewer for an empty help file.
+inline constexpr int helpFileEmpty = 99;
+
+// Shows the prompt for `code`, waits for the user and sets abortFlag: 0 on retry, 1 on
+// abandon (the report-only profiles CAL and MENUS3 leave it as it was).
+Recovery recoverFromError(App& app, int code, RecoveryProfile profile);
+
+// Runs `operation` guarded: abortFlag to 0, run, and on failure recover, repeating while
+// the user retries. True when the operation finally succeeded; false when it was
+// abandoned (abortFlag then says so).
+bool guarded(App& app, RecoveryProfile profile, const std::function<int()>& operation);
+
+// Runs `operation` with quiet handling: a failure is abandoned at once, with nothing
+// shown (abortFlag 1).
+bool quietly(App& app, const std::function<int()>& operation);
+
+// Row 25 in blue on cyan: 34 blanks, "PLEASE WAIT", 35 blanks.
+void showPleaseWait(App& app);
+
+// The error code an unexpected failure (an exception from the standard library) carries.
+int unexpectedErrorCode(const std::exception& failure);
+
+// Runs a screen so that an unexpected failure inside it is reported with the screen's
+// profile instead of ending the program.
+void runScreen(App& app, RecoveryProfile profile, const std::function<void()>& screen);

@@ -1,0 +1,66 @@
+#include "shell/line_input.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/keys.h"
+#include "shell/screen_kit.h"
+
+std::string readLineInput(App& app, int maxLength) {
+  Screen& s = app.screen;
+  const int startCol = s.col();
+  const int row = s.row();
+  std::string line;
+  s.cursorShape(6, 7);
+  s.showCursor(true);
+  for (;;) {
+    const std::string key = app.keys.waitKey();
+    if (key == keys::enter) break;
+    if (key == keys::backspace || key == keys::ctrlBackspace || key == keys::esc) {
+      std::size_t keep = key == keys::backspace && !line.empty() ? line.size() - 1 : 0;
+      s.printAt(row, startCol + int(keep), blanks(int(line.size() - keep)));
+      line.resize(keep);
+      s.locate(row, startCol + int(line.size()));
+      continue;
+    }
+    if (key.size() == 1 && key[0] >= 32 && key[0] <= 126 && int(line.size()) < maxLength) {
+      line += key;
+      s.print(key);
+    }
+  }
+  s.showCursor(false);
+  return line;
+}
+
+double numericValue(std::string_view text) {
+  std::string number;
+  bool digits = false, point = false, exponent = false;
+  for (char c : text) {
+    if (c == ' ' || c == '\t') continue;
+    const bool first = number.empty();
+    const char last = first ? '\0' : number.back();
+    if (std::isdigit((unsigned char)c)) {
+      digits = true;
+    } else if ((c == '+' || c == '-') && (first || last == 'e')) {
+    } else if (c == '.' && !point && !exponent) {
+      point = true;
+    } else if ((c == 'e' || c == 'E' || c == 'd' || c == 'D') && digits && !exponent) {
+      exponent = true;
+      c = 'e';
+    } else {
+      break;
+    }
+    number += c;
+  }
+  if (!digits) return 0;
+  while (!number.empty() && (number.back() == 'e' || number.back() == '+' || number.back() == '-'))
+    number.pop_back();
+  return std::strtod(number.c_str(), nullptr);
+}
+
+std::optional<int> wholeValue(std::string_view text) {
+  const double value = std::nearbyint(numericValue(text));
+  if (!(value >= -32768.0 && value <= 32767.0)) return std::nullopt;
+  return int(value);
+}

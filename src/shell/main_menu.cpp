@@ -1,0 +1,205 @@
+#include "shell/main_menu.h"
+
+#include <array>
+#include <cstdio>
+
+#include "platform/cp437.h"
+#include "platform/keys.h"
+#include "shell/error_recovery.h"
+#include "shell/menu_box.h"
+#include "shell/screen_kit.h"
+
+namespace {
+
+const std::array<std::string, 4> barEntries = {"Worksheets", "Files", "Utilitys", "Help"};
+enum Entry { worksheets = 0, files = 1, utilitys = 2, help = 3 };
+
+const std::array<const char*, 12> monthNames = {"January", "February", "March",     "April",
+                                                "May",     "June",     "July",      "August",
+                                                "September", "October", "November", "December"};
+
+const MenuDefinition worksheetsMenu{"", "", {"Create", "Recall"}};
+const MenuDefinition problemTypesMenu{"", "",
+    {"Addition", "Subtraction", "Multiplication", "Division", "Variety", "Comparison", "Reduction"}};
+const MenuDefinition formatsMenu{"Formats", "", {"View list", "Print list"}};
+const MenuDefinition filesMenu{"", "", {"Load", "Backup", "Delete"}};
+const MenuDefinition utilitysMenu{"", "",
+    {"Headers", "Calendar", "Printer", "-", "Install printer", "Edit custom printer"}};
+
+std::string barText() {
+  std::string text;
+  for (const auto& entry : barEntries) text += blanks(7) + entry;
+  return text + blanks(7);
+}
+
+// Where entry `n`'s name starts on the bar, counted from 0.
+std::size_t entryOffset(int n) {
+  std::size_t offset = 7;
+  for (int i = 0; i < n; ++i) offset += barEntries[std::size_t(i)].size() + 7;
+  return offset;
+}
+
+void drawBar(App& app, int selected) {
+  const std::string bar = barText();
+  writeAt(app, 2, 1, bar, colors::black, colors::cyan);
+  writeAt(app, 2, 1, bar.substr(0, entryOffset(selected)), colors::black, colors::cyan);
+  writeAt(app, 2, int(entryOffset(selected)) + 1, barEntries[std::size_t(selected)],
+          colors::white, colors::red);
+}
+
+void drawLegend(App& app) {
+  writeLegend(app, blanks(3) + "<Esc> - exit" + blanks(12) + "Arrow keys (" + cp437::arrowLeft +
+                       cp437::arrowDown + cp437::arrowRight + ") to move" + blanks(10) +
+                       "<Enter> - select" + blanks(3));
+}
+
+void drawClock(App& app) {
+  const CalendarDate date = app.clock.date();
+  // The date is padded to the title so that a shorter date never leaves old letters.
+  writeAt(app, 1, 2, padded(titleDate(date), 29), colors::cyan, colors::blue);
+  writeAt(app, 1, 71, titleTime(app.clock.time()), colors::cyan, colors::blue);
+}
+
+// Starts a screen of another subsystem (when the program has it), reporting an
+// unexpected failure with the screen's profile; the task's print job is finished and its
+// files are closed afterwards.
+template <typename... Params, typename... Args>
+void runTask(App& app, RecoveryProfile profile,
+             const std::function<void(App&, Params...)>& routine, const Args&... args) {
+  if (routine) runScreen(app, profile, [&] { routine(app, args...); });
+  app.printer.endJob();
+  app.files.closeAll();
+}
+
+void runProblemTypes(App& app, int& result) {
+  result = menuBox(app, 8, 4, problemTypesMenu, MenuBoxMode::FullArrows);
+  if (result >= 1 && result <= 7)
+    runTask(app, RecoveryProfile::NUMBRAX2, app.routines.createWorksheet,
+            problemTypesMenu.items[std::size_t(result - 1)]);
+}
+
+void runFormats(App& app, int& result) {
+  result = menuBox(app, 4, 20, formatsMenu, MenuBoxMode::FullArrows);
+  if (result == 1) runTask(app, RecoveryProfile::FORMAT3, app.routines.viewFormatsList);
+  if (result == 2) runTask(app, RecoveryProfile::FORMAT3, app.routines.printFormatsList);
+}
+
+void runUtility(App& app, int item) {
+  Routines& r = app.routines;
+  const CalendarDate today = app.clock.date();
+  switch (item) {
+    case 1: runTask(app, RecoveryProfile::MWSSUB3, r.editHeaders); break;
+    case 2:
+      runTask(app, RecoveryProfile::CAL, r.showCalendar, today.year, today.month,
+              numberLead(today.day));
+      break;
+    case 3: runTask(app, RecoveryProfile::PRINT, r.printerCodesFromMenu); break;
+    case 4: runTask(app, RecoveryProfile::PRINT, r.installPrinter); break;
+    case 5: runTask(app, RecoveryProfile::MWSSUB3, r.editCustomPrinter); break;
+  }
+}
+
+int runHelp(App& app) {
+  int helpResult = 0;
+  if (app.routines.showHelp)
+    runScreen(app, RecoveryProfile::MWSSUB3, [&] { helpResult = app.routines.showHelp(app); });
+  app.printer.endJob();
+  app.files.closeAll();
+  return helpResult == 1 ? menuResult::right : helpResult == 2 ? menuResult::left : 0;
+}
+
+// Opens bar entry `selected`; answers where the selection moves afterwards: -1, 0 or +1.
+int openEntry(App& app, int selected) {
+  int result = 0;
+  switch (selected) {
+    case worksheets:
+      result = menuBox(app, 3, 8, worksheetsMenu, MenuBoxMode::FullArrows);
+      if (result == 1) runProblemTypes(app, result);
+      else if (result == 2) runFormats(app, result);
+      break;
+    case files:
+      result = menuBox(app, 3, 22, filesMenu, MenuBoxMode::FullArrows);
+      if (result >= 1 && result <= 3) runTask(app, RecoveryProfile::MWSSUB3, app.routines.fileUtility, result);
+      break;
+    case utilitys:
+      result = menuBox(app, 3, 29, utilitysMenu, MenuBoxMode::FullArrows);
+      runUtility(app, result);
+      break;
+    case help:
+      result = runHelp(app);
+      break;
+  }
+  clearArea(app, 3, 4, 20, 76, colors::black, colors::white);
+  if (result == menuResult::right) return +1;
+  if (result == menuResult::left) return -1;
+  return 0;
+}
+
+// True when the user confirmed the end of the program.
+bool exitConfirmed(App& app) {
+  drawBox(app, 12, 26, 29, 2, colors::blue, colors::cyan);
+  app.screen.showCursor(false);
+  writeAt(app, 13, 31, "Exit program: Y/N ? ", colors::black, colors::cyan);
+  for (;;) {
+    const std::string key = keys::upper(pollKey(app));
+    if (key == "Y") return true;
+    if (key == "N" || key == keys::esc) break;
+  }
+  clearArea(app, 12, 26, 4, 30, colors::black, colors::white);
+  return false;
+}
+
+}  // namespace
+
+std::string titleDate(const CalendarDate& date) {
+  const char* month = date.month >= 1 && date.month <= 12 ? monthNames[std::size_t(date.month - 1)] : "";
+  return std::string(month) + " " + std::to_string(date.day) + " " + std::to_string(date.year);
+}
+
+std::string titleTime(const ClockTime& time) {
+  int hour = time.hours - 12;
+  if (hour == -12)
+    hour = 12;
+  else if (hour <= 0)
+    hour += 12;
+  char minutes[8];
+  std::snprintf(minutes, sizeof minutes, "%02d", time.minutes % 100);
+  return numberLead(hour) + ":" + minutes + (time.hours < 12 ? " am " : " pm ");
+}
+
+void mainMenu(App& app) {
+  Screen& s = app.screen;
+  s.color(colors::blue, colors::white);
+  s.clear();
+  fillRow(app, 1, colors::cyan, colors::blue);
+  writeAt(app, 1, 31, " NUMBRAX 2 v2.5 ", colors::cyan, colors::blue);
+  fillRow(app, 2, colors::black, colors::cyan);
+
+  int selected = worksheets;
+  auto move = [&](int by) { selected = (selected + by + 4) % 4; };
+  for (;;) {
+    drawLegend(app);
+    drawBar(app, selected);
+    flushKeys(app);
+    std::string key;
+    for (;;) {
+      drawClock(app);
+      key = pollKey(app);
+      if (key == keys::right || key == keys::left || key == keys::enter || key == keys::down ||
+          key == keys::esc)
+        break;
+    }
+    if (key == keys::esc) {
+      if (exitConfirmed(app)) {
+        if (app.routines.beforeExit) app.routines.beforeExit(app, false);
+        s.color(colors::white, colors::black);
+        s.clear();
+        return;
+      }
+    } else if (key == keys::enter || key == keys::down) {
+      move(openEntry(app, selected));
+    } else {
+      move(key == keys::right ? +1 : -1);
+    }
+  }
+}

@@ -1,0 +1,43 @@
+// The one routine behind every pull-down menu and every small choice list.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "shell/app.h"
+
+enum class MenuBoxMode { FullArrows, UpDown, UpDownNoExit, ListPaged, ListView };
+
+struct MenuDefinition {
+  std::string title;
+  std::string separatorLabel;
+  // Up to 15 texts, ending at the first empty one. A text beginning with "-" is the
+  // separator line; a "^" marks the next character as the hot letter.
+  std::vector<std::string> items;
+};
+
+struct MenuColors {
+  int background = colors::cyan;
+  int frame = colors::blue;
+  int title = colors::blue;
+  int item = colors::black;
+  int hotLetter = colors::red;
+  int highlight = colors::red;
+};
+
+// What menuBox answers besides the number of the chosen item.
+namespace menuResult {
+inline constexpr int esc = 27, left = 75, right = 77, pgUp = 73, pgDn = 81;
+}
+
+// Draws the box (except in the list modes, where the caller has drawn it), writes its
+// legend on row 25 and lets the user choose. Answers the chosen item counted without the
+// separator, or one of `menuResult`. `currentItem` is the highlighted position (counting
+// the separator) on entry and on return. The box stays on the screen.
+int menuBox(App& app, int top, int left, const MenuDefinition& menu, const MenuColors& colors,
+            int style, MenuBoxMode mode, int& currentItem);
+
+// menuBox with the program's standard colours and single-line style.
+int menuBox(App& app, int top, int left, const MenuDefinition& menu, MenuBoxMode mode,
+            int& currentItem);
+// The same, highlighting item 1 first.
+int menuBox(App& app, int top, int left, const MenuDefinition& menu, MenuBoxMode mode);

@@ -1,0 +1,90 @@
+#include "shell/screen_kit.h"
+
+#include "platform/cp437.h"
+
+namespace {
+
+struct FrameChars {
+  char vertical, horizontal, bottomLeft, topLeft, topRight, bottomRight;
+};
+
+FrameChars frameChars(int style) {
+  switch (style) {
+    case frame::single:
+      return {cp437::boxVertical, cp437::boxHorizontal, cp437::boxBottomLeft,
+              cp437::boxTopLeft, cp437::boxTopRight, cp437::boxBottomRight};
+    case frame::doubleLine:
+      return {cp437::doubleVertical, cp437::doubleHorizontal, cp437::doubleBottomLeft,
+              cp437::doubleTopLeft, cp437::doubleTopRight, cp437::doubleBottomRight};
+    default:
+      return {'\0', '\0', '\0', '\0', '\0', '\0'};
+  }
+}
+
+}  // namespace
+
+std::string blanks(int count) { return std::string(std::size_t(count > 0 ? count : 0), ' '); }
+
+void drawFrame(App& app, int top, int left, int width, int height, int frameColor,
+               int background, int style) {
+  Screen& s = app.screen;
+  const FrameChars ch = frameChars(style);
+  const std::string shadow(1, cp437::fullBlock);
+  s.color(colors::white, background);
+  for (int r = top; r <= top + height; ++r) s.printAt(r, left, blanks(width));
+  s.color(frameColor, background);
+  for (int r = top + 1; r <= top + height - 1; ++r) {
+    s.printAt(r, left, std::string(1, ch.vertical));
+    s.printAt(r, left + width - 1, std::string(1, ch.vertical));
+  }
+  s.color(colors::black, colors::white);
+  for (int r = top + 1; r <= top + height + 1; ++r) s.printAt(r, left + width, shadow);
+  s.color(frameColor, background);
+  s.printAt(top, left + 1, std::string(std::size_t(width - 1), ch.horizontal));
+  s.printAt(top + height, left + 1, std::string(std::size_t(width - 1), ch.horizontal));
+  s.color(colors::black, colors::white);
+  s.printAt(top + height + 1, left + 2, std::string(std::size_t(width - 1), cp437::fullBlock));
+  s.color(frameColor, background);
+  s.printAt(top + height, left, std::string(1, ch.bottomLeft));
+  s.printAt(top, left, std::string(1, ch.topLeft));
+  s.printAt(top, left + width - 1, std::string(1, ch.topRight));
+  s.printAt(top + height, left + width - 1, std::string(1, ch.bottomRight));
+}
+
+void drawBox(App& app, int top, int left, int width, int height, int frameColor, int background) {
+  drawFrame(app, top, left, width, height, frameColor, background, frame::single);
+}
+
+void clearArea(App& app, int top, int left, int extraRows, int width, int fg, int bg) {
+  app.screen.color(fg, bg);
+  for (int r = top; r <= top + extraRows; ++r) app.screen.printAt(r, left, blanks(width));
+}
+
+void flushKeys(App& app) { app.keys.flush(); }
+std::string pollKey(App& app) { return app.keys.pollKey(); }
+std::string waitKey(App& app) { return app.keys.waitKey(); }
+void pauseOrKey(App& app, double seconds) { app.keys.waitKeyFor(int(seconds * 1000)); }
+
+std::string numberLead(long value) {
+  return value < 0 ? std::to_string(value) : " " + std::to_string(value);
+}
+std::string numberText(long value) { return numberLead(value) + " "; }
+
+void writeAt(App& app, int row, int col, std::string_view text, int fg, int bg) {
+  app.screen.printAt(row, col, text, fg, bg);
+}
+
+void writePieces(App& app, int row, int col, std::initializer_list<Piece> pieces) {
+  app.screen.locate(row, col);
+  for (const Piece& p : pieces) {
+    app.screen.color(p.fg, p.bg);
+    app.screen.print(p.text);
+  }
+}
+
+void fillRow(App& app, int row, int fg, int bg) { writeAt(app, row, 1, blanks(80), fg, bg); }
+
+void writeLegend(App& app, std::string_view text) {
+  app.screen.showCursor(false);
+  writeAt(app, 25, 1, text, colors::white, colors::blue);
+}

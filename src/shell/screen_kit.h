@@ -1,0 +1,45 @@
+// The drawing and input routines that every screen shares.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "shell/app.h"
+
+// Line styles of drawFrame.
+namespace frame {
+inline constexpr int single = 1, doubleLine = 2;
+}
+
+// A single-line box with its shadow: rows top..top+height, columns left..left+width-1.
+void drawBox(App& app, int top, int left, int width, int height, int frameColor, int background);
+// The same box in line style 1 (single), 2 (double) or any other value (invisible border).
+void drawFrame(App& app, int top, int left, int width, int height, int frameColor,
+               int background, int style);
+// `width` blanks at column `left` of rows top..top+extraRows.
+void clearArea(App& app, int top, int left, int extraRows, int width, int fg, int bg);
+// Drops every waiting key.
+void flushKeys(App& app);
+std::string pollKey(App& app);
+std::string waitKey(App& app);
+// Waits up to `seconds` or until a key is pressed.
+void pauseOrKey(App& app, double seconds);
+
+// A number as shown beside text: a blank (or a minus sign), the digits, a blank.
+std::string numberText(long value);
+// The same without the trailing blank.
+std::string numberLead(long value);
+
+// Writes `text` at (row, col) in the given colours.
+void writeAt(App& app, int row, int col, std::string_view text, int fg, int bg);
+// Writes a row-25 legend or message made of pieces, each in its own colours.
+struct Piece {
+  std::string text;
+  int fg = colors::white;
+  int bg = colors::blue;
+};
+void writePieces(App& app, int row, int col, std::initializer_list<Piece> pieces);
+// 80 blanks on `row` in the given colours.
+void fillRow(App& app, int row, int fg, int bg);
+// Row 25 as a legend in white on blue, cursor hidden.
+void writeLegend(App& app, std::string_view text);
+std::string blanks(int count);

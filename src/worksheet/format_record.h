@@ -1,0 +1,84 @@
+// The settings of a worksheet, the 71-byte worksheet format record and the table of saved
+// formats that lives for the whole run.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The four numbers of a problem, as every array below indexes them (index 0 unused).
+namespace number {
+inline constexpr int leftTop = 1, rightTop = 2, leftBottom = 3, rightBottom = 4;
+}
+
+// Everything that defines a worksheet except its name, in the order in which the settings
+// travel between the create flow, saving, recall and print set-up.
+struct WorksheetSettings {
+  std::string problemType;  // "Addition", "Subtraction", ... "Reduction"
+  std::int16_t acrossCount = 0;
+  std::int16_t downCount = 0;
+  std::array<std::int16_t, 5> digits{};  // 1..4: 1 or 2
+  std::int16_t mixCode = 0;              // Variety: 1 A+S, 2 M+D, 3 A+S+M+D; else 0
+  std::int16_t numbersCode = 0;          // 1 odd and even, 2 even only
+  std::array<std::int16_t, 5> low{};     // 1..4
+  std::array<std::int16_t, 5> high{};    // 1..4
+  std::int16_t uniqueCount = 0;          // 0..101; above 100 means more than 100
+  bool operator==(const WorksheetSettings&) const = default;
+};
+
+// One saved format. Text fields are kept at their record width, padded with blanks.
+struct WorksheetFormat {
+  static constexpr int recordSize = 71;
+  static constexpr int nameWidth = 20;
+  static constexpr int typeWidth = 15;
+
+  std::string formatName = std::string(nameWidth, ' ');
+  std::string problemType = std::string(typeWidth, ' ');
+  std::int16_t acrossCount = 0;
+  std::int16_t downCount = 0;
+  std::array<std::int16_t, 5> digits{};
+  std::int16_t mixCode = 0;
+  std::int16_t numbersCode = 0;
+  std::array<std::int16_t, 5> low{};
+  std::array<std::int16_t, 5> high{};
+  std::int16_t uniqueCount = 0;
+  std::array<std::uint8_t, 2> reserved{};  // carried unchanged through every copy
+  bool operator==(const WorksheetFormat&) const = default;
+};
+
+// The record image, byte for byte: little-endian 16-bit integers, blank-padded text.
+std::string formatImage(const WorksheetFormat& format);
+// Any 71 bytes load without harm (a shorter image is padded with zero bytes).
+WorksheetFormat formatFromImage(std::string_view image);
+
+// `text` cut or padded with blanks to `width`.
+std::string padded(std::string_view text, std::size_t width);
+// `text` without leading and trailing blanks.
+std::string trimmed(std::string_view text);
+
+enum class TableChange { Clear, SavePending, ListPending };
+
+struct FormatTable {
+  static constexpr int capacity = 100;
+  std::array<WorksheetFormat, capacity + 1> entries{};  // 1..formatCount in use
+  std::int16_t formatCount = 0;
+  bool formatsLoaded = false;
+  std::int16_t currentFormatIndex = 0;
+  TableChange tableChanged = TableChange::Clear;
+  // Records past the 100th of a longer formats file: never shown, but carried over
+  // unchanged by a rewrite.
+  std::vector<std::string> overflowRecords;
+};
+
+// Writes every field but the name and the reserved bytes of entry `index`.
+void storeSettings(FormatTable& table, int index, const WorksheetSettings& settings);
+// The settings of entry `index`, the problem type without surrounding blanks.
+WorksheetSettings loadSettings(const FormatTable& table, int index);
+
+struct FoundFormat {
+  bool found = false;
+  int index = 0;
+};
+// The first entry whose trimmed name equals the trimmed `name` exactly (case matters).
+FoundFormat findFormat(const FormatTable& table, std::string_view name);

@@ -1,0 +1,58 @@
+#include "support/script_keyboard.h"
+
+#include <gtest/gtest.h>
+
+#include "support/screen_text.h"
+
+ScriptKeyboard& ScriptKeyboard::press(const std::string& key) {
+  script_.push_back({key, false});
+  return *this;
+}
+
+ScriptKeyboard& ScriptKeyboard::press(std::initializer_list<std::string> keys) {
+  for (const auto& k : keys) press(k);
+  return *this;
+}
+
+ScriptKeyboard& ScriptKeyboard::type(const std::string& text) {
+  for (char c : text) press(std::string(1, c));
+  return *this;
+}
+
+ScriptKeyboard& ScriptKeyboard::typeAhead(const std::string& key) {
+  script_.push_back({key, true});
+  return *this;
+}
+
+ScriptKeyboard& ScriptKeyboard::idle(int polls) {
+  for (int i = 0; i < polls; ++i) script_.push_back({"", false});
+  return *this;
+}
+
+void ScriptKeyboard::runOut() const {
+  ADD_FAILURE() << "the program asked for a key after the script ended; the screen:\n"
+                << screenDump(screen_);
+  throw ScriptExhausted{};
+}
+
+std::string ScriptKeyboard::next(bool waiting) {
+  for (;;) {
+    if (script_.empty()) runOut();
+    Entry e = script_.front();
+    script_.pop_front();
+    if (!e.key.empty() || !waiting) return e.key;
+  }
+}
+
+std::string ScriptKeyboard::waitKey() { return next(true); }
+std::string ScriptKeyboard::pollKey() { return next(false); }
+
+std::string ScriptKeyboard::waitKeyFor(int milliseconds) {
+  waited_ += milliseconds;
+  return "";
+}
+
+void ScriptKeyboard::flush() {
+  ++flushes_;
+  while (!script_.empty() && script_.front().typedAhead) script_.pop_front();
+}

@@ -1,0 +1,104 @@
+// Test doubles of the platform: files on a temporary directory that can fail on demand,
+// a capturing printer that can fail on demand, and a clock that says what it is told.
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/posix_files.h"
+#include "platform/printer.h"
+
+enum class FileOp {
+  Open, OpenSupplied, Close, Length, Seek, Read, ReadLine, Write, Flush, Remove, Rename,
+  SameFile, Probe, OpenReplacement, CommitReplacement, AbandonReplacement,
+};
+
+// Real files (PosixFiles on a temporary directory) with injected failures: the n-th
+// operation of a kind fails with a chosen code, once, several times or until cleared.
+class FaultyFiles : public Files {
+ public:
+  static constexpr int forever = -1;
+  explicit FaultyFiles(DiskLayout layout) : real_(std::move(layout)) {}
+
+  // Makes operations of kind `op` fail with `code`: after `skip` successful ones, `times`
+  // times (or forever). With `name`, only operations on that file name count (for
+  // operations on an open file, the name it was opened with).
+  void fail(FileOp op, int code, int times = 1, int skip = 0, const std::string& name = "");
+  void clearFaults() { faults_.clear(); }
+  // How many operations of a kind were asked for (failed ones included).
+  int calls(FileOp op) const;
+  PosixFiles& real() { return real_; }
+
+  int open(const std::string& name, FileMode mode, FileId& file) override;
+  int openSupplied(const std::string& name, FileId& file) override;
+  int close(FileId file) override;
+  int length(FileId file, std::int64_t& bytes) override;
+  int seek(FileId file, std::int64_t offset) override;
+  int read(FileId file, std::size_t count, std::string& bytes) override;
+  int readLine(FileId file, std::string& line, bool& atEnd) override;
+  int write(FileId file, std::string_view bytes) override;
+  int flush(FileId file) override;
+  int remove(const std::string& name) override;
+  int rename(const std::string& from, const std::string& to) override;
+  int sameFile(const std::string& a, const std::string& b, bool& same) override;
+  int probe(const std::string& name, bool& exists, std::int64_t& bytes) override;
+  int openReplacement(const std::string& name, FileId& file) override;
+  int commitReplacement(FileId file) override;
+  int abandonReplacement(FileId file) override;
+  void closeAll() override { real_.closeAll(); }
+
+ private:
+  struct Fault {
+    FileOp op;
+    int code;
+    int times;
+    int skip;
+    std::string name;
+  };
+  int injected(FileOp op, const std::string& name);
+  std::string nameOf(FileId file) const;
+
+  PosixFiles real_;
+  std::vector<Fault> faults_;
+  std::map<FileOp, int> calls_;
+  std::map<FileId, std::string> names_;
+};
+
+// A printer that keeps every byte it is sent, and can fail writes on demand.
+class CapturingPrinter : public LinePrinter {
+ public:
+  static constexpr int forever = -1;
+  // Writes fail with `code` after `skip` successful ones, `times` times (or forever).
+  void fail(int code, int times = 1, int skip = 0);
+  void clearFaults() { faultTimes_ = 0; }
+
+  int write(std::string_view bytes) override;
+  int endJob() override;
+
+  const std::string& bytes() const { return bytes_; }
+  int jobsEnded() const { return jobsEnded_; }
+  int writes() const { return writes_; }
+
+ private:
+  std::string bytes_;
+  int jobsEnded_ = 0;
+  int writes_ = 0;
+  int faultCode_ = 0, faultTimes_ = 0, faultSkip_ = 0;
+};
+
+class FixedClock : public Clock {
+ public:
+  void set(CalendarDate date, ClockTime time) {
+    date_ = date;
+    time_ = time;
+  }
+  void setTime(int hours, int minutes) { time_ = {hours, minutes, 0, 0}; }
+  void setDate(int month, int day, int year) { date_ = {month, day, year}; }
+  CalendarDate date() override { return date_; }
+  ClockTime time() override { return time_; }
+
+ private:
+  CalendarDate date_{12, 21, 2026};
+  ClockTime time_{9, 5, 0, 0};
+};
