@@ -1,0 +1,73 @@
+// The worksheet engine: from the settings to the problems of every page, their answers,
+// and the exact text of page bodies and answer-sheet bodies. No screen, no file.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "worksheet/format_record.h"
+
+class Random;
+
+// Candidate problems of one page, entries 1..count (index 0 unused).
+struct ProblemList {
+  static constexpr int capacity = 110;
+  std::array<std::int16_t, capacity + 1> leftTop{}, leftBottom{}, rightTop{}, rightBottom{};
+  int count = 0;
+};
+
+struct Slot {
+  std::int16_t leftTop = 0, leftBottom = 0, rightTop = 0, rightBottom = 0;
+  std::string sign;  // empty until the slot is computed
+  std::int16_t answerTop = 0, answerBottom = 0;
+  bool operator==(const Slot&) const = default;
+};
+
+// The problem places of all pages: column 1..5, row 1..10, page 1..5.
+struct SlotGrid {
+  std::array<std::array<std::array<Slot, 6>, 11>, 6> slots{};  // [page][row][column]
+  Slot& at(int column, int row, int page) { return slots[page][row][column]; }
+  const Slot& at(int column, int row, int page) const { return slots[page][row][column]; }
+};
+
+enum class PageMode { EachDifferent = 1, AllTheSame = 2 };
+
+// Chooses enumeration (uniqueCount up to 100) or random drawing. low and high are in-out:
+// even numbers only moves odd range ends inward.
+ProblemList generateProblems(Random& random, const std::string& problemType,
+                             std::int16_t numbersCode, std::array<std::int16_t, 5>& low,
+                             std::array<std::int16_t, 5>& high, std::int16_t uniqueCount);
+ProblemList enumerateProblems(Random& random, const std::string& problemType,
+                              std::int16_t numbersCode, std::array<std::int16_t, 5>& low,
+                              std::array<std::int16_t, 5>& high, std::int16_t uniqueCount);
+ProblemList drawRandomProblems(Random& random, const std::string& problemType,
+                               std::int16_t numbersCode, std::array<std::int16_t, 5>& low,
+                               std::array<std::int16_t, 5>& high, std::int16_t uniqueCount);
+
+// Fills the slots of pages 1..pages row by row, with signs and answers (the Variety
+// operation chosen per slot). settings.low/high may come back rounded (even only).
+void fillSlots(Random& random, SlotGrid& grid, WorksheetSettings& settings, int pages,
+               PageMode mode);
+
+// Sets sign, answerTop and answerBottom for the slot's operation ("Addition", ...).
+void computeAnswers(Slot& slot, const std::string& operation);
+void reduceFraction(std::int16_t& numerator, std::int16_t& denominator);
+struct MixedNumber {
+  std::int16_t whole = 0, remainder = 0;
+};
+MixedNumber splitMixed(std::int16_t numerator, std::int16_t denominator);
+
+// How a page is printed: the answers of the print dialogue and the bar character.
+struct PageForm {
+  std::string problemType;
+  int acrossCount = 3, downCount = 3;
+  char barChar = '-';  // '-' (Hyphen) or cp437::solidBar (Solid)
+  bool asShown = false, leftMixed = false, rightMixed = false;
+};
+
+// The 61 lines of a worksheet page body, without line ends.
+std::vector<std::string> pageBody(const SlotGrid& grid, int page, const PageForm& form);
+// The body of the answer sheet of a page, without line ends (its four header lines are
+// the output's).
+std::vector<std::string> answerSheetBody(const SlotGrid& grid, int page, const PageForm& form);
