@@ -69,7 +69,7 @@ WorksheetFormat formatFromImage(std::string_view raw) {
 }
 
 void storeSettings(FormatTable& table, int index, const WorksheetSettings& s) {
-  WorksheetFormat& f = table.entries[index];
+  WorksheetFormat& f = table.entries.at(std::size_t(index));
   f.problemType = padded(s.problemType, WorksheetFormat::typeWidth);
   f.acrossCount = s.acrossCount;
   f.downCount = s.downCount;
@@ -82,7 +82,7 @@ void storeSettings(FormatTable& table, int index, const WorksheetSettings& s) {
 }
 
 WorksheetSettings loadSettings(const FormatTable& table, int index) {
-  const WorksheetFormat& f = table.entries[index];
+  const WorksheetFormat& f = table.entries.at(std::size_t(index));
   WorksheetSettings s;
   s.problemType = trimmed(f.problemType);
   s.acrossCount = f.acrossCount;

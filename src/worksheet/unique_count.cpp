@@ -1,0 +1,72 @@
+#include "worksheet/unique_count.h"
+
+namespace {
+
+constexpr int evenOnly = 2;
+
+bool isOdd(int value) { return value % 2 != 0; }
+
+// Moves odd range ends inward: the low up, then the high down, each only where the range
+// has more than one value, so a one-value odd range stays as it is (and has no even value).
+void roundToEven(std::array<std::int16_t, 5>& low, std::array<std::int16_t, 5>& high) {
+  for (int k = 1; k <= 4; ++k)
+    if (low[k] != high[k] && isOdd(low[k])) low[k] = std::int16_t(low[k] + 1);
+  for (int k = 1; k <= 4; ++k)
+    if (high[k] != low[k] && isOdd(high[k])) high[k] = std::int16_t(high[k] - 1);
+}
+
+// Walks the values of one range in the given direction, by the step, skipping the odd
+// values when only even numbers are asked for.
+struct Values {
+  int first, last, step;
+  bool evenOnly;
+
+  template <typename Visit>
+  bool each(Visit visit) const {  // false once `visit` asks to stop
+    if (step > 0) {
+      for (int v = first; v <= last; v += step)
+        if (!(evenOnly && isOdd(v)) && !visit(v)) return false;
+    } else {
+      for (int v = first; v >= last; v += step)
+        if (!(evenOnly && isOdd(v)) && !visit(v)) return false;
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
+int countUniqueProblems(const std::string& problemType, std::int16_t numbersCode,
+                        std::array<std::int16_t, 5>& low, std::array<std::int16_t, 5>& high) {
+  const bool even = numbersCode == evenOnly;
+  if (even) roundToEven(low, high);
+  const int step = even ? 2 : 1;
+  auto up = [&](int k) { return Values{low[k], high[k], step, even}; };
+  auto down = [&](int k) { return Values{high[k], low[k], -step, even}; };
+
+  int count = 0;
+  // Counts one problem; false once the count has passed 100.
+  auto counted = [&] { return ++count < uniqueCountCap; };
+
+  if (problemType == "Subtraction") {
+    // Only problems whose answer a/b - d/c is not negative: a * c >= d * b.
+    down(1).each([&](int a) {
+      return up(3).each([&](int b) {
+        return down(4).each([&](int c) {
+          return up(2).each([&](int d) {
+            return long(a) * c >= long(d) * b ? counted() : true;
+          });
+        });
+      });
+    });
+  } else if (problemType == "Reduction") {
+    up(1).each([&](int) { return up(3).each([&](int) { return counted(); }); });
+  } else {
+    up(1).each([&](int) {
+      return up(3).each([&](int) {
+        return up(2).each([&](int) { return up(4).each([&](int) { return counted(); }); });
+      });
+    });
+  }
+  return count;
+}

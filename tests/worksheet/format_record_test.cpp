@@ -1,0 +1,171 @@
+#include "worksheet/format_record.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A hand-made record: name "Fractions 1", Subtraction, 4 across, 10 down, digits 1 2 1 2,
+// no mix, even only, ranges 0-9, 1-99, 1-9, 1-99 (number order), count 101, and reserved
+// bytes 0xAB 0xCD as another build might have left them.
+std::string handMadeRecord() {
+  std::string r = "Fractions 1         ";  // 0..19
+  r += "Subtraction    ";               // 20..34
+  const unsigned char numbers[] = {
+      4,   0,  10, 0,                // across, down
+      1,   0,  2,  0, 1, 0, 2, 0,    // digits 1..4
+      0,   0,  2,  0,                // mix, numbers
+      0,   0,  9,  0,                // low[1], high[1]
+      1,   0,  99, 0,                // low[2], high[2]
+      1,   0,  9,  0,                // low[3], high[3]
+      1,   0,  99, 0,                // low[4], high[4]
+      101, 0,                        // uniqueCount
+      0xAB, 0xCD};                   // reserved
+  r.append(reinterpret_cast<const char*>(numbers), sizeof numbers);
+  return r;
+}
+
+WorksheetFormat handMadeFormat() {
+  WorksheetFormat f;
+  f.formatName = padded("Fractions 1", 20);
+  f.problemType = padded("Subtraction", 15);
+  f.acrossCount = 4;
+  f.downCount = 10;
+  f.digits = {0, 1, 2, 1, 2};
+  f.mixCode = 0;
+  f.numbersCode = 2;
+  f.low = {0, 0, 1, 1, 1};
+  f.high = {0, 9, 99, 9, 99};
+  f.uniqueCount = 101;
+  f.reserved = {0xAB, 0xCD};
+  return f;
+}
+
+TEST(FormatRecord, ImageMatchesTheHandMadeRecordByteForByte) {
+  ASSERT_EQ(handMadeRecord().size(), 71u);
+  EXPECT_EQ(formatImage(handMadeFormat()), handMadeRecord());
+}
+
+TEST(FormatRecord, HandMadeRecordLoadsIntoItsFields) {
+  EXPECT_EQ(formatFromImage(handMadeRecord()), handMadeFormat());
+}
+
+TEST(FormatRecord, RoundTripKeepsForeignReservedBytes) {
+  const std::string image = handMadeRecord();
+  EXPECT_EQ(formatImage(formatFromImage(image)), image);
+}
+
+TEST(FormatRecord, IntegersAreSignedLittleEndian) {
+  WorksheetFormat f;
+  f.low[4] = -2;        // at offset 63
+  f.high[4] = 0x1234;   // at offset 65
+  const std::string image = formatImage(f);
+  EXPECT_EQ(image.substr(63, 4), std::string("\xFE\xFF\x34\x12", 4));
+  EXPECT_EQ(formatFromImage(image).low[4], -2);
+}
+
+TEST(FormatRecord, TwentyCharacterNameFillsItsFieldAndLongerIsCut) {
+  WorksheetFormat f;
+  f.formatName = "ABCDEFGHIJKLMNOPQRST";
+  f.problemType = "Addition";
+  EXPECT_EQ(formatImage(f).substr(0, 28), "ABCDEFGHIJKLMNOPQRSTAddition");
+  f.formatName = "ABCDEFGHIJKLMNOPQRSTUVW";
+  EXPECT_EQ(formatImage(f).substr(0, 28), "ABCDEFGHIJKLMNOPQRSTAddition");
+  EXPECT_EQ(formatImage(f).size(), 71u);
+}
+
+TEST(FormatRecord, AnyBytesLoadWithoutHarm) {
+  std::string image(71, '\xFF');
+  const WorksheetFormat f = formatFromImage(image);
+  EXPECT_EQ(f.acrossCount, -1);
+  EXPECT_EQ(f.formatName.size(), 20u);
+  EXPECT_EQ(formatImage(f), image);
+  // A short image (a truncated file) loads too, the missing bytes as zeros.
+  EXPECT_EQ(formatFromImage(handMadeRecord().substr(0, 40)).digits[1], 1);
+  EXPECT_EQ(formatFromImage("").uniqueCount, 0);
+}
+
+TEST(FormatRecord, NewRecordHasZeroReservedBytes) {
+  EXPECT_EQ(formatImage(WorksheetFormat{}).substr(69), std::string(2, '\0'));
+}
+
+WorksheetSettings varietySettings() {
+  WorksheetSettings s;
+  s.problemType = "Variety";
+  s.acrossCount = 5;
+  s.downCount = 3;
+  s.digits = {0, 1, 1, 1, 1};
+  s.mixCode = 3;
+  s.numbersCode = 1;
+  s.low = {0, 0, 1, 1, 1};
+  s.high = {0, 9, 9, 9, 9};
+  s.uniqueCount = 101;
+  return s;
+}
+
+TEST(FormatTableSettings, StoreKeepsNameAndReservedAndLoadGivesTheSettingsBack) {
+  FormatTable table;
+  table.formatCount = 1;
+  table.entries[1] = handMadeFormat();
+  storeSettings(table, 1, varietySettings());
+  const WorksheetFormat& f = table.entries[1];
+  EXPECT_EQ(f.formatName, padded("Fractions 1", 20));
+  EXPECT_EQ(f.reserved, (std::array<std::uint8_t, 2>{0xAB, 0xCD}));
+  EXPECT_EQ(f.problemType, padded("Variety", 15));
+  EXPECT_EQ(loadSettings(table, 1), varietySettings());
+}
+
+TEST(FormatTableSettings, LoadStripsBlanksAroundTheType) {
+  FormatTable table;
+  table.entries[2].problemType = "  Division     ";
+  EXPECT_EQ(loadSettings(table, 2).problemType, "Division");
+}
+
+TEST(FormatTableSettings, IndexOutsideTheTableIsRefused) {
+  FormatTable table;
+  EXPECT_THROW(storeSettings(table, 101, varietySettings()), std::out_of_range);
+  EXPECT_THROW(loadSettings(table, -1), std::out_of_range);
+}
+
+struct FindCase {
+  const char* name;
+  std::string wanted;
+  bool found;
+  int index;
+};
+
+class FindFormat : public testing::TestWithParam<FindCase> {
+ protected:
+  FindFormat() {
+    table.formatCount = 3;
+    table.entries[1].formatName = padded("Week 1", 20);
+    table.entries[2].formatName = padded("week 1", 20);
+    table.entries[3].formatName = padded("  Week 1", 20);  // a duplicate, found later
+    table.entries[4].formatName = padded("Unused", 20);    // beyond formatCount
+  }
+  FormatTable table;
+};
+
+void PrintTo(const FindCase& c, std::ostream* os) { *os << c.name; }
+
+TEST_P(FindFormat, ComparesTrimmedNamesExactly) {
+  const FoundFormat r = findFormat(table, GetParam().wanted);
+  EXPECT_EQ(r.found, GetParam().found);
+  EXPECT_EQ(r.index, GetParam().index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FindFormat,
+                         testing::Values(FindCase{"Exact", "Week 1", true, 1},
+                                         FindCase{"CaseMatters", "week 1", true, 2},
+                                         FindCase{"BlanksDoNot", "   Week 1  ", true, 1},
+                                         FindCase{"OnlyEntriesInUse", "Unused", false, 0},
+                                         FindCase{"NoMatch", "Week 2", false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FindFormatEmpty, EmptyTableHasNoMatch) {
+  FormatTable table;
+  const FoundFormat r = findFormat(table, padded("", 20));
+  EXPECT_FALSE(r.found);
+  EXPECT_EQ(r.index, 0);
+}
+
+}  // namespace
