@@ -24,6 +24,11 @@ ScriptKeyboard& ScriptKeyboard::typeAhead(const std::string& key) {
   return *this;
 }
 
+ScriptKeyboard& ScriptKeyboard::check(std::function<void()> check) {
+  script_.push_back({"", false, std::move(check)});
+  return *this;
+}
+
 ScriptKeyboard& ScriptKeyboard::idle(int polls) {
   for (int i = 0; i < polls; ++i) script_.push_back({"", false});
   return *this;
@@ -40,6 +45,10 @@ std::string ScriptKeyboard::next(bool waiting) {
     if (script_.empty()) runOut();
     Entry e = script_.front();
     script_.pop_front();
+    if (e.check) {
+      e.check();
+      continue;
+    }
     if (!e.key.empty() || !waiting) return e.key;
   }
 }
@@ -54,5 +63,13 @@ std::string ScriptKeyboard::waitKeyFor(int milliseconds) {
 
 void ScriptKeyboard::flush() {
   ++flushes_;
-  while (!script_.empty() && script_.front().typedAhead) script_.pop_front();
+  while (!script_.empty() && (script_.front().typedAhead || script_.front().check)) {
+    if (script_.front().check) {
+      auto check = std::move(script_.front().check);
+      script_.pop_front();
+      check();
+      continue;
+    }
+    script_.pop_front();
+  }
 }

@@ -1,6 +1,7 @@
 // A keyboard that delivers a test's script of keys one at a time as the program reads.
 #pragma once
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -25,6 +26,9 @@ class ScriptKeyboard : public Keyboard {
   ScriptKeyboard& typeAhead(const std::string& key);
   // Polls that find no key (waitKey skips them).
   ScriptKeyboard& idle(int polls = 1);
+  // Runs `check` when the program reaches this point of the script (asks for the next
+  // key), so a test can look at the screen in the middle of a run.
+  ScriptKeyboard& check(std::function<void()> check);
 
   std::string waitKey() override;
   std::string pollKey() override;
@@ -41,6 +45,7 @@ class ScriptKeyboard : public Keyboard {
   struct Entry {
     std::string key;  // empty: an idle poll
     bool typedAhead = false;
+    std::function<void()> check;
   };
   std::string next(bool waiting);
   [[noreturn]] void runOut() const;

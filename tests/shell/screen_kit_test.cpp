@@ -1,0 +1,112 @@
+// The shared drawing routines: box geometry and its shadow, frames, erasing, key flushing
+// and the printed form of numbers.
+#include <gtest/gtest.h>
+
+#include "platform/cp437.h"
+#include "platform/keys.h"
+#include "shell/screen_kit.h"
+#include "support/test_platform.h"
+
+namespace {
+
+constexpr char block = cp437::fullBlock;
+
+TEST(DrawBox, ExitPromptBoxFillsItsRowsAndCastsItsShadow) {
+  TestPlatform t;
+  t.screen.color(colors::black, colors::white);
+  t.screen.clear();
+  drawBox(t.app, 12, 26, 29, 2, colors::blue, colors::cyan);
+
+  // Corners and borders in blue on cyan.
+  EXPECT_EQ(t.text(12, 26, 29), "\xDA" + std::string(27, '\xC4') + "\xBF");
+  EXPECT_EQ(t.text(13, 26, 29), "\xB3" + std::string(27, ' ') + "\xB3");
+  EXPECT_EQ(t.text(14, 26, 29), "\xC0" + std::string(27, '\xC4') + "\xD9");
+  for (int r = 12; r <= 14; ++r)
+    for (int c = 26; c <= 54; ++c) {
+      EXPECT_EQ(t.cell(r, c).bg, colors::cyan) << r << "," << c;
+      if (r != 13 || c == 26 || c == 54) {
+        EXPECT_EQ(t.cell(r, c).fg, colors::blue) << r << "," << c;
+      }
+    }
+  // Right shadow: column 55 on rows 13 to 15, not on row 12.
+  EXPECT_EQ(t.cell(12, 55).ch, ' ');
+  for (int r = 13; r <= 15; ++r) {
+    EXPECT_EQ(t.cell(r, 55).ch, std::uint8_t(block)) << r;
+    EXPECT_EQ(t.colorsAt(r, 55, 1), "07");
+  }
+  // Bottom shadow: row 15 from column 28 to 55, nothing at 26 and 27.
+  EXPECT_EQ(t.text(15, 26, 2), "  ");
+  EXPECT_EQ(t.text(15, 28, 28), std::string(28, block));
+  EXPECT_EQ(t.cell(16, 55).ch, ' ');
+}
+
+TEST(DrawFrame, DoubleAndInvisibleStyles) {
+  struct Case {
+    int style;
+    std::string top, middle, bottom;
+  };
+  const Case cases[] = {
+      {2, "\xC9\xCD\xCD\xCD\xBB", "\xBA   \xBA", "\xC8\xCD\xCD\xCD\xBC"},
+      {3, std::string(5, '\0'), std::string(1, '\0') + "   " + std::string(1, '\0'), std::string(5, '\0')},
+      {0, std::string(5, '\0'), std::string(1, '\0') + "   " + std::string(1, '\0'), std::string(5, '\0')},
+  };
+  for (const Case& c : cases) {
+    TestPlatform t;
+    drawFrame(t.app, 5, 10, 5, 2, colors::blue, colors::cyan, c.style);
+    EXPECT_EQ(t.text(5, 10, 5), c.top) << c.style;
+    EXPECT_EQ(t.text(6, 10, 5), c.middle) << c.style;
+    EXPECT_EQ(t.text(7, 10, 5), c.bottom) << c.style;
+    EXPECT_EQ(t.colorsAt(5, 10, 1), "13") << "border keeps the box colours";
+    EXPECT_EQ(t.cell(6, 15).ch, std::uint8_t(block)) << "shadow is drawn in every style";
+    EXPECT_EQ(t.text(8, 12, 4), std::string(4, block));
+  }
+}
+
+TEST(ClearArea, BlanksExactlyTheRectangle) {
+  TestPlatform t;
+  t.screen.color(colors::white, colors::red);
+  for (int r = 1; r <= 25; ++r) t.screen.printAt(r, 1, std::string(80, 'x'));
+  clearArea(t.app, 3, 4, 20, 76, colors::black, colors::white);
+  for (int r = 1; r <= 25; ++r) {
+    const bool inside = r >= 3 && r <= 23;
+    EXPECT_EQ(t.text(r, 1, 3), "xxx") << r;
+    EXPECT_EQ(t.text(r, 80, 1), "x") << r;
+    EXPECT_EQ(t.text(r, 4, 76), inside ? std::string(76, ' ') : std::string(76, 'x')) << r;
+    if (inside) {
+      EXPECT_EQ(t.colorsAt(r, 4, 1), "07");
+    }
+  }
+}
+
+TEST(FlushKeys, DropsKeysTypedAheadButNotLaterOnes) {
+  TestPlatform t;
+  t.keys.typeAhead("Y").typeAhead(keys::enter).press("N");
+  flushKeys(t.app);
+  EXPECT_EQ(waitKey(t.app), "N");
+}
+
+TEST(Keys, ExtendedKeyNeverMatchesALetter) {
+  EXPECT_NE(keys::upper("h"), keys::up);
+  EXPECT_EQ(keys::upper("h"), "H");
+  EXPECT_EQ(keys::upper(keys::up), keys::up);
+  EXPECT_EQ(keys::scanCode(keys::up), 72);
+  EXPECT_EQ(keys::scanCode("H"), 0);
+}
+
+TEST(NumberText, BlankOrMinusInFrontAndABlankBehind) {
+  EXPECT_EQ(numberText(5), " 5 ");
+  EXPECT_EQ(numberText(100), " 100 ");
+  EXPECT_EQ(numberText(-3), "-3 ");
+  EXPECT_EQ(numberLead(12), " 12");
+  EXPECT_EQ("(" + numberText(3) + "to" + numberText(5) + ")", "( 3 to 5 )");
+}
+
+TEST(ScreenWrites, TextPastColumn80IsCutAndNeverWraps) {
+  TestPlatform t;
+  t.screen.printAt(10, 78, "abcdef");
+  EXPECT_EQ(t.text(10, 78, 3), "abc");
+  EXPECT_EQ(t.text(11, 1, 3), "   ");
+  EXPECT_EQ(t.screen.col(), 84);
+}
+
+}  // namespace

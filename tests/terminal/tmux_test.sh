@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Runs the built program in a real terminal (tmux): the title line and the bar appear, a
+# pull-down opens and closes, Esc and Y end the program with status 0 and the terminal is
+# given back; SIGTERM also ends it with the terminal given back.
+set -u
+program=$(readlink -f "$1")
+command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
+
+dir=$(mktemp -d)
+server="numbrax2-test-$$"
+tm() { tmux -L "$server" "$@"; }
+cleanup() { tm kill-server >/dev/null 2>&1; rm -rf "$dir"; }
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; echo "--- screen ---"; tm capture-pane -p -t numbrax2 2>/dev/null; exit 1; }
+
+# Waits until the pane shows (or, with "!", no longer shows) a text.
+wait_for() {
+  local negate=0 text
+  if [ "$1" = "!" ]; then negate=1; shift; fi
+  text=$1
+  for _ in $(seq 1 100); do
+    # Debian's tmux 3.3a sometimes misses the end of the pane's program; a SIGCHLD to the
+    # server makes it look again.
+    kill -CHLD "$(tm display -p '#{pid}' 2>/dev/null)" 2>/dev/null
+    if tm capture-pane -p -t numbrax2 2>/dev/null | grep -qF -- "$text"; then
+      [ $negate = 0 ] && return 0
+    else
+      [ $negate = 1 ] && return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+start() {
+  rm -f "$dir/status"
+  tm -f /dev/null new-session -d -s numbrax2 -x 80 -y 25 \
+    "cd '$dir' && LANG=C.UTF-8 '$program'; echo \"EXIT=\$?\" > '$dir/status'; echo ended; sleep 60"
+  wait_for "NUMBRAX 2 v2.5" || fail "the title line did not appear"
+}
+
+wait_status() {
+  for _ in $(seq 1 100); do
+    [ -s "$dir/status" ] && { cat "$dir/status"; return; }
+    sleep 0.1
+  done
+  echo "EXIT=none"
+}
+
+start
+screen=$(tm capture-pane -p -t numbrax2)
+echo "$screen" | sed -n 1p | grep -q "NUMBRAX 2 v2.5" || fail "title not on row 1"
+echo "$screen" | sed -n 2p | grep -q "       Worksheets       Files       Utilitys       Help" || fail "bar not on row 2"
+echo "$screen" | sed -n 25p | grep -qF "<Esc> - exit" || fail "legend not on row 25"
+echo "$screen" | sed -n 25p | grep -qF "←↓→" || fail "arrows not drawn as glyphs"
+
+tm send-keys -t numbrax2 Enter
+wait_for "│ Create │" || fail "the Worksheets pull-down did not open"
+tm send-keys -t numbrax2 Escape
+wait_for ! "│ Create │" || fail "Esc did not close the pull-down"
+tm send-keys -t numbrax2 Escape
+wait_for "Exit program: Y/N ?" || fail "no exit prompt"
+tm send-keys -t numbrax2 y
+status=$(wait_status)
+[ "$status" = "EXIT=0" ] || fail "exit status: $status"
+wait_for "ended" || fail "the shell did not go on"
+tm capture-pane -p -t numbrax2 | grep -q "NUMBRAX 2 v2.5" && fail "the program's screen was left behind"
+tm kill-session -t numbrax2
+
+start
+pid=$(pgrep -P "$(tm display -p -t numbrax2 '#{pane_pid}')" -f "$program" | head -1)
+[ -n "$pid" ] || fail "cannot find the program's process"
+kill -TERM "$pid"
+status=$(wait_status)
+[ "$status" = "EXIT=143" ] || fail "status after SIGTERM: $status"
+wait_for "ended" || fail "the shell did not go on after SIGTERM"
+tm capture-pane -p -t numbrax2 | grep -q "NUMBRAX 2 v2.5" && fail "screen not restored after SIGTERM"
+echo "PASS"
