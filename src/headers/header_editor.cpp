@@ -1,0 +1,4 @@
+#include "headers/headers.h"
+
+// Built next.
+void editHeaders(App&) {}

@@ -1,0 +1,187 @@
+// The active header as the page output gets it, and the header lines on the printer.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "headers/header_print.h"
+#include "headers/header_text.h"
+#include "headers/headers.h"
+#include "platform/keys.h"
+#include "shell/screen_kit.h"
+#include "support/test_platform.h"
+#include "worksheet/format_record.h"
+
+namespace {
+
+std::string record(const std::string& text) { return padded(text, 70); }
+const std::string crlf = "\r\n";
+
+TEST(HeaderDate, IsMonthDayYearWithLeadingZeros) {
+  TestPlatform t;
+  t.clock.setDate(3, 7, 2027);
+  EXPECT_EQ(dateText(t.app), "03-07-2027");
+  t.clock.setDate(12, 21, 1899);
+  EXPECT_EQ(dateText(t.app), "12-21-1899");
+}
+
+struct FillCase {
+  const char* name;
+  std::string text;
+  std::string page;    // as printed on a worksheet page
+  std::string sample;  // as printed by the editor's sample
+};
+
+class DateFillTest : public ::testing::TestWithParam<FillCase> {};
+
+TEST_P(DateFillTest, ReplacesOnlyAPlaceholderAtEitherEnd) {
+  const FillCase& c = GetParam();
+  EXPECT_EQ(withDate(c.text, "12-21-2026", DateFill::Page), record(c.page));
+  EXPECT_EQ(withDate(c.text, "12-21-2026", DateFill::Sample), record(c.sample));
+}
+
+const std::string sixty(60, 'x');
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DateFillTest,
+    ::testing::Values(
+        FillCase{"left", "@DATE----|Grade 4", "12-21-2026 Grade 4", "12-21-2026Grade 4"},
+        FillCase{"leftAlone", "@DATE----|", "12-21-2026", "12-21-2026"},
+        // The blank after the date pushes the record's 70th character out.
+        FillCase{"leftFull", "@DATE----|" + sixty.substr(0, 59) + "Z",
+                 "12-21-2026 " + sixty.substr(0, 59), "12-21-2026" + sixty.substr(0, 59) + "Z"},
+        FillCase{"right", std::string(60, ' ') + "@DATE----|",
+                 std::string(60, ' ') + "12-21-2026", std::string(60, ' ') + "12-21-2026"},
+        FillCase{"rightAfterText", padded("Quiz", 60) + "@DATE----|",
+                 padded("Quiz", 60) + "12-21-2026", padded("Quiz", 60) + "12-21-2026"},
+        FillCase{"middleDoesNotCount", "Quiz @DATE----| today", "Quiz @DATE----| today",
+                 "Quiz @DATE----| today"},
+        FillCase{"caseMatters", "@date----|Quiz", "@date----|Quiz", "@date----|Quiz"},
+        FillCase{"rightShiftedByOne", padded("", 59) + "@DATE----|", padded("", 59) + "@DATE----|",
+                 padded("", 59) + "@DATE----|"},
+        FillCase{"plain", "Fractions", "Fractions", "Fractions"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ActiveHeader, IsRecordOneWithTheDateAndRowTwentyFiveBlank) {
+  TestPlatform t;
+  t.writeFile("NUMBRAX2.HDR", record("@DATE----|Mrs. Lee") + record("Second"));
+  writeAt(t.app, 25, 1, "legend", colors::black, colors::white);
+  EXPECT_EQ(loadActiveHeader(t.app), record("12-21-2026 Mrs. Lee"));
+  EXPECT_EQ(t.row(25), std::string(80, ' '));
+  EXPECT_EQ(t.colorsAt(25, 1, 1), "71");
+  EXPECT_EQ(t.colorsAt(25, 80, 1), "71");
+}
+
+TEST(ActiveHeader, RightPlaceholder) {
+  TestPlatform t;
+  t.writeFile("NUMBRAX2.HDR", padded("Name ______", 60) + "@DATE----|");
+  EXPECT_EQ(loadActiveHeader(t.app), padded("Name ______", 60) + "12-21-2026");
+}
+
+// No prompt in any of these (a prompt would read a key the script does not have), an
+// empty header, and the caller's abortFlag untouched: printing goes on without a header.
+TEST(ActiveHeader, MissingShortOrUnreadableFileGivesAnEmptyHeaderQuietly) {
+  struct Case {
+    const char* name;
+    const char* contents;  // nullptr: no file
+    int failOpen, failRead;
+  } cases[] = {
+      {"missing", nullptr, 0, 0},
+      {"empty", "", 0, 0},
+      {"shorter than a record", "Only thirty bytes of a header.", 0, 0},
+      {"open fails", "", ioerr::diskNotReady, 0},
+      {"read fails", "", 0, ioerr::diskMediaError},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestPlatform t;
+    if (c.contents) t.writeFile("NUMBRAX2.HDR", c.contents);
+    if (c.failOpen || c.failRead) t.writeFile("NUMBRAX2.HDR", record("Stored"));
+    if (c.failOpen) t.files.fail(FileOp::Open, c.failOpen);
+    if (c.failRead) t.files.fail(FileOp::Read, c.failRead);
+    t.app.abortFlag = 0;
+    EXPECT_EQ(loadActiveHeader(t.app), "");
+    EXPECT_EQ(t.app.abortFlag, 0);
+    EXPECT_EQ(t.row(25), std::string(80, ' '));
+    EXPECT_EQ(t.fileExists("NUMBRAX2.HDR"), c.contents != nullptr || c.failOpen || c.failRead);
+  }
+}
+
+TEST(ActiveHeader, ControlBytesReadAsBlanks) {
+  TestPlatform t;
+  std::string damaged = record("Unit\x0c" "3\r\nTest\x1b");
+  damaged[69] = '\0';
+  t.writeFile("NUMBRAX2.HDR", damaged + "tail");
+  EXPECT_EQ(loadActiveHeader(t.app), record("Unit 3  Test "));
+}
+
+TEST(ActiveHeader, LeavesTheCallersOpenFilesOpen) {
+  TestPlatform t;
+  t.writeFile("NUMBRAX2.HDR", record("Header"));
+  FileId out = 0;
+  ASSERT_EQ(t.app.files.open("OUT.TXT", FileMode::Write, out), 0);
+  loadActiveHeader(t.app);
+  EXPECT_EQ(t.app.files.write(out, "still open"), 0);
+  t.app.files.close(out);
+  EXPECT_EQ(t.readFile("OUT.TXT"), "still open");
+}
+
+TEST(HeaderLines, WorksheetPageHeaderWithStatusBetweenTheEmptyLines) {
+  TestPlatform t;
+  std::string sentBeforeStatus;
+  ASSERT_TRUE(printHeaderLines(t.app, RecoveryProfile::PRINT, {record("Quiz"), "123-2"},
+                               [&] { sentBeforeStatus = t.printer.bytes(); }));
+  EXPECT_EQ(sentBeforeStatus, crlf);
+  EXPECT_EQ(t.printer.bytes(),
+            crlf + crlf + "      " + record("Quiz") + crlf + "      123-2" + crlf + crlf);
+}
+
+TEST(HeaderLines, AnAbandonedLineEndsTheHeader) {
+  TestPlatform t;
+  t.printer.fail(ioerr::outOfPaper, 1, 2);  // the header text line fails
+  t.keys.press(keys::esc);
+  EXPECT_FALSE(printHeaderLines(t.app, RecoveryProfile::PRINT, {"Quiz", "123-1"}));
+  EXPECT_EQ(t.app.abortFlag, 1);
+  EXPECT_EQ(t.printer.bytes(), crlf + crlf);
+  EXPECT_NE(t.row(25).find("PRINTER NOT READY"), std::string::npos);
+}
+
+TEST(HeaderLines, ARetriedLineIsSentOnce) {
+  TestPlatform t;
+  t.printer.fail(ioerr::printerNotReady, 1, 3);  // the identifier line fails once
+  t.keys.press("x");
+  EXPECT_TRUE(printHeaderLines(t.app, RecoveryProfile::PRINT, {"Quiz", "123-1"}));
+  EXPECT_EQ(t.app.abortFlag, 0);
+  EXPECT_EQ(t.printer.bytes(), crlf + crlf + "      Quiz" + crlf + "      123-1" + crlf + crlf);
+}
+
+// The sample of the editor: the same five lines, "###-1" as the identifier.
+TEST(SampleHeader, PrintsBothPlaceholderFormsAndABlankHeaderAsEmpty) {
+  struct Case {
+    std::string text, line;
+  } cases[] = {
+      {"@DATE----|Mrs. Lee", "12-21-2026Mrs. Lee"},
+      {std::string(60, ' ') + "@DATE----|", std::string(60, ' ') + "12-21-2026"},
+      {"Plain", "Plain"},
+      {" Blank header", ""},
+      {record(" Blank header"), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    TestPlatform t;
+    printSampleHeader(t.app, c.text);
+    std::string line = c.line.empty() ? "" : record(c.line);
+    EXPECT_EQ(t.printer.bytes(),
+              crlf + crlf + "      " + line + crlf + "      ###-1" + crlf + crlf);
+  }
+}
+
+TEST(SampleHeader, AbandonedPrintStopsQuietly) {
+  TestPlatform t;
+  t.printer.fail(ioerr::printerNotReady, CapturingPrinter::forever);
+  t.keys.press(keys::esc);
+  printSampleHeader(t.app, "Quiz");
+  EXPECT_EQ(t.printer.bytes(), "");
+  EXPECT_EQ(t.app.abortFlag, 1);
+}
+
+}  // namespace
