@@ -1,4 +1,155 @@
 #include "printer/printer_codes.h"
 
-// Built with the printer issue.
-void sendPrinterCodes(App&, PrinterCodesMode, std::string& codes) { codes.clear(); }
+#include <vector>
+
+#include "printer/function_line.h"
+#include "shell/error_recovery.h"
+#include "shell/menu_box.h"
+#include "shell/screen_kit.h"
+
+namespace {
+
+const std::string installedPrinterFile = "NUMBRAX2.PRN";
+constexpr int maxLines = 13;  // the printer name and up to 12 function lines
+
+struct ListPlace {
+  PrinterCodesMode mode;
+  int top, left;                       // where the list box stands
+  int clearLeft, clearRows, clearWidth;  // what is cleared when the list is done (width 0: nothing)
+};
+
+constexpr ListPlace listPlaces[] = {
+    {PrinterCodesMode::FromMenu, 5, 54, 0, 0, 0},
+    {PrinterCodesMode::SetUpRight, 5, 52, 51, 13, 27},
+    {PrinterCodesMode::SetUpLeft, 9, 6, 6, 13, 25},
+};
+
+const ListPlace* placeOf(PrinterCodesMode mode) {
+  for (const ListPlace& place : listPlaces)
+    if (place.mode == mode) return &place;
+  return nullptr;
+}
+
+bool pageStart(PrinterCodesMode mode) {
+  return mode == PrinterCodesMode::PageStartPrinter || mode == PrinterCodesMode::PageStartFile;
+}
+
+// The installed printer as the list shows it.
+struct InstalledPrinter {
+  std::vector<std::string> lines;  // line 1 the printer name, then the function lines
+  std::vector<std::string> items;  // the list: one name per function line, or a placeholder
+  int setPageItem = 0;             // the last item named "Set Page"; 0 when there is none
+  bool placeholder = false;        // the list offers no real function
+};
+
+// Reads NUMBRAX2.PRN, creating it empty when it is missing. Failures are guarded as usual,
+// or, at the start of a page, abandoned at once without a prompt. False when the reading
+// was given up.
+bool readInstalledPrinter(App& app, bool quiet, InstalledPrinter& printer) {
+  auto run = [&](const std::function<int()>& operation) {
+    return quiet ? quietly(app, operation) : guarded(app, RecoveryProfile::PRINT, operation);
+  };
+  FileId file = 0;
+  if (!run([&] { return app.files.open(installedPrinterFile, FileMode::Append, file); }))
+    return false;
+  if (!run([&] { return app.files.close(file); })) return false;
+  file = 0;
+  if (!run([&] { return app.files.open(installedPrinterFile, FileMode::Read, file); }))
+    return false;
+  while (int(printer.lines.size()) < maxLines) {
+    std::string line;
+    bool atEnd = false;
+    if (!run([&] { return app.files.readLine(file, line, atEnd); })) {
+      line.clear();  // an abandoned read leaves its line empty; reading goes on
+    } else if (atEnd) {
+      break;
+    }
+    printer.lines.push_back(withoutCaret(line));
+  }
+  if (!run([&] { return app.files.close(file); })) {
+    app.files.close(file);
+    return false;
+  }
+  return true;
+}
+
+void buildItems(InstalledPrinter& printer) {
+  const auto& lines = printer.lines;
+  if (lines.empty() || (lines.size() == 1 && (lines[0] == "None" || lines[0].empty()))) {
+    printer.items = {"No installed printer"};
+    printer.placeholder = true;
+    return;
+  }
+  if (lines.size() == 1) {
+    printer.items = {"No printer codes"};
+    printer.placeholder = true;
+    return;
+  }
+  for (std::size_t n = 1; n < lines.size(); ++n) {
+    std::string name = functionName(lines[n]);
+    if (name == setPageName) printer.setPageItem = int(n);
+    printer.items.push_back(name.substr(0, maxShownName));
+  }
+}
+
+// Sends the codes of one function line. In mode PageStartFile they are added to `codes`;
+// otherwise each byte goes to the printer, a failure retried or abandoned by the user.
+// False when the sending was abandoned (abortFlag 3).
+bool sendLine(App& app, PrinterCodesMode mode, const std::string& line, std::string& codes) {
+  app.abortFlag = 0;
+  for (const std::string& field : functionCodes(line)) {
+    int code = 0;
+    int failure = codeValue(field, code);
+    if (failure != 0) {
+      recoverFromError(app, failure, RecoveryProfile::PRINT);
+      if (mode == PrinterCodesMode::PageStartFile) continue;
+      app.abortFlag = 3;
+      return false;
+    }
+    const std::string byte(1, char(code));
+    if (mode == PrinterCodesMode::PageStartFile) {
+      codes += byte;
+      continue;
+    }
+    if (!guarded(app, RecoveryProfile::PRINT, [&] { return app.printer.write(byte); })) {
+      app.abortFlag = 3;
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void sendPrinterCodes(App& app, PrinterCodesMode mode, std::string& codes) {
+  codes.clear();
+  showPleaseWait(app);
+  const ListPlace* place = placeOf(mode);
+
+  InstalledPrinter printer;
+  if (readInstalledPrinter(app, pageStart(mode), printer)) {
+    buildItems(printer);
+    if (pageStart(mode)) {
+      if (printer.setPageItem != 0)
+        sendLine(app, mode, printer.lines[std::size_t(printer.setPageItem)], codes);
+    } else if (place) {
+      const MenuDefinition list{printer.lines.empty() ? "" : printer.lines[0].substr(0, maxShownName),
+                                "", printer.items};
+      for (;;) {
+        int chosen = menuBox(app, place->top, place->left, list, MenuBoxMode::UpDown);
+        if (chosen == menuResult::esc) break;
+        writeAt(app, 25, 1, blanks(28) + "sending codes to printer" + blanks(28), colors::black,
+                colors::cyan);
+        bool sent = printer.placeholder ||
+                    sendLine(app, mode, printer.lines[std::size_t(chosen)], codes);
+        if (!sent || mode != PrinterCodesMode::FromMenu) break;
+      }
+    }
+  }
+
+  if (place && place->clearWidth > 0)
+    clearArea(app, place->top, place->clearLeft, place->clearRows, place->clearWidth,
+              colors::black, colors::white);
+  app.screen.color(colors::white, colors::blue);
+  app.screen.locate(25, 1);
+}

@@ -1,0 +1,37 @@
+#include "printer/function_line.h"
+
+#include "platform/files.h"
+#include "shell/line_input.h"
+
+namespace {
+constexpr int overflowError = 6;
+}
+
+std::string withoutCaret(std::string_view text) {
+  std::string result(text);
+  if (auto caret = result.find('^'); caret != std::string::npos) result.erase(caret, 1);
+  return result;
+}
+
+std::string functionName(std::string_view line) {
+  return std::string(line.substr(0, line.find(',')));
+}
+
+std::vector<std::string> functionCodes(std::string_view line) {
+  std::vector<std::string> fields;
+  auto comma = line.find(',');
+  while (comma != std::string_view::npos) {
+    line.remove_prefix(comma + 1);
+    comma = line.find(',');
+    fields.emplace_back(line.substr(0, comma));
+  }
+  return fields;
+}
+
+int codeValue(std::string_view field, int& code) {
+  std::optional<int> value = wholeValue(field);
+  if (!value) return overflowError;
+  if (*value < 0 || *value > 255) return ioerr::illegalFunction;
+  code = *value;
+  return 0;
+}
