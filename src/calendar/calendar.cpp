@@ -1,4 +1,117 @@
 #include "calendar/calendar.h"
 
-// Built with the calendar issue.
-void showCalendar(App&, int, int, const std::string&) {}
+#include <array>
+#include <stdexcept>
+
+#include "platform/keys.h"
+#include "shell/line_input.h"
+#include "shell/screen_kit.h"
+
+namespace {
+
+constexpr std::array<const char*, 12> monthNames = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<int, 12> monthLengths = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+constexpr int firstYear = 1899, lastYear = 2099;
+
+// The calendar box: rows 7 to 17, columns 20 to 58.
+constexpr int boxTop = 7, boxLeft = 20, boxWidth = 39, boxHeight = 10;
+// Day cells are 5 columns wide: Sunday in columns 23 and 24, Saturday in 53 and 54.
+constexpr int firstDayRow = 11, sundayColumn = 23, saturdayColumn = 53, cellWidth = 5;
+// The typed number's field, right after the prompt.
+constexpr int promptColumn = 22, fieldWidth = 8;
+
+int tableLength(int month) { return monthLengths.at(std::size_t(month - 1)); }
+
+void drawCalendarBox(App& app) {
+  drawBox(app, boxTop, boxLeft, boxWidth, boxHeight, colors::blue, colors::cyan);
+}
+
+void drawMonth(App& app, int year, int month, int today) {
+  clearArea(app, 3, 5, 19, 70, colors::black, colors::white);
+  drawCalendarBox(app);
+  const MonthStart start = monthStart(year, month);
+  writeLegend(app, blanks(3) + "<Esc> - exit" + blanks(32) + "<S> - select new year or month" +
+                       blanks(3));
+
+  const std::string title = std::string(monthNames.at(std::size_t(month - 1))) + " " +
+                            std::to_string(year);
+  writeAt(app, 8, 22, blanks(35), colors::black, colors::cyan);
+  writeAt(app, 9, 22, blanks(35), colors::black, colors::cyan);
+  writeAt(app, 8, boxLeft + (boxWidth - int(title.size())) / 2, title, colors::black, colors::cyan);
+  writeAt(app, 10, sundayColumn, "Su    M   Tu    W   Th    F   Sa", colors::red, colors::cyan);
+
+  Screen& s = app.screen;
+  s.locate(firstDayRow, sundayColumn + cellWidth * start.firstWeekday);
+  for (int d = 1; d <= start.days; ++d) {
+    std::string number = std::to_string(d);
+    if (number.size() < 2) number = " " + number;
+    if (d == today) {
+      s.color(colors::cyan, colors::blue);
+      s.print(number);
+      s.color(colors::blue, colors::cyan);
+      s.print(blanks(3));
+    } else {
+      s.color(colors::blue, colors::cyan);
+      s.print(number + blanks(3));
+    }
+    if (s.col() > saturdayColumn) s.locate(s.row() + 1, sundayColumn);
+  }
+}
+
+}  // namespace
+
+bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+MonthStart monthStart(int year, int month) {
+  if (month < 1 || month > 12) throw std::out_of_range("month");
+  int sum = 0;
+  // 365 days leave 1 weekday over, 366 leave 2.
+  for (int y = firstYear; y < year; ++y) sum += isLeapYear(y) ? 2 : 1;
+  for (int m = 1; m < month; ++m) sum += tableLength(m);
+  MonthStart start;
+  start.days = tableLength(month);
+  if (isLeapYear(year)) {
+    if (month > 2) sum += 1;
+    if (month == 2) start.days = 29;
+  }
+  // 1 January 1899 was a Sunday.
+  start.firstWeekday = sum % 7;
+  return start;
+}
+
+int askNumber(App& app, const std::string& prompt, int row, int lowest, int highest) {
+  Screen& s = app.screen;
+  s.showCursor(true);
+  writeAt(app, row, promptColumn, prompt, colors::black, colors::cyan);
+  const int field = s.col();
+  for (;;) {
+    writeAt(app, row, field, blanks(fieldWidth), colors::black, colors::cyan);
+    s.locate(row, field);
+    // At most the field's width, so the echo stays inside the box.
+    const std::optional<int> value = wholeValue(readLineInput(app, fieldWidth));
+    if (value && *value >= lowest && *value <= highest) return *value;
+  }
+}
+
+void showCalendar(App& app, int year, int month, const std::string& day) {
+  // The same day number stays highlighted in every month shown.
+  const std::optional<int> today = wholeValue(day);
+  for (;;) {
+    drawMonth(app, year, month, today.value_or(0));
+    flushKeys(app);
+    std::string key;
+    do key = keys::upper(waitKey(app));
+    while (key != "S" && key != keys::esc && key != keys::enter && key != keys::up);
+    if (key != "S") return;
+
+    fillRow(app, 25, colors::white, colors::blue);
+    drawCalendarBox(app);
+    year = askNumber(app, "Year (" + std::to_string(firstYear) + " to " +
+                              std::to_string(lastYear) + "): ",
+                     10, firstYear, lastYear);
+    month = askNumber(app, "Month (1 to 12): ", 11, 1, 12);
+  }
+}
