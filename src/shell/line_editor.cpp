@@ -1,12 +1,292 @@
 #include "shell/line_editor.h"
 
-// The editor's keys are built with the error recovery issue; until then every edit is
-// cancelled.
-void editLine(App&, std::string& text, int& mode) {
-  if (mode == 1 || mode == 4 || mode == 5 || mode == 6 || mode == 7 || mode == 333) {
-    text = cancelText;
-    if (mode >= 5 && mode <= 7) mode = 4;
-  } else {
-    mode = 27;
+#include "platform/keys.h"
+#include "shell/screen_kit.h"
+
+namespace {
+
+// Where each mode puts its field and its caption. Modes 5, 6 and 7 only choose a layout
+// and then edit as mode 4 (a rename).
+struct Layout {
+  int mode;
+  int row, col, width;
+  int captionRow, captionCol;
+  const char* caption;  // nullptr: none
+  int captionBlanks;    // blanks written after the caption
+};
+
+constexpr char useEditKeys[] = "Use edit keys to modify";
+
+constexpr Layout layouts[] = {
+    {editMode::formatName, 20, 15, 20, 22, 14, useEditKeys, 0},
+    {editMode::header, 18, 6, 70, 0, 0, nullptr, 0},
+    {editMode::printerCodes, 19, 6, 70, 17, 6,
+     "Function name,..............decimal control codes.....................", 0},
+    {editMode::printerName, 19, 6, 70, 17, 6, "Printer name (max of 15 characters)", 35},
+    {editMode::rename, 20, 29, 20, 22, 28, useEditKeys, 0},
+    {editMode::utilityFileName, 20, 33, 12, 22, 28, useEditKeys, 0},
+    {editMode::outputFileLeft, 14, 7, 24, 16, 7, useEditKeys, 0},
+    {editMode::outputFileRight, 19, 51, 24, 21, 51, useEditKeys, 0},
+    {editMode::search, 20, 29, 20, 22, 29, "Input search string", 0},
+};
+
+// Under the printer name's caption: how long the name may be.
+constexpr char printerNameDots[] = "...............";
+
+constexpr char legendLead[] = " EDIT KEYS: ";
+constexpr char legendKeys[] =
+    " Lt-Rt Arrow | Del | BckSpace | Ctrl-BckSpace | Home | End | Enter  ";
+
+// F1 and F2 of the header line: the date placeholder at the left or right end.
+constexpr char datePlaceholder[] = "@DATE----|";
+// The header editor's stand-in for an empty header.
+constexpr char blankHeader[] = " Blank header";
+
+const Layout* layoutOf(int mode) {
+  for (const Layout& l : layouts)
+    if (l.mode == mode) return &l;
+  return nullptr;
+}
+
+std::string trimmedRight(const std::string& s) {
+  auto end = s.find_last_not_of(' ');
+  return end == std::string::npos ? std::string() : s.substr(0, end + 1);
+}
+
+std::string trimmedBoth(const std::string& s) {
+  auto start = s.find_first_not_of(' ');
+  if (start == std::string::npos) return {};
+  return s.substr(start, s.find_last_not_of(' ') - start + 1);
+}
+
+class LineEditor {
+ public:
+  LineEditor(App& app, const Layout& layout, int mode, std::string initial)
+      : app_(app), l_(layout), mode_(mode), initial_(std::move(initial)) {
+    // A caller's text longer than the field is cut to it, so that nothing is drawn over
+    // the closing bracket and the keys never reach past the field.
+    work_ = initial_.substr(0, std::size_t(l_.width));
   }
+
+  // Edits until a key ends editing; answers the exit code and leaves the text to return
+  // in `result`.
+  int run(std::string& result);
+
+ private:
+  void drawCaption();
+  void drawLegendAndBrackets();
+  void showField();
+  void reprint();
+  void placeCursor() { app_.screen.locate(l_.row, l_.col + cursor_); }
+  // The text as the editing keys see it: the first `length_` characters.
+  void beginChange() { work_.resize(std::size_t(length_)); }
+  void editKey(const std::string& key);
+  void finish(int exitCode);
+  int headerKey(const std::string& key, std::string& result);
+  int printerKey(const std::string& key, std::string& result);
+
+  App& app_;
+  const Layout& l_;
+  int mode_;
+  std::string initial_;
+  std::string work_;
+  int cursor_ = 0;
+  int length_ = 0;
+};
+
+void LineEditor::drawCaption() {
+  if (!l_.caption) return;
+  writeAt(app_, l_.captionRow, l_.captionCol, l_.caption + blanks(l_.captionBlanks),
+          colors::black, colors::white);
+  if (mode_ == editMode::printerName)
+    writeAt(app_, l_.captionRow + 1, l_.captionCol, printerNameDots, colors::black, colors::white);
+}
+
+void LineEditor::drawLegendAndBrackets() {
+  writePieces(app_, 25, 1,
+              {{legendLead, colors::white, colors::red},
+               {legendKeys, colors::white, colors::blue}});
+  writeAt(app_, l_.row, l_.col - 1, "<", colors::white, colors::blue);
+  writeAt(app_, l_.row, l_.col + l_.width, ">", colors::white, colors::blue);
+}
+
+void LineEditor::showField() {
+  cursor_ = length_ = int(work_.size());
+  app_.screen.cursorShape(0, 7);
+  app_.screen.showCursor(true);
+  std::string shown = work_;
+  shown.resize(std::size_t(l_.width), ' ');
+  writeAt(app_, l_.row, l_.col, shown, colors::black, colors::cyan);
+  placeCursor();
+}
+
+void LineEditor::reprint() {
+  writeAt(app_, l_.row, l_.col, work_, colors::black, colors::cyan);
+  placeCursor();
+}
+
+// The keys that edit the text, common to every mode.
+void LineEditor::editKey(const std::string& key) {
+  if (key == keys::left) {
+    if (cursor_ > 0) --cursor_;
+  } else if (key == keys::right) {
+    if (cursor_ < length_) ++cursor_;
+  } else if (key == keys::end) {
+    cursor_ = length_;
+  } else if (key == keys::home) {
+    cursor_ = 0;
+  } else if (key == keys::ctrlBackspace) {
+    writeAt(app_, l_.row, l_.col, blanks(length_), colors::black, colors::cyan);
+    work_.clear();
+    length_ = cursor_ = 0;
+  } else if (key == keys::del) {
+    if (length_ > 0 && cursor_ < length_) {
+      beginChange();
+      work_[std::size_t(cursor_++)] = ' ';
+      reprint();
+    }
+  } else if (key == keys::backspace) {
+    if (length_ > 0 && cursor_ > 0) {
+      beginChange();
+      work_[std::size_t(--cursor_)] = ' ';
+      reprint();
+    }
+  } else if (key.size() == 1 && key[0] >= 32 && key[0] <= 126) {
+    if (length_ > l_.width || cursor_ >= l_.width) return;
+    beginChange();
+    if (cursor_ == length_) {
+      work_ += key;
+      ++length_;
+    } else {
+      work_[std::size_t(cursor_)] = key[0];
+    }
+    ++cursor_;
+    reprint();
+  }
+  placeCursor();
+}
+
+// Mode 2, the header line: its own keys; 0 when the key is not one of them.
+int LineEditor::headerKey(const std::string& key, std::string& result) {
+  if (key == keys::f1 || key == keys::f2) {
+    const bool left = key == keys::f1;
+    work_ = left ? datePlaceholder + blanks(60) : blanks(60) + datePlaceholder;
+    writeAt(app_, l_.row, l_.col, work_, colors::black, colors::cyan);
+    cursor_ = left ? 10 : 0;
+    length_ = left ? 10 : 70;
+    placeCursor();
+    return 0;
+  }
+  if (key == keys::f3) {
+    if (app_.routines.printSampleHeader)
+      app_.routines.printSampleHeader(app_, trimmedRight(work_) == blankHeader ? "" : work_);
+    drawLegendAndBrackets();
+    showField();
+    return 0;
+  }
+  if (key == keys::enter) {
+    result = work_;
+    return 2;
+  }
+  if (key == keys::f5) return editExit::makeActive;
+  if (key == keys::up || key == keys::pgUp) return editExit::previous;
+  if (key == keys::down || key == keys::pgDn) return editExit::next;
+  if (key == keys::f4) return editExit::eraseAll;
+  if (key == keys::esc) return editExit::esc;
+  return -1;
+}
+
+// Modes 3 and 33, the custom printer's lines: their own keys; -1 when the key is not one
+// of them.
+int LineEditor::printerKey(const std::string& key, std::string& result) {
+  if (key == keys::enter) {
+    std::string trimmed = trimmedBoth(work_);
+    result = trimmed.empty() ? initial_ : trimmed;
+    return 3;
+  }
+  if (key == keys::up || key == keys::pgUp) return editExit::previous;
+  if (key == keys::down || key == keys::pgDn) return editExit::next;
+  if (key == keys::esc) return editExit::esc;
+  if (key == keys::f1) return editExit::eraseAll;
+  return -1;
+}
+
+int LineEditor::run(std::string& result) {
+  drawCaption();
+  drawLegendAndBrackets();
+  showField();
+  result = initial_;  // every exit but Enter (and Esc that cancels) hands back the caller's text
+  for (;;) {
+    flushKeys(app_);
+    const std::string key = waitKey(app_);
+    int exitCode = -1;
+    if (mode_ == editMode::header) {
+      exitCode = headerKey(key, result);
+      if (exitCode == 0) continue;
+    } else if (mode_ == editMode::printerCodes || mode_ == editMode::printerName) {
+      exitCode = printerKey(key, result);
+    }
+    if (exitCode < 0 && key == keys::enter) {
+      std::string trimmed = trimmedBoth(work_);
+      if (!trimmed.empty()) {
+        result = trimmed;
+        exitCode = mode_;
+      } else if (mode_ != editMode::search) {
+        work_ = initial_.substr(0, std::size_t(l_.width));
+        showField();
+      }
+    } else if (exitCode < 0 && key == keys::esc) {
+      result = cancelText;
+      exitCode = mode_;
+    } else if (exitCode < 0) {
+      editKey(key);
+    }
+    if (exitCode >= 0) {
+      finish(exitCode);
+      return exitCode;
+    }
+  }
+}
+
+// Takes the field, its brackets and the caption off the screen.
+void LineEditor::finish(int exitCode) {
+  Screen& s = app_.screen;
+  const int fieldSpan = l_.width + 2;
+  if (exitCode != editExit::previous && exitCode != editExit::next) {
+    s.showCursor(false);
+    writeAt(app_, l_.row, l_.col - 1, blanks(fieldSpan), colors::black, colors::white);
+    writeAt(app_, l_.row - 2, l_.col - 1, blanks(fieldSpan), colors::black, colors::white);
+    if (exitCode == editExit::esc) {
+      writeAt(app_, 23, 36, blanks(12), colors::black, colors::white);
+      writeAt(app_, l_.row - 1, l_.col, blanks(20), colors::black, colors::white);
+    } else if (mode_ == editMode::formatName || mode_ == editMode::search) {
+      writeAt(app_, l_.row + 2, l_.col - 5, blanks(30), colors::black, colors::white);
+    }
+  }
+  // The row above the field (the printer name's dots) is desktop again on every exit.
+  writeAt(app_, l_.row - 1, l_.col, blanks(20), colors::black, colors::white);
+  s.cursorShape(6, 7);
+  // Moving to another line keeps the cursor shown: it stays in the field, not behind the
+  // blanks just written.
+  if (s.cursorVisible()) placeCursor();
+}
+
+}  // namespace
+
+void editLine(App& app, std::string& text, int& mode) {
+  const Layout* layout = layoutOf(mode);
+  if (!layout) {  // no field for this mode: nothing to edit, the caller's text stays
+    mode = editExit::esc;
+    return;
+  }
+  int editAs = mode;
+  if (mode == editMode::utilityFileName || mode == editMode::outputFileLeft ||
+      mode == editMode::outputFileRight)
+    editAs = editMode::rename;
+  if (mode == editMode::printerCodes || mode == editMode::printerName) text = trimmedRight(text);
+
+  LineEditor editor(app, *layout, editAs, text);
+  std::string result;
+  mode = editor.run(result);
+  text = result;
 }
