@@ -1,4 +1,142 @@
 #include "printer/install_printer.h"
 
-// Built with the printer issue.
-void installPrinter(App&) {}
+#include <vector>
+
+#include "printer/function_line.h"
+#include "shell/error_recovery.h"
+#include "shell/menu_box.h"
+#include "shell/screen_kit.h"
+
+namespace {
+
+const std::string databaseFile = "NUMBRAX2.PDB";
+const std::string installedPrinterFile = "NUMBRAX2.PRN";
+const std::string customPrinterFile = "NUMBRAX2.PRC";
+const std::string customName = "Custom";
+const std::string lineEnd = "\r\n";
+
+constexpr int maxEntries = 10;
+constexpr std::size_t maxFunctionsRead = 15;  // later function lines of an entry are skipped
+constexpr std::size_t maxFunctionsInstalled = 12;
+constexpr std::size_t customRecordLength = 70;
+
+struct PrinterEntry {
+  std::string name;  // as written in the database, "^" included
+  std::vector<std::string> functions;
+};
+
+struct PrinterDatabase {
+  std::vector<PrinterEntry> entries;
+  int customEntry = 0;  // 1-based; 0 when the database has none
+};
+
+bool run(App& app, const std::function<int()>& operation) {
+  return guarded(app, RecoveryProfile::PRINT, operation);
+}
+
+// Reads up to ten entries of the printer database. False when the user gave up (nothing
+// is installed then).
+bool readDatabase(App& app, PrinterDatabase& database) {
+  FileId file = 0;
+  if (!run(app, [&] { return app.files.openSupplied(databaseFile, file); })) return false;
+  for (;;) {
+    std::string line;
+    bool atEnd = false;
+    if (!run(app, [&] { return app.files.readLine(file, line, atEnd); })) {
+      app.files.close(file);
+      return false;
+    }
+    if (atEnd) break;
+    if (!line.empty() && line[0] == '*') {
+      if (int(database.entries.size()) == maxEntries) break;
+      PrinterEntry entry;
+      entry.name = line.size() > 2 ? line.substr(2) : "";
+      database.entries.push_back(entry);
+      if (withoutCaret(entry.name) == customName) database.customEntry = int(database.entries.size());
+    } else if (!database.entries.empty() &&
+               database.entries.back().functions.size() < maxFunctionsRead) {
+      database.entries.back().functions.push_back(line);
+    }
+  }
+  if (!run(app, [&] { return app.files.close(file); })) {
+    app.files.close(file);
+    return false;
+  }
+  return true;
+}
+
+// The lines of the installed printer for a database entry: its name, then its functions
+// up to the first empty one, at most 12.
+std::string installedLines(const PrinterEntry& entry) {
+  std::string text = entry.name + lineEnd;
+  for (std::size_t n = 0; n < entry.functions.size() && n < maxFunctionsInstalled; ++n) {
+    if (entry.functions[n].empty()) break;
+    text += entry.functions[n] + lineEnd;
+  }
+  return text;
+}
+
+// The lines of the installed printer for the custom printer: the records of NUMBRAX2.PRC
+// (created empty when missing) without their trailing blanks, or "Custom" when it has none.
+bool customLines(App& app, std::string& text) {
+  FileId file = 0;
+  if (!run(app, [&] { return app.files.open(customPrinterFile, FileMode::ReadWrite, file); }))
+    return false;
+  std::int64_t bytes = 0;
+  bool ok = run(app, [&] { return app.files.length(file, bytes); });
+  const std::int64_t records = bytes / std::int64_t(customRecordLength);
+  for (std::int64_t n = 0; ok && n < records; ++n) {
+    std::string record;
+    ok = run(app, [&] { return app.files.seek(file, n * std::int64_t(customRecordLength)); }) &&
+         run(app, [&] { return app.files.read(file, customRecordLength, record); });
+    std::size_t end = record.find_last_not_of(' ');
+    text += (end == std::string::npos ? "" : record.substr(0, end + 1)) + lineEnd;
+  }
+  if (!ok) {
+    app.files.close(file);
+    return false;
+  }
+  if (records == 0) text = customName + lineEnd;
+  if (!run(app, [&] { return app.files.close(file); })) {
+    app.files.close(file);
+    return false;
+  }
+  return true;
+}
+
+// Replaces NUMBRAX2.PRN as a whole, so that a failure on the way leaves the printer that
+// was installed before in force, never a part of the new one.
+void writeInstalledPrinter(App& app, const std::string& text) {
+  FileId file = 0;
+  if (!run(app, [&] { return app.files.openReplacement(installedPrinterFile, file); })) return;
+  if (!run(app, [&] { return app.files.write(file, text); }) ||
+      !run(app, [&] { return app.files.commitReplacement(file); })) {
+    app.files.abandonReplacement(file);
+    return;
+  }
+}
+
+}  // namespace
+
+void installPrinter(App& app) {
+  showPleaseWait(app);
+  PrinterDatabase database;
+  if (!readDatabase(app, database)) return;
+
+  MenuDefinition list{"Select Printer", "", {}};
+  for (const PrinterEntry& entry : database.entries) list.items.push_back(entry.name);
+  int chosen = menuBox(app, 5, 54, list, MenuBoxMode::UpDown);
+  if (chosen == menuResult::esc || chosen < 1 || chosen > int(database.entries.size())) return;
+
+  showPleaseWait(app);
+  std::string text;
+  if (chosen == database.customEntry) {
+    if (!customLines(app, text)) return;
+  } else {
+    text = installedLines(database.entries[std::size_t(chosen - 1)]);
+  }
+  writeInstalledPrinter(app, text);
+  if (app.abortFlag != 0) return;
+  app.screen.color(colors::white, colors::blue);
+  app.screen.locate(25, 1);
+}
