@@ -1,4 +1,207 @@
 #include "fileutil/file_utility.h"
 
-// Built with the file utilities issue.
-void fileUtility(App&, int) {}
+#include <cctype>
+
+#include "formats/formats_file.h"
+#include "platform/keys.h"
+#include "shell/error_recovery.h"
+#include "shell/line_editor.h"
+#include "shell/menu_box.h"
+#include "shell/screen_kit.h"
+
+namespace {
+
+constexpr auto profile = RecoveryProfile::MWSSUB3;
+constexpr int messageRow = 15;
+constexpr std::size_t copyChunk = 32768;
+
+const MenuDefinition fileTypes{"File type", "",
+                               {"Format", "Header", "Custom printer", "-", "User selected"}};
+const char* const fixedNames[] = {"", "NUMBRAX2.DAT", "NUMBRAX2.HDR", "NUMBRAX2.PRC"};
+
+enum Operation { load = 1, backup = 2, erase = 3 };
+
+void clearMessage(App& app) { writeAt(app, messageRow, 11, blanks(58), colors::black, colors::cyan); }
+
+void showStatus(App& app, const std::string& text, int col) {
+  clearMessage(app);
+  writeAt(app, messageRow, col, text, colors::black, colors::cyan);
+}
+
+void exitLegend(App& app) { writeLegend(app, blanks(3) + "<Esc> - exit" + blanks(65)); }
+
+bool askYes(App& app) {
+  for (;;) {
+    const std::string key = keys::upper(app.keys.waitKey());
+    if (key == "Y") return true;
+    if (key == "N") return false;
+  }
+}
+
+void waitEsc(App& app) {
+  while (app.keys.waitKey() != keys::esc) {
+  }
+}
+
+// The file the user picks: a data file's fixed name, or a typed one; empty when the user
+// leaves.
+std::string chooseFile(App& app) {
+  const int choice = menuBox(app, 5, 32, fileTypes, MenuBoxMode::UpDown);
+  if (choice >= 1 && choice <= 3) return fixedNames[choice];
+  if (choice != 4) return "";
+  std::string name = "Filename.ext";
+  int mode = editMode::utilityFileName;
+  editLine(app, name, mode);
+  if (name == cancelText || name.empty()) return "";
+  clearArea(app, 20, 5, 2, 70, colors::black, colors::white);
+  if (!isPlainFileName(name)) {
+    // A typed name is a file name, never a way into another folder.
+    guarded(app, profile, [] { return ioerr::badFileName; });
+    return "";
+  }
+  return name;
+}
+
+// The drive letter A to K, or 0 after Esc.
+char askDrive(App& app) {
+  for (;;) {
+    const std::string key = keys::upper(app.keys.waitKey());
+    if (key == keys::esc) return 0;
+    if (key.size() == 1 && key[0] >= 'A' && key[0] <= 'K') return key[0];
+  }
+}
+
+// Whether `name` holds data; shows the empty-source message when it does not. False also
+// when the user abandoned opening it.
+bool sourceHasData(App& app, const std::string& source, bool loading, char drive) {
+  FileId file = 0;
+  std::int64_t length = 0;
+  if (!guarded(app, profile, [&] { return app.files.open(source, FileMode::Read, file); }))
+    return false;
+  const bool measured = guarded(app, profile, [&] { return app.files.length(file, length); });
+  const bool closed = guarded(app, profile, [&] { return app.files.close(file); });
+  if (!measured || !closed) return false;
+  if (length > 0) return true;
+  exitLegend(app);
+  if (loading)
+    writeAt(app, messageRow, 10 + (44 - 1 - 12) / 2,
+            " No data in file on drive :" + std::string(1, drive) + " ", colors::white, colors::red);
+  else
+    writeAt(app, messageRow, 10 + (38 - 12) / 2, " No data in file on current drive ",
+            colors::white, colors::red);
+  waitEsc(app);
+  return false;
+}
+
+// Copies `source` over `destination`. The destination is replaced only once the copy is
+// complete and on the disk; an abandoned copy leaves it as it was.
+void copyFile(App& app, const std::string& source, const std::string& destination) {
+  FileId in = 0, out = 0;
+  if (!guarded(app, profile, [&] { return app.files.open(source, FileMode::Read, in); })) return;
+  if (!guarded(app, profile, [&] { return app.files.openReplacement(destination, out); })) {
+    app.files.close(in);
+    return;
+  }
+  showStatus(app, "Copying file", 34);
+  bool ok = true;
+  for (;;) {
+    std::string chunk;
+    ok = guarded(app, profile, [&] { return app.files.read(in, copyChunk, chunk); });
+    if (!ok || chunk.empty()) break;
+    ok = guarded(app, profile, [&] { return app.files.write(out, chunk); });
+    if (!ok) break;
+  }
+  if (ok) ok = guarded(app, profile, [&] { return app.files.commitReplacement(out); });
+  if (!ok) app.files.abandonReplacement(out);
+  app.files.close(in);
+}
+
+// Load and Backup; true when the copy was made.
+bool copyWithDrive(App& app, int operation, const std::string& name) {
+  const bool loading = operation == load;
+  const std::string opWord = loading ? "Load" : "Backup";
+  const std::string direction = loading ? "from" : "to";
+  exitLegend(app);
+  const int length = int(opWord.size() + name.size() + direction.size());
+  writePieces(app, messageRow, 10 + (44 - length) / 2,
+              {{opWord + " ", colors::black, colors::cyan},
+               {name, colors::blue, colors::cyan},
+               {" " + direction + " which drive ?", colors::black, colors::cyan}});
+  const char drive = askDrive(app);
+  if (!drive) return false;
+  const std::string onDrive = std::string(1, drive) + ":" + name;
+  const std::string source = loading ? onDrive : name;
+  const std::string destination = loading ? name : onDrive;
+
+  fillRow(app, 25, colors::white, colors::blue);
+  showStatus(app, "Accessing Drive", 32);
+  if (!sourceHasData(app, source, loading, drive)) return false;
+
+  writePieces(app, messageRow, 10 + (33 - int(direction.size()) - 1 - int(name.size())) / 2,
+              {{name, colors::blue, colors::cyan},
+               {" will be copied " + direction + " drive " + std::string(1, drive) + ": Y/N",
+                colors::black, colors::cyan}});
+  if (!askYes(app)) return false;
+
+  showStatus(app, "Accessing Drive", 32);
+  bool exists = false;
+  std::int64_t bytes = 0;
+  if (!guarded(app, profile, [&] { return app.files.probe(destination, exists, bytes); }))
+    return false;
+  if (exists && bytes > 0) {
+    if (loading)
+      writeAt(app, messageRow, 10 + (27 - int(name.size())) / 2,
+              " " + name + " already exists - Overwrite Y/N ", colors::white, colors::red);
+    else
+      writeAt(app, messageRow, 10 + (26 - 1 - int(name.size())) / 2,
+              " " + name + " exists on drive " + std::string(1, drive) + ": Overwrite Y/N ",
+              colors::white, colors::red);
+    if (!askYes(app)) return false;
+  }
+  bool same = false;
+  if (!guarded(app, profile, [&] { return app.files.sameFile(source, destination, same); }))
+    return false;
+  if (same) {
+    recoverFromError(app, ioerr::fileAlreadyOpen, profile);
+    return false;
+  }
+  copyFile(app, source, destination);
+  return app.abortFlag == 0;
+}
+
+bool deleteFile(App& app, const std::string& name) {
+  fillRow(app, 25, colors::white, colors::blue);
+  writeAt(app, messageRow, 10 + (37 - int(name.size())) / 2, " " + name + " will be deleted: Y/N ",
+          colors::white, colors::red);
+  if (!askYes(app)) return false;
+  showStatus(app, "Deleting file", 33);
+  return guarded(app, profile, [&] { return app.files.remove(name); });
+}
+
+bool isFormatsFile(const std::string& name) {
+  std::string upper;
+  for (char c : name) upper += char(std::toupper((unsigned char)c));
+  return upper == "NUMBRAX2.DAT";
+}
+
+}  // namespace
+
+bool isPlainFileName(const std::string& name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  if (name.find_first_of("/\\") != std::string::npos) return false;
+  return !(name.size() >= 2 && name[1] == ':');
+}
+
+void fileUtility(App& app, int operation) {
+  const std::string name = chooseFile(app);
+  if (!name.empty()) {
+    drawBox(app, 14, 10, 60, 2, colors::blue, colors::cyan);
+    const bool done = operation == erase ? deleteFile(app, name) : copyWithDrive(app, operation, name);
+    if (done && operation != backup && isFormatsFile(name)) {
+      // The formats table follows the formats file it was loaded from.
+      app.abortFlag = 0;
+      loadFormats(app);
+    }
+  }
+  app.files.closeAll();
+}

@@ -1,0 +1,208 @@
+// Load, backup and delete of data files with real folders as drives and injected faults.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "fileutil/file_utility.h"
+#include "platform/keys.h"
+#include "support/test_platform.h"
+
+namespace {
+
+const std::string formats2 = std::string(142, 'F');  // two 71-byte records
+
+std::string row15(const TestPlatform& t) { return t.text(15, 11, 58); }
+
+TEST(FileUtility, LoadOfAFileTheDriveLacksShowsFileNotFoundAndEscEnds) {
+  TestPlatform t;
+  t.makeDrive('A');
+  t.writeFile("NUMBRAX2.DAT", formats2);
+  t.keys.press("f").check([&] {
+    EXPECT_EQ(t.text(15, 10 + (44 - 20) / 2, 36), "Load NUMBRAX2.DAT from which drive ?");
+    EXPECT_EQ(t.colorsAt(15, 26, 1), "03");
+    EXPECT_EQ(t.colorsAt(15, 27, 1), "13") << "the file name in blue";
+    EXPECT_EQ(t.text(25, 1, 80), "   <Esc> - exit" + std::string(65, ' '));
+  });
+  t.keys.press("a").check([&] {
+    EXPECT_EQ(t.text(25, 19, 16), " FILE NOT FOUND ");
+    EXPECT_EQ(row15(t).find("Accessing Drive"), 21u);
+  });
+  t.keys.press(keys::esc);
+  fileUtility(t.app, 1);
+  EXPECT_EQ(t.readFile("NUMBRAX2.DAT"), formats2);
+  EXPECT_EQ(t.listing(), "NUMBRAX2.DAT");
+  EXPECT_EQ(t.app.abortFlag, 1);
+}
+
+TEST(FileUtility, ZeroLengthSourceCopiesNothing) {
+  TestPlatform t;
+  t.makeDrive('B');
+  t.writeFile("B:NUMBRAX2.HDR", "old copy");
+  t.writeFile("NUMBRAX2.HDR", "");
+  t.keys.press({"h", "b"}).check([&] {
+    EXPECT_EQ(t.text(15, 23, 34), " No data in file on current drive ");
+    EXPECT_EQ(t.colorsAt(15, 23, 1), "74");
+  });
+  t.keys.press({"y", keys::enter, keys::esc});
+  fileUtility(t.app, 2);
+  EXPECT_EQ(t.readFile("B:NUMBRAX2.HDR"), "old copy");
+  EXPECT_TRUE(t.keys.exhausted());
+}
+
+TEST(FileUtility, LoadOfAnEmptyFileNamesTheDrive) {
+  TestPlatform t;
+  t.makeDrive('C');
+  t.writeFile("C:NUMBRAX2.PRC", "");
+  t.keys.press({"c", "c"}).check([&] {
+    EXPECT_EQ(t.text(15, 25, 29), " No data in file on drive :C ");
+  });
+  t.keys.press(keys::esc);
+  fileUtility(t.app, 1);
+  EXPECT_FALSE(t.fileExists("NUMBRAX2.PRC")) << "asking created no file";
+}
+
+TEST(FileUtility, BackupOverAnExistingCopyAsksFirst) {
+  for (bool overwrite : {false, true}) {
+    TestPlatform t;
+    t.makeDrive('A');
+    t.writeFile("NUMBRAX2.DAT", formats2);
+    t.writeFile("A:NUMBRAX2.DAT", "an older copy");
+    t.keys.press({"f", "a"}).check([&] {
+      EXPECT_EQ(t.text(15, 10 + (33 - 2 - 1 - 12) / 2, 43), "NUMBRAX2.DAT will be copied to drive A: Y/N");
+    });
+    t.keys.press("y").check([&] {
+      EXPECT_EQ(t.text(15, 10 + (26 - 1 - 12) / 2, 47), " NUMBRAX2.DAT exists on drive A: Overwrite Y/N ");
+      EXPECT_EQ(t.colorsAt(15, 16, 1), "74");
+    });
+    t.keys.press({"x", overwrite ? "Y" : "n"});
+    fileUtility(t.app, 2);
+    EXPECT_EQ(t.readFile("A:NUMBRAX2.DAT"), overwrite ? formats2 : "an older copy");
+    EXPECT_EQ(t.readFile("NUMBRAX2.DAT"), formats2);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(t.path("A:")),
+                            std::filesystem::directory_iterator{}),
+              1)
+        << "no temporary file is left on the drive";
+  }
+}
+
+TEST(FileUtility, LoadIntoAnExistingFileAsksToOverwrite) {
+  TestPlatform t;
+  t.makeDrive('K');
+  t.writeFile("K:NUMBRAX2.HDR", "headers from K");
+  t.writeFile("NUMBRAX2.HDR", "local headers");
+  t.keys.press({"h", "k", "y"}).check([&] {
+    EXPECT_EQ(t.text(15, 10 + (27 - 12) / 2, 45), " NUMBRAX2.HDR already exists - Overwrite Y/N ");
+  });
+  t.keys.press("y");
+  fileUtility(t.app, 1);
+  EXPECT_EQ(t.readFile("NUMBRAX2.HDR"), "headers from K");
+}
+
+TEST(FileUtility, CopyOntoItselfIsRefusedWithTheFileIntact) {
+  TestPlatform t;
+  std::filesystem::create_directory_symlink(t.path(""), t.path("A:").substr(0, t.path("A:").size() - 1));
+  t.writeFile("NUMBRAX2.DAT", formats2);
+  t.keys.press({"f", "a", "y", "y"}).check([&] {
+    EXPECT_EQ(t.text(25, 22, 41), " YOU ARE TRYING TO COPY A FILE TO ITSELF ");
+  });
+  t.keys.press({keys::enter, keys::esc});
+  fileUtility(t.app, 1);
+  EXPECT_EQ(t.readFile("NUMBRAX2.DAT"), formats2);
+  EXPECT_EQ(t.listing(), "NUMBRAX2.DAT");
+}
+
+TEST(FileUtility, DriveQuestionTakesOnlyTheLettersAToKInEitherCase) {
+  TestPlatform t;
+  t.makeDrive('B');
+  t.writeFile("NUMBRAX2.PRC", "custom");
+  t.keys.press({"c", "5", "L", "l", "z", keys::f1, "b", "y"});
+  fileUtility(t.app, 2);
+  EXPECT_EQ(t.readFile("B:NUMBRAX2.PRC"), "custom");
+}
+
+TEST(FileUtility, AMissingDriveFolderIsDiskNotReadyUntilItIsCreated) {
+  TestPlatform t;
+  t.keys.press({"h", "d"}).check([&] {
+    EXPECT_EQ(t.text(25, 19, 16), " DISK NOT READY ");
+    t.makeDrive('D');
+    t.writeFile("D:NUMBRAX2.HDR", "from the stick");
+  });
+  t.keys.press(keys::enter).check([&] {
+    EXPECT_NE(t.text(15, 11, 58).find("NUMBRAX2.HDR will be copied from drive D: Y/N"), std::string::npos);
+  });
+  t.keys.press("y");
+  fileUtility(t.app, 1);
+  EXPECT_EQ(t.readFile("NUMBRAX2.HDR"), "from the stick");
+  EXPECT_EQ(t.app.abortFlag, 0);
+}
+
+TEST(FileUtility, ADiskThatFillsPartWayLeavesTheOldCopyIntact) {
+  TestPlatform t;
+  t.makeDrive('A');
+  const std::string big(200000, 'x');
+  t.writeFile("NUMBRAX2.DAT", big);
+  t.writeFile("A:NUMBRAX2.DAT", "the old backup");
+  t.files.fail(FileOp::Write, ioerr::diskFull, 1, 1);
+  t.keys.press({"f", "a", "y", "y"}).check([&] { EXPECT_EQ(t.text(25, 19, 14), " DISK IS FULL "); });
+  t.keys.press(keys::esc);
+  fileUtility(t.app, 2);
+  EXPECT_EQ(t.readFile("A:NUMBRAX2.DAT"), "the old backup");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(t.path("A:")),
+                          std::filesystem::directory_iterator{}),
+            1);
+  EXPECT_EQ(t.readFile("NUMBRAX2.DAT"), big) << "the source is never changed";
+}
+
+TEST(FileUtility, ARetriedWriteContinuesTheCopy) {
+  TestPlatform t;
+  t.makeDrive('A');
+  const std::string big(100000, 'y');
+  t.writeFile("NUMBRAX2.DAT", big);
+  t.files.fail(FileOp::Write, ioerr::permissionDenied, 1, 2);
+  t.keys.press({"f", "a", "y"}).check([&] { EXPECT_EQ(t.text(25, 19, 16), " DISK PROTECTED "); });
+  t.keys.press(" ");
+  fileUtility(t.app, 2);
+  EXPECT_EQ(t.readFile("A:NUMBRAX2.DAT"), big);
+}
+
+TEST(FileUtility, DeleteAsksAndRemovesTheFile) {
+  TestPlatform t;
+  t.writeFile("NUMBRAX2.HDR", std::string(70, 'h'));
+  t.keys.press("h").check([&] {
+    EXPECT_EQ(t.text(15, 10 + (37 - 12) / 2, 35), " NUMBRAX2.HDR will be deleted: Y/N ");
+    EXPECT_EQ(t.text(25, 1, 80), std::string(80, ' '));
+  });
+  t.keys.press("n");
+  fileUtility(t.app, 3);
+  EXPECT_TRUE(t.fileExists("NUMBRAX2.HDR"));
+
+  t.keys.press({"h", "y"});
+  fileUtility(t.app, 3);
+  EXPECT_FALSE(t.fileExists("NUMBRAX2.HDR"));
+
+  t.keys.press({"h", "y"}).check([&] { EXPECT_EQ(t.text(25, 19, 16), " FILE NOT FOUND "); });
+  t.keys.press(keys::esc);
+  fileUtility(t.app, 3);
+}
+
+TEST(FileUtility, EscInTheFileTypeListEndsAtOnce) {
+  TestPlatform t;
+  t.keys.press(keys::esc);
+  fileUtility(t.app, 2);
+  EXPECT_TRUE(t.keys.exhausted());
+  EXPECT_EQ(t.text(14, 10, 1), " ") << "no message box";
+}
+
+TEST(FileUtility, PlainFileNames) {
+  struct Case {
+    const char* name;
+    bool plain;
+  };
+  const Case cases[] = {{"Filename.ext", true}, {"LESSON1.TXT", true}, {"a", true},
+                        {"../x", false},        {"/etc/passwd", false}, {"sub/file", false},
+                        {"..", false},          {".", false},          {"a\\b", false},
+                        {"A:FILE", false},      {"", false}};
+  for (const Case& c : cases) EXPECT_EQ(isPlainFileName(c.name), c.plain) << c.name;
+}
+
+}  // namespace
