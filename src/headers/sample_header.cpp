@@ -2,10 +2,11 @@
 #include "headers/header_print.h"
 #include "headers/header_text.h"
 #include "headers/headers.h"
+#include "worksheet/format_record.h"
 
 void printSampleHeader(App& app, const std::string& text) {
   std::string line;
-  if (!isBlankHeader(text)) line = withDate(printable(text), dateText(app), DateFill::Sample);
+  if (!isBlankHeader(text) && !trimmed(text).empty()) line = withDate(printable(text), dateText(app), DateFill::Sample);
   // The line editor's own operation: its printer failures use the editor's profile, and
   // editing goes on however the print ends.
   printHeaderLines(app, RecoveryProfile::FORMAT3, {line, "###-1"});

@@ -163,6 +163,8 @@ TEST(SampleHeader, PrintsBothPlaceholderFormsAndABlankHeaderAsEmpty) {
       {std::string(60, ' ') + "@DATE----|", std::string(60, ' ') + "12-21-2026"},
       {"Plain", "Plain"},
       {" Blank header", ""},
+      {"", ""},
+      {std::string(70, ' '), ""},
       {record(" Blank header"), ""},
   };
   for (const Case& c : cases) {
