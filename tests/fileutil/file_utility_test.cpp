@@ -193,6 +193,57 @@ TEST(FileUtility, EscInTheFileTypeListEndsAtOnce) {
   EXPECT_EQ(t.text(14, 10, 1), " ") << "no message box";
 }
 
+TEST(FileUtility, ATypedNameWithAFolderInItIsABadFileName) {
+  TestPlatform t;
+  t.makeDrive('A');
+  t.writeFile("A:secret", "not to be read");
+  t.keys.press("u").check([&] { EXPECT_EQ(t.text(20, 33, 12), "Filename.ext"); });
+  t.keys.press(keys::ctrlBackspace).type("../drives/A").press(keys::enter).check([&] {
+    EXPECT_EQ(t.text(25, 19, 15), " BAD FILE NAME ");
+  });
+  t.keys.press(keys::esc);
+  fileUtility(t.app, 1);
+  EXPECT_EQ(t.listing(), "");
+  EXPECT_TRUE(t.keys.exhausted());
+}
+
+TEST(FileUtility, ATypedNameIsCopiedAsTyped) {
+  TestPlatform t;
+  t.makeDrive('A');
+  t.writeFile("LESSON.TXT", "fractions");
+  t.keys.press("u").press(keys::ctrlBackspace).type("LESSON.TXT").press(keys::enter).check([&] {
+    EXPECT_EQ(t.text(20, 5, 70), std::string(70, ' ')) << "the editor's rows are cleared";
+    EXPECT_EQ(t.text(15, 10 + (44 - 18) / 2, 34), "Backup LESSON.TXT to which drive ?");
+  });
+  t.keys.press({"a", "y"});
+  fileUtility(t.app, 2);
+  EXPECT_EQ(t.readFile("A:LESSON.TXT"), "fractions");
+}
+
+TEST(FileUtility, TheFormatsTableFollowsALoadedFormatsFile) {
+  TestPlatform t;
+  t.makeDrive('A');
+  WorksheetFormat f;
+  f.formatName = padded("Fifth grade", 20);
+  f.problemType = padded("Addition", 15);
+  t.writeFile("A:NUMBRAX2.DAT", formatImage(f) + formatImage(f));
+  t.app.formats.formatsLoaded = true;  // an earlier, empty table
+  t.keys.press({"f", "a", "y"});
+  fileUtility(t.app, 1);
+  EXPECT_EQ(t.app.formats.formatCount, 2);
+  EXPECT_EQ(t.app.formats.entries[2].formatName, padded("Fifth grade", 20));
+
+  t.keys.press({"f", "y"});
+  fileUtility(t.app, 3);
+  EXPECT_EQ(t.app.formats.formatCount, 0) << "after a delete the table comes back empty";
+  EXPECT_EQ(t.readFile("NUMBRAX2.DAT"), "") << "and a new empty file exists";
+
+  t.writeFile("NUMBRAX2.DAT", formatImage(f));
+  t.keys.press({"f", "a", "y", "y"});
+  fileUtility(t.app, 2);
+  EXPECT_EQ(t.app.formats.formatCount, 0) << "a backup reloads nothing";
+}
+
 TEST(FileUtility, PlainFileNames) {
   struct Case {
     const char* name;
