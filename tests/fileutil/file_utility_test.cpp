@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "fileutil/file_utility.h"
+#include "headers/headers.h"
 #include "platform/keys.h"
 #include "support/test_platform.h"
 
@@ -183,6 +184,19 @@ TEST(FileUtility, DeleteAsksAndRemovesTheFile) {
   t.keys.press({"h", "y"}).check([&] { EXPECT_EQ(t.text(25, 19, 16), " FILE NOT FOUND "); });
   t.keys.press(keys::esc);
   fileUtility(t.app, 3);
+}
+
+TEST(FileUtility, AfterDeletingTheHeadersTheEditorStartsWithABlankHeader) {
+  TestPlatform t;
+  t.writeFile("NUMBRAX2.HDR", padded("Mrs. Smith's class", 70) + padded("Room 12", 70));
+  t.keys.press({"h", "y"});
+  fileUtility(t.app, 3);
+  t.keys.check([&] {
+    EXPECT_EQ(t.text(18, 6, 13), " Blank header");
+    EXPECT_EQ(t.text(22, 35, 10), " 1  of  1 ");
+  });
+  t.keys.press(keys::esc);
+  editHeaders(t.app);
 }
 
 TEST(FileUtility, EscInTheFileTypeListEndsAtOnce) {
