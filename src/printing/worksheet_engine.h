@@ -68,6 +68,9 @@ struct PageForm {
 
 // The 61 lines of a worksheet page body, without line ends.
 std::vector<std::string> pageBody(const SlotGrid& grid, int page, const PageForm& form);
+// The decimal line's text of an answer: the single-precision quotient with at most 7
+// significant digits, rounded to four decimals ("0.8333", "3168.6670").
+std::string decimalAnswer(std::int16_t top, std::int16_t bottom);
 // The body of the answer sheet of a page, without line ends (its four header lines are
 // the output's).
 std::vector<std::string> answerSheetBody(const SlotGrid& grid, int page, const PageForm& form);

@@ -1,0 +1,78 @@
+// The sign and the answer of every problem place, and the two fraction helpers that the
+// page layout and the answer sheet share: lowest terms and the split into a mixed number.
+#include <cstdlib>
+#include <numeric>
+
+#include "platform/cp437.h"
+#include "printing/worksheet_engine.h"
+
+namespace {
+
+// Lowest terms of a pair held in full-width integers, so that no product of two numbers of
+// a problem can overflow on the way.
+void reduceWide(long& n, long& d) {
+  const bool negative = n < 0;
+  n = std::labs(n);
+  d = std::labs(d);
+  if (n == 0) return;  // 0 over d keeps its denominator
+  const long divisor = std::gcd(n, d);
+  n /= divisor;
+  d /= divisor;
+  if (negative) n = -n;
+}
+
+}  // namespace
+
+void reduceFraction(std::int16_t& numerator, std::int16_t& denominator) {
+  long n = numerator, d = denominator;
+  reduceWide(n, d);
+  numerator = std::int16_t(n);
+  denominator = std::int16_t(d);
+}
+
+MixedNumber splitMixed(std::int16_t numerator, std::int16_t denominator) {
+  const bool negative = numerator < 0;
+  const int n = std::abs(int(numerator)), d = std::abs(int(denominator));
+  // A zero denominator has no mixed form; it is treated like a proper fraction rather
+  // than divided by.
+  if (d == 0 || n < d) return {};
+  MixedNumber mixed{std::int16_t(n / d), std::int16_t(n % d)};
+  if (negative) mixed.whole = std::int16_t(-mixed.whole);
+  return mixed;
+}
+
+void computeAnswers(Slot& slot, const std::string& operation) {
+  const long lt = slot.leftTop, lb = slot.leftBottom, rt = slot.rightTop, rb = slot.rightBottom;
+  long top = 0, bottom = 1;
+  if (operation == "Comparison") {
+    slot.sign = " ";
+    const long left = lt * rb, right = rt * lb;
+    slot.answerTop = left < right ? 1 : left > right ? 2 : 3;
+    slot.answerBottom = 1;
+    return;
+  }
+  if (operation == "Addition") {
+    slot.sign = "+";
+    top = lt * rb + rt * lb;
+    bottom = lb * rb;
+  } else if (operation == "Subtraction") {
+    slot.sign = "-";
+    top = lt * rb - rt * lb;
+    bottom = lb * rb;
+  } else if (operation == "Multiplication") {
+    slot.sign = "x";
+    top = lt * rt;
+    bottom = lb * rb;
+  } else if (operation == "Division") {
+    slot.sign = std::string(1, cp437::divisionSign);
+    top = lt * rb;
+    bottom = rt * lb;
+  } else {  // Reduction
+    slot.sign = "=";
+    top = lt;
+    bottom = lb;
+  }
+  reduceWide(top, bottom);
+  slot.answerTop = std::int16_t(top);
+  slot.answerBottom = std::int16_t(bottom);
+}

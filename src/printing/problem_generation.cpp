@@ -1,0 +1,310 @@
+// The problems of every page: all unique problems listed and shuffled when there are at
+// most 100 of them, otherwise 50 different problems drawn at random; then the problem
+// places of the pages filled, with the operation of each Variety problem chosen.
+#include <algorithm>
+#include <utility>
+
+#include "platform/random.h"
+#include "printing/body_lines.h"
+#include "printing/worksheet_engine.h"
+
+namespace {
+
+constexpr int enumerationLimit = 100;  // a list never holds more than 100 entries
+constexpr int minimumEntries = 50;     // passes repeat until the list holds at least this
+constexpr int drawnEntries = 50;
+// Rounds of the Subtraction redraw (new left bottom and right top for the same left top
+// and right bottom) before the whole entry is drawn again: for some left tops and right
+// bottoms no redraw inside the ranges can make the difference non-negative.
+constexpr int redrawRounds = 20;
+// Whole entries drawn for one list before drawing is given up and the problems are listed
+// instead: far more than any settings with over 100 unique problems need, but it keeps a
+// page from being searched for without end when the ranges hold fewer problems than
+// their count claims.
+constexpr long drawBudget = 50000;
+// Combinations one listing visits at most: more than four ranges of one- and two-digit
+// numbers hold, so it never cuts short a listing of such ranges.
+constexpr long long visitLimit = 100LL * 100 * 100 * 100;
+
+using Bounds = std::array<std::int16_t, 5>;
+
+bool isSubtraction(const std::string& type) { return type == "Subtraction"; }
+bool isReduction(const std::string& type) { return type == "Reduction"; }
+
+// Left fraction at least as large as the right one, compared exactly.
+bool notNegative(long lt, long lb, long rt, long rb) { return lt * rb >= rt * lb; }
+
+// Even numbers only: odd range ends move inward, lows first. A range of one odd value
+// stays as it is (it has no even value).
+void roundToEven(Bounds& low, Bounds& high) {
+  for (int k = 1; k <= 4; ++k)
+    if (low[k] % 2 != 0 && low[k] != high[k]) ++low[k];
+  for (int k = 1; k <= 4; ++k)
+    if (high[k] % 2 != 0 && high[k] != low[k]) --high[k];
+}
+
+struct Entry {
+  int lt = 0, lb = 0, rt = 0, rb = 0;
+  bool operator==(const Entry&) const = default;
+};
+
+Entry entryAt(const ProblemList& list, int i) {
+  return {list.leftTop[i], list.leftBottom[i], list.rightTop[i], list.rightBottom[i]};
+}
+
+void setEntry(ProblemList& list, int i, const Entry& e) {
+  list.leftTop[i] = std::int16_t(e.lt);
+  list.leftBottom[i] = std::int16_t(e.lb);
+  list.rightTop[i] = std::int16_t(e.rt);
+  list.rightBottom[i] = std::int16_t(e.rb);
+}
+
+// One pass over every combination in the order the problem type asks for, calling
+// `listed` for each that belongs on the list; stops when `listed` returns false.
+template <typename Listed>
+void visitCombinations(const std::string& type, bool evenOnly, const Bounds& low,
+                       const Bounds& high, Listed listed) {
+  const int step = evenOnly ? 2 : 1;
+  long long visits = 0;
+  auto usable = [&](int v) { return !evenOnly || v % 2 == 0; };
+  auto more = [&] { return ++visits <= visitLimit; };
+  using number::leftBottom, number::leftTop, number::rightBottom, number::rightTop;
+  if (isReduction(type)) {
+    for (int a = low[leftTop]; a <= high[leftTop]; a += step)
+      for (int b = low[leftBottom]; b <= high[leftBottom]; b += step) {
+        if (!more()) return;
+        if (usable(a) && usable(b) && !listed(Entry{a, b, 0, 0})) return;
+      }
+  } else if (isSubtraction(type)) {
+    for (int a = high[leftTop]; a >= low[leftTop]; a -= step)
+      for (int b = low[leftBottom]; b <= high[leftBottom]; b += step)
+        for (int c = high[rightBottom]; c >= low[rightBottom]; c -= step)
+          for (int d = low[rightTop]; d <= high[rightTop]; d += step) {
+            if (!more()) return;
+            if (usable(a) && usable(b) && usable(c) && usable(d) && notNegative(a, b, d, c) &&
+                !listed(Entry{a, b, d, c}))
+              return;
+          }
+  } else {
+    for (int a = low[leftTop]; a <= high[leftTop]; a += step)
+      for (int b = low[leftBottom]; b <= high[leftBottom]; b += step)
+        for (int c = low[rightTop]; c <= high[rightTop]; c += step)
+          for (int d = low[rightBottom]; d <= high[rightBottom]; d += step) {
+            if (!more()) return;
+            if (usable(a) && usable(b) && usable(c) && usable(d) && !listed(Entry{a, b, c, d}))
+              return;
+          }
+  }
+}
+
+// Draws entries for the places of one list; false once the draw budget is spent.
+class EntryDrawer {
+ public:
+  EntryDrawer(Random& random, const std::string& type, bool evenOnly, const Bounds& low,
+              const Bounds& high)
+      : random_(random), type_(type), evenOnly_(evenOnly), low_(low), high_(high) {}
+
+  bool draw(Entry& e) {
+    using number::leftBottom, number::leftTop, number::rightBottom, number::rightTop;
+    while (budget_-- > 0) {
+      e.lt = random_.between(low_[leftTop], high_[leftTop]);
+      e.lb = random_.between(low_[leftBottom], high_[leftBottom]);
+      if (isReduction(type_)) {
+        e.rt = 6;  // placeholders, never printed
+        e.rb = 6;
+      } else {
+        e.rt = random_.between(low_[rightTop], high_[rightTop]);
+        e.rb = random_.between(low_[rightBottom], high_[rightBottom]);
+      }
+      if (isSubtraction(type_) && !notNegative(e.lt, e.lb, e.rt, e.rb) && !redraw(e)) continue;
+      const int direction = random_.between(1, 2) == 1 ? 1 : -1;
+      if (evenOnly_) {
+        e.lt = even(e.lt, leftTop, direction);
+        e.lb = even(e.lb, leftBottom, direction);
+        e.rt = even(e.rt, rightTop, direction);
+        e.rb = even(e.rb, rightBottom, direction);
+      }
+      if (isSubtraction(type_) && !notNegative(e.lt, e.lb, e.rt, e.rb)) continue;
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  // Keeps the left top and the right bottom and draws a smaller left bottom and right top
+  // until the difference is not negative; false when the rounds run out. The draws stay
+  // inside the ranges even where the bounds D and E fall below them.
+  bool redraw(Entry& e) {
+    using number::leftBottom, number::leftTop, number::rightBottom, number::rightTop;
+    if (e.lt == 0) {
+      if (high_[leftTop] < 1) return false;
+      e.lt = 1;
+    }
+    for (int round = 0; round < redrawRounds; ++round) {
+      const int d = std::min(e.lt * (high_[rightBottom] / std::max<int>(low_[rightTop], 1)),
+                             int(high_[leftBottom]));
+      e.lb = random_.between(low_[leftBottom], std::max<int>(d, low_[leftBottom]));
+      const int f = std::min(e.rb * (high_[leftTop] / std::max<int>(low_[leftBottom], 1)),
+                             int(high_[rightTop]));
+      e.rt = random_.between(low_[rightTop], std::max<int>(f, low_[rightTop]));
+      if (notNegative(e.lt, e.lb, e.rt, e.rb)) return true;
+    }
+    return false;
+  }
+
+  // An odd number of range k made even: down at the high end, up at the low end, else
+  // by the drawn direction. Rounded ranges keep the result inside the range.
+  int even(int value, int k, int direction) const {
+    if (value % 2 == 0) return value;
+    if (value == high_[k]) return value - 1;
+    if (value == low_[k]) return value + 1;
+    return value + direction;
+  }
+
+  Random& random_;
+  const std::string& type_;
+  bool evenOnly_;
+  const Bounds &low_, &high_;
+  long budget_ = drawBudget;
+};
+
+// Every range that the problem type uses holds a value (an even one with even numbers
+// only), so that a draw can succeed at all.
+bool drawable(const std::string& type, bool evenOnly, const Bounds& low, const Bounds& high) {
+  for (int k = 1; k <= 4; ++k) {
+    if (isReduction(type) && (k == number::rightTop || k == number::rightBottom)) continue;
+    if (low[k] > high[k]) return false;
+    if (evenOnly && low[k] == high[k] && low[k] % 2 != 0) return false;
+  }
+  return true;
+}
+
+// The operation of a Variety problem, chosen from the mix's range of operations
+// (1 Addition, 2 Subtraction, 3 Multiplication, 4 Division).
+std::string varietyOperation(Random& random, const SlotGrid& grid, int column, int row,
+                             int page, int firstOp, int lastOp) {
+  const Slot& slot = grid.at(column, row, page);
+  const long left = long(slot.leftTop) * slot.rightBottom;
+  const long right = long(slot.rightTop) * slot.leftBottom;
+  switch (random.between(firstOp, lastOp)) {
+    case 1: {
+      // An addition whose left fraction is the larger becomes a subtraction, unless the
+      // problem to its left already is one.
+      const bool leftIsNotMinus = column == 1 || grid.at(column - 1, row, page).sign != "-";
+      return left > right && leftIsNotMinus ? "Subtraction" : "Addition";
+    }
+    case 2: return left < right ? "Addition" : "Subtraction";
+    case 3: return "Multiplication";
+    default: return "Division";
+  }
+}
+
+}  // namespace
+
+ProblemList enumerateProblems(Random& random, const std::string& problemType,
+                              std::int16_t numbersCode, Bounds& low, Bounds& high,
+                              std::int16_t /*uniqueCount*/) {
+  const bool evenOnly = numbersCode == 2;
+  if (evenOnly) roundToEven(low, high);
+  ProblemList list;
+  visitCombinations(problemType, evenOnly, low, high, [&](const Entry& e) {
+    setEntry(list, ++list.count, e);
+    return list.count < enumerationLimit;
+  });
+  // The size of one pass is counted here rather than taken from the unique count, so a
+  // count that does not match the ranges cannot leave places empty or run past the list.
+  const int c = list.count;
+  if (c == 0) return list;
+  while (list.count < minimumEntries)
+    for (int j = 1; j <= c; ++j) setEntry(list, ++list.count, entryAt(list, j));
+  // Each block of c entries is shuffled on its own, so no problem repeats within c
+  // consecutive places starting at place 1, c + 1, ...
+  const int blocks = list.count / c;
+  for (int b = 1; b <= blocks; ++b) {
+    random.reseedFromTime();
+    const int g = (b - 1) * c + 1;
+    for (int j = g; j <= b * c; ++j) {
+      const int r = random.between(g, g + c - 1);
+      const Entry held = entryAt(list, j);
+      setEntry(list, j, entryAt(list, r));
+      setEntry(list, r, held);
+    }
+  }
+  return list;
+}
+
+ProblemList drawRandomProblems(Random& random, const std::string& problemType,
+                               std::int16_t numbersCode, Bounds& low, Bounds& high,
+                               std::int16_t uniqueCount) {
+  const bool evenOnly = numbersCode == 2;
+  // The unique count has rounded the ranges already; rounding again changes nothing then,
+  // and it keeps every even-made number inside its range in any case.
+  if (evenOnly) roundToEven(low, high);
+  if (!drawable(problemType, evenOnly, low, high))
+    return enumerateProblems(random, problemType, numbersCode, low, high, uniqueCount);
+  EntryDrawer drawer(random, problemType, evenOnly, low, high);
+  ProblemList list;
+  random.reseedFromTime();
+  random.reseedFromTime();
+  Entry e;
+  for (int i = 1; i <= drawnEntries; ++i) {
+    if (!drawer.draw(e))
+      return enumerateProblems(random, problemType, numbersCode, low, high, uniqueCount);
+    setEntry(list, i, e);
+  }
+  list.count = drawnEntries;
+  // Duplicates: the later entry of an equal pair is drawn again until it differs from
+  // every entry before it.
+  for (int i = 2; i <= drawnEntries; ++i) {
+    auto repeated = [&] {
+      for (int k = 1; k < i; ++k)
+        if (entryAt(list, k) == entryAt(list, i)) return true;
+      return false;
+    };
+    while (repeated()) {
+      random.reseedFromTime();
+      if (!drawer.draw(e))
+        return enumerateProblems(random, problemType, numbersCode, low, high, uniqueCount);
+      setEntry(list, i, e);
+    }
+  }
+  return list;
+}
+
+ProblemList generateProblems(Random& random, const std::string& problemType,
+                             std::int16_t numbersCode, Bounds& low, Bounds& high,
+                             std::int16_t uniqueCount) {
+  if (uniqueCount <= 100)
+    return enumerateProblems(random, problemType, numbersCode, low, high, uniqueCount);
+  return drawRandomProblems(random, problemType, numbersCode, low, high, uniqueCount);
+}
+
+void fillSlots(Random& random, SlotGrid& grid, WorksheetSettings& settings, int pages,
+               PageMode mode) {
+  const std::string type = trimmed(settings.problemType);
+  const body::Grid g = body::gridOf(settings.acrossCount, settings.downCount);
+  pages = std::clamp(pages, 1, 5);
+  const int firstOp = settings.mixCode == 2 ? 3 : 1;
+  const int lastOp = settings.mixCode == 1 ? 2 : 4;
+  ProblemList list;
+  for (int p = 1; p <= pages; ++p) {
+    if (p == 1 || mode == PageMode::EachDifferent)
+      list = generateProblems(random, type, settings.numbersCode, settings.low, settings.high,
+                              settings.uniqueCount);
+    int i = 1;
+    random.reseedFromTime();
+    for (int row = 1; row <= g.down; ++row)
+      for (int column = 1; column <= g.across; ++column) {
+        Slot& slot = grid.at(column, row, p);
+        if (p > 1 && mode == PageMode::AllTheSame) {
+          slot = grid.at(column, row, 1);
+          continue;
+        }
+        slot = Slot{list.leftTop[i], list.leftBottom[i], list.rightTop[i], list.rightBottom[i]};
+        computeAnswers(slot, type == "Variety"
+                                 ? varietyOperation(random, grid, column, row, p, firstOp, lastOp)
+                                 : type);
+        ++i;
+      }
+  }
+}
