@@ -1,4 +1,107 @@
 #include "printing/print_set_up.h"
 
-// Built with the printing issue.
-void printSetUp(App&, WorksheetSettings&, int) {}
+#include "platform/keys.h"
+#include "printer/printer_codes.h"
+#include "printing/output_worksheets.h"
+#include "printing/print_dialogue.h"
+#include "printing/worksheet_engine.h"
+#include "shell/menu_box.h"
+#include "shell/screen_kit.h"
+
+namespace {
+
+// "Number of pages to print (1 to 5) ": only a digit 1 to 5 leaves the prompt.
+int askPages(App& app, const PrintLayout& layout) {
+  const std::string prompt = "Number of pages to print (1 to 5) ";
+  for (;;) {
+    app.screen.showCursor(true);
+    writeAt(app, layout.pagesRow, layout.pagesCol, prompt, colors::black, colors::white);
+    const std::string key = waitKey(app);
+    if (key.size() == 1 && key[0] >= '1' && key[0] <= '5') {
+      writeAt(app, layout.pagesRow, layout.pagesCol, blanks(35), colors::black, colors::white);
+      return key[0] - '0';
+    }
+  }
+}
+
+// Several pages: "Each different" or "All the same", a choice that cannot be skipped.
+// One page: the "Pages" box showing 1.
+PageMode askPageMode(App& app, const PrintLayout& layout, int pages) {
+  if (pages == 1) {
+    drawBox(app, 18, 33, 11, 3, colors::blue, colors::cyan);
+    writeAt(app, 19, 36, "Pages", colors::black, colors::cyan);
+    writeAt(app, 20, 37, numberText(1), colors::blue, colors::cyan);
+    return PageMode::EachDifferent;
+  }
+  const MenuDefinition menu{"Print " + std::to_string(pages) + " pages", "",
+                            {"Each different", "All the same"}};
+  for (;;) {
+    const int result = menuBox(app, layout.pageModeRow, layout.pageModeCol, menu, MenuBoxMode::UpDownNoExit);
+    if (result == 1) return PageMode::EachDifferent;
+    if (result == 2) return PageMode::AllTheSame;
+  }
+}
+
+void drawDestination(App& app, const PrintLayout& layout) {
+  fillRow(app, 25, colors::white, colors::blue);
+  const BoxPlace& box = layout.destination;
+  drawBox(app, box.top, box.left, box.width, box.height, colors::blue, colors::cyan);
+  writeAt(app, 19, box.left + 4, "DESTINATION", colors::blue, colors::cyan);
+  writeAt(app, 20, box.left + 2, "<P> - to printer", colors::black, colors::cyan);
+  writeAt(app, 21, box.left + 2, "<F> - to file", colors::black, colors::cyan);
+  writeLegend(app, blanks(3) + "<Esc> - exit" + blanks(17) + "<L> - Line type" + blanks(17) +
+                       "<M> - Printer" + blanks(3));
+}
+
+std::string pollDestinationKey(App& app) {
+  flushKeys(app);
+  for (;;) {
+    const std::string key = keys::upper(pollKey(app));
+    if (key == "P" || key == "F" || key == "L" || key == "M" || key == keys::esc) return key;
+  }
+}
+
+}  // namespace
+
+void printSetUp(App& app, WorksheetSettings& settings, int origin) {
+  const PrintLayout& layout = printLayout(origin);
+  settings.problemType = trimmed(settings.problemType);
+  fillRow(app, 25, colors::black, colors::blue);
+
+  const int pages = askPages(app, layout);
+  const PageMode mode = askPageMode(app, layout, pages);
+
+  app.screen.showCursor(false);
+  writeAt(app, 25, 1, blanks(24) + "PLEASE WAIT - preparing problems" + blanks(24), colors::blue,
+          colors::cyan);
+  SlotGrid grid;
+  fillSlots(app.random, grid, settings, pages, mode);
+
+  char barChar = '-';
+  for (;;) {
+    drawDestination(app, layout);
+    const std::string key = pollDestinationKey(app);
+    if (key == "L" || key == "M") {
+      eraseArea(app, layout.beforeList);
+      eraseArea(app, layout.selectInside, colors::cyan);
+      writeAt(app, layout.selectRow, layout.selectCol, key == "M" ? "Select function" : "Select line type",
+              colors::black, colors::cyan);
+      if (key == "M") {
+        std::string codes;
+        sendPrinterCodes(app, layout.functionList, codes);
+      } else {
+        barChar = askLineType(app, origin);
+      }
+      continue;
+    }
+    if (key == keys::esc) {
+      for (int i = 0; i < layout.escEraseCount; ++i) eraseArea(app, layout.escErase[i]);
+      return;
+    }
+    const Destination destination = key == "F" ? Destination::File : Destination::Printer;
+    if (destination == Destination::File) eraseArea(app, layout.beforeList);
+    const bool back = outputWorksheets(app, settings.problemType, settings.acrossCount, settings.downCount,
+                                       pages, grid, origin, destination, barChar);
+    if (!(destination == Destination::File && back)) return;
+  }
+}

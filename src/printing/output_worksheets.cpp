@@ -1,0 +1,279 @@
+#include "printing/output_worksheets.h"
+
+#include "headers/headers.h"
+#include "platform/keys.h"
+#include "printer/printer_codes.h"
+#include "printing/print_dialogue.h"
+#include "shell/error_recovery.h"
+#include "shell/line_editor.h"
+#include "shell/screen_kit.h"
+
+namespace {
+
+// Every line of a worksheet ends with a carriage return and a line feed, on the printer
+// and in a file.
+const std::string lineEnd = "\r\n";
+const std::string initialFileName = "Filename.ext";
+const std::string blankHeader = " Blank header";
+const std::string comparisonReminder = "  <, >, = ";  // two blanks, then " <, >, = "
+
+std::string destinationWord(Destination destination) {
+  return destination == Destination::Printer ? "printer" : "file";
+}
+
+// The column from which the status of the output is shown (inside the DESTINATION box).
+int statusBase(int origin) { return origin == printOrigin::recalledFormat ? 55 : 1; }
+
+std::string withoutTrailingBlanks(const std::string& text) {
+  const auto last = text.find_last_not_of(' ');
+  return last == std::string::npos ? "" : text.substr(0, last + 1);
+}
+
+void showPageNumber(App& app, int page, int origin) {
+  writePieces(app, 21, statusBase(origin) + 5,
+              {{"   Page ", colors::black, colors::cyan}, {numberText(page), colors::blue, colors::cyan}});
+}
+
+void showStatus(App& app, int page, Destination destination, int origin) {
+  fillRow(app, 25, colors::white, colors::blue);
+  const int base = statusBase(origin);
+  for (int row = 19; row <= 21; ++row) writeAt(app, row, base + 3, blanks(18), colors::black, colors::cyan);
+  writeAt(app, 19, base + 5, "Downloading to", colors::black, colors::cyan);
+  const std::string word = destinationWord(destination);
+  writeAt(app, 20, base + 5, blanks((14 - int(word.size())) / 2) + word + blanks(4), colors::black,
+          colors::cyan);
+  showPageNumber(app, page, origin);
+}
+
+std::string pageIdText(const PageHeaders& headers, int page) {
+  return std::to_string(headers.pageId[std::size_t(page)]) + "-" + std::to_string(page);
+}
+
+std::string sheetTitle(const PageHeaders& headers, const std::string& problemType, int page) {
+  return blanks(6) + "ANSWER SHEET" + blanks(2) + pageIdText(headers, page) + blanks(2) + problemType;
+}
+
+bool sendLine(App& app, const std::string& text) {
+  const std::string bytes = text + lineEnd;
+  return guarded(app, RecoveryProfile::PRINT, [&] { return app.printer.write(bytes); });
+}
+
+// One run's destination: every line written to it is a guarded operation.
+struct Output {
+  App& app;
+  Destination destination;
+  FileId file = 0;
+
+  bool line(const std::string& text) {
+    if (destination == Destination::Printer) return sendLine(app, text);
+    const std::string bytes = text + lineEnd;
+    return guarded(app, RecoveryProfile::PRINT, [&] { return app.files.write(file, bytes); });
+  }
+  bool lines(const std::vector<std::string>& texts) {
+    for (const std::string& text : texts)
+      if (!line(text)) return false;
+    return true;
+  }
+};
+
+enum class NameChoice { Accepted, Cancelled, Abandoned };
+
+// " NAME already exists - Overwrite Y/N " on row 25: true for "Y".
+bool askOverwrite(App& app, const std::string& name) {
+  const int lead = (47 - int(name.size())) / 2;
+  const std::string question = " " + name + " already exists - Overwrite Y/N ";
+  writePieces(app, 25, 1,
+              {{blanks(lead), colors::white, colors::blue},
+               {question, colors::white, colors::red},
+               {blanks(80 - lead - int(question.size())), colors::white, colors::blue}});
+  for (;;) {
+    const std::string key = keys::upper(waitKey(app));
+    if (key == "Y") return true;
+    if (key == "N") return false;
+  }
+}
+
+// Asks for the output file's name until one is accepted: a new or empty file, or an
+// existing one that the user agreed to overwrite. The check only opens the file (creating
+// it when missing) and closes it again; nothing is written to it here.
+NameChoice askFileName(App& app, int origin, std::string& name, FileId& check) {
+  const bool right = origin != printOrigin::recalledFormat;
+  for (;;) {
+    name = initialFileName;
+    if (right)
+      clearArea(app, 19, 4, 2, 18, colors::black, colors::cyan);
+    else
+      clearArea(app, 19, 58, 2, 18, colors::black, colors::cyan);
+    writeAt(app, 20, right ? 5 : 59, "Input file name", colors::black, colors::cyan);
+    int mode = right ? editMode::outputFileRight : editMode::outputFileLeft;
+    editLine(app, name, mode);
+    if (right)
+      clearArea(app, 20, 49, 1, 30, colors::black, colors::white);
+    else
+      clearArea(app, 15, 5, 1, 30, colors::black, colors::white);
+    if (name == cancelText) return NameChoice::Cancelled;
+
+    showPleaseWait(app);
+    if (!guarded(app, RecoveryProfile::PRINT,
+                 [&] { return app.files.open(name, FileMode::ReadWrite, check); }))
+      return NameChoice::Abandoned;
+    std::int64_t bytes = 0;
+    if (!guarded(app, RecoveryProfile::PRINT, [&] { return app.files.length(check, bytes); }))
+      return NameChoice::Abandoned;
+    const bool overwrite = bytes == 0 || askOverwrite(app, name);
+    const FileId opened = check;
+    if (!guarded(app, RecoveryProfile::PRINT, [&] { return app.files.close(opened); }))
+      return NameChoice::Abandoned;
+    check = 0;
+    if (overwrite) return NameChoice::Accepted;
+  }
+}
+
+// Erases the set-up boxes (the DESTINATION box, and unless the user goes back to it, the
+// page-mode box) at the end of a run.
+void eraseSetUpBoxes(App& app, int origin, bool backToDestination) {
+  if (origin == printOrigin::recalledFormat) {
+    clearArea(app, 9, 3, 14, 24, colors::black, colors::white);
+    clearArea(app, 18, 57, 5, 21, colors::black, colors::white);
+    if (!backToDestination) clearArea(app, 18, 33, 5, 15, colors::black, colors::white);
+  } else {
+    clearArea(app, 18, 3, 5, 21, colors::black, colors::white);
+    if (!backToDestination) clearArea(app, 18, 32, 5, 15, colors::black, colors::white);
+  }
+}
+
+}  // namespace
+
+bool printPageHeader(App& app, PageHeaders& headers, const std::string& problemType, int page,
+                     SheetKind kind, Destination destination, int origin) {
+  app.random.reseedFromTime();
+  showStatus(app, page, destination, origin);
+  const bool worksheet = kind == SheetKind::WorksheetPage;
+  if (worksheet && page == 1) {
+    headers.headerText = loadActiveHeader(app);
+    if (withoutTrailingBlanks(headers.headerText) == blankHeader) headers.headerText.clear();
+    for (int k = 1; k <= PageHeaders::maxPages; ++k) headers.pageId[std::size_t(k)] = app.random.between(100, 999);
+  }
+
+  if (destination == Destination::File) {
+    for (int k = 1; k <= PageHeaders::maxPages; ++k) {
+      const auto at = std::size_t(k);
+      if (worksheet) {
+        headers.headerLine[at] = withoutTrailingBlanks(blanks(6) + headers.headerText);
+        headers.idLine[at] = blanks(6) + pageIdText(headers, k);
+      } else {
+        headers.idLine[at] = sheetTitle(headers, problemType, k);
+      }
+    }
+    return true;
+  }
+
+  if (!sendLine(app, "")) return false;
+  showStatus(app, page, destination, origin);
+  if (!sendLine(app, "")) return false;
+  if (worksheet) {
+    const std::string reminder = problemType == "Comparison" ? comparisonReminder : "";
+    return sendLine(app, blanks(6) + headers.headerText) &&
+           sendLine(app, blanks(6) + pageIdText(headers, page) + reminder) && sendLine(app, "");
+  }
+  return sendLine(app, sheetTitle(headers, problemType, page)) && sendLine(app, "");
+}
+
+bool askForAnswers(App& app, int origin, Destination destination) {
+  const std::string word = destinationWord(destination);
+  const int left = origin == printOrigin::recalledFormat ? 57 : 3;
+  drawBox(app, 18, left, 20, 4, colors::blue, colors::cyan);
+  writeAt(app, 19, left + 5, " ANSWERS ", colors::blue, colors::cyan);
+  writeAt(app, 20, left + 2, "<Enter> - output", colors::black, colors::cyan);
+  writeAt(app, 21, left + 1 + (16 - int(word.size())) / 2, "to " + word, colors::black, colors::cyan);
+  writeLegend(app, blanks(3) + "<Esc> - exit" + blanks(65));
+  flushKeys(app);
+  for (;;) {
+    const std::string key = pollKey(app);
+    if (key == keys::enter) return true;
+    if (key == keys::esc) return false;
+  }
+}
+
+bool outputWorksheets(App& app, const std::string& problemType, int acrossCount, int downCount,
+                      int pages, const SlotGrid& grid, int origin, Destination destination,
+                      char barChar) {
+  const bool toFile = destination == Destination::File;
+  bool backToDestination = false;
+  FileId check = 0;
+  Output out{app, destination};
+  PageForm form;
+  form.problemType = problemType;
+  form.acrossCount = acrossCount;
+  form.downCount = downCount;
+  form.barChar = barChar;
+  PageHeaders headers;
+
+  // Whatever ends the run: the boxes go, both files are closed, and an abandoned run
+  // stays reported as abandoned even when the closing succeeds.
+  auto end = [&] {
+    eraseSetUpBoxes(app, origin, backToDestination);
+    const std::int16_t flag = app.abortFlag;
+    if (check) quietly(app, [&] { return app.files.close(check); });
+    if (out.file) guarded(app, RecoveryProfile::PRINT, [&] { return app.files.close(out.file); });
+    if (flag != 0) app.abortFlag = flag;
+    return backToDestination;
+  };
+
+  std::string name;
+  if (toFile) {
+    const NameChoice choice = askFileName(app, origin, name, check);
+    if (choice == NameChoice::Cancelled) backToDestination = true;
+    if (choice != NameChoice::Accepted) return end();
+  }
+
+  askPrintQuestions(app, origin, grid, pages, form);
+
+  std::string codes;
+  if (toFile) {
+    app.abortFlag = 0;
+    sendPrinterCodes(app, PrinterCodesMode::PageStartFile, codes);
+    if (app.abortFlag == 3) return end();
+    if (!printPageHeader(app, headers, problemType, 1, SheetKind::WorksheetPage, destination, origin))
+      return end();
+    if (!guarded(app, RecoveryProfile::PRINT, [&] { return app.files.open(name, FileMode::Write, out.file); }))
+      return end();
+  }
+
+  for (int page = 1; page <= pages; ++page) {
+    app.abortFlag = 0;
+    const auto at = std::size_t(page);
+    if (toFile) {
+      showPageNumber(app, page, origin);
+      if (!out.lines({page == 1 ? trimmed(codes) : "", "", headers.headerLine[at], headers.idLine[at], ""}))
+        return end();
+    } else {
+      if (page == 1) {
+        app.abortFlag = 0;
+        sendPrinterCodes(app, PrinterCodesMode::PageStartPrinter, codes);
+        if (app.abortFlag == 3) return end();
+      }
+      app.abortFlag = 0;
+      if (!printPageHeader(app, headers, problemType, page, SheetKind::WorksheetPage, destination, origin))
+        return end();
+    }
+    if (!out.lines(pageBody(grid, page, form))) return end();
+  }
+
+  if (!askForAnswers(app, origin, destination)) {
+    app.abortFlag = 1;
+    return end();
+  }
+  if (toFile) printPageHeader(app, headers, problemType, 1, SheetKind::AnswerSheet, destination, origin);
+  for (int page = 1; page <= pages; ++page) {
+    app.abortFlag = 0;
+    if (toFile) {
+      showPageNumber(app, page, origin);
+      if (!out.lines({"", "", headers.idLine[std::size_t(page)], ""})) return end();
+    } else if (!printPageHeader(app, headers, problemType, page, SheetKind::AnswerSheet, destination, origin)) {
+      return end();
+    }
+    if (!out.lines(answerSheetBody(grid, page, form))) return end();
+  }
+  return end();
+}

@@ -1,0 +1,127 @@
+#include "printing/print_dialogue.h"
+
+#include "platform/cp437.h"
+#include "platform/keys.h"
+#include "shell/menu_box.h"
+#include "shell/screen_kit.h"
+
+namespace {
+
+const PrintLayout layouts[2] = {
+    // Beside the create-worksheet screen.
+    {23, 22, 18, 28,
+     {18, 3, 20, 4},
+     {4, 51, 16, 28},
+     {19, 4, 2, 18}, 20, 5,
+     5, 52,
+     {5, 51, 13, 27},
+     PrinterCodesMode::SetUpRight,
+     {{18, 3, 5, 44}, {}}, 1,
+     {19, 4, 2, 18}, 20, 6,
+     {17, 24, 25, 6},
+     {17, 24, 7, 26}},
+    // Beside the format details.
+    {21, 37, 18, 33,
+     {18, 57, 20, 4},
+     {9, 3, 14, 24},
+     {19, 59, 2, 16}, 20, 59,
+     10, 9,
+     {9, 8, 13, 25},
+     PrinterCodesMode::SetUpLeft,
+     {{18, 32, 5, 47}, {9, 3, 14, 24}}, 2,
+     {19, 58, 2, 18}, 20, 60,
+     {17, 29, 25, 6},
+     {17, 29, 7, 26}},
+};
+
+// Polls until the user presses "Y" or "N"; every other key, Esc included, is ignored.
+std::string pollYesNo(App& app) {
+  for (;;) {
+    const std::string key = keys::upper(pollKey(app));
+    if (key == "Y" || key == "N") return key;
+  }
+}
+
+void drawQuestionBox(App& app, const PrintLayout& layout) {
+  const BoxPlace& q = layout.question;
+  drawBox(app, q.top, q.left, q.width, q.height, colors::blue, colors::cyan);
+}
+
+std::string askPrintAsShown(App& app, const PrintLayout& layout) {
+  drawQuestionBox(app, layout);
+  const int left = layout.question.left;
+  writeAt(app, 18, left + 4, "Print as shown ?", colors::black, colors::cyan);
+  // Two thirds plus a number of sixths make five sixths, the second numerator left blank.
+  writeAt(app, 20, left + 7, " 2       5", colors::blue, colors::cyan);
+  writeAt(app, 21, left + 5, "   - + - = -", colors::blue, colors::cyan);
+  writeAt(app, 22, left + 7, " 3   6   6", colors::blue, colors::cyan);
+  return pollYesNo(app);
+}
+
+// A fraction counts as improper when its numerator is greater than its denominator: 4
+// over 4 is a whole number and is never printed as a mixed number.
+bool anyImproper(const SlotGrid& grid, int pages, int across, int down, bool left) {
+  for (int p = 1; p <= pages; ++p)
+    for (int r = 1; r <= down; ++r)
+      for (int c = 1; c <= across; ++c) {
+        const Slot& s = grid.at(c, r, p);
+        if (left ? s.leftTop > s.leftBottom : s.rightTop > s.rightBottom) return true;
+      }
+  return false;
+}
+
+}  // namespace
+
+const PrintLayout& printLayout(int origin) {
+  return layouts[origin == printOrigin::recalledFormat ? 1 : 0];
+}
+
+void eraseArea(App& app, const ScreenArea& area, int background) {
+  clearArea(app, area.top, area.left, area.extraRows, area.width, colors::black, background);
+}
+
+char askLineType(App& app, int origin) {
+  const PrintLayout& layout = printLayout(origin);
+  const MenuDefinition menu{"Line Type", "",
+                            {"Solid " + std::string(5, cp437::solidBar), "Hyphen ----"}};
+  const int result = menuBox(app, layout.lineTypeRow, layout.lineTypeCol, menu, MenuBoxMode::UpDown);
+  eraseArea(app, layout.afterLineType);
+  return result == 1 ? cp437::solidBar : '-';
+}
+
+std::string askSideMixed(App& app, int origin, const std::string& side) {
+  const PrintLayout& layout = printLayout(origin);
+  drawQuestionBox(app, layout);
+  const int left = layout.question.left;
+  writePieces(app, 18, left + 4,
+              {{side, colors::blue, colors::cyan}, {" side mixed ?", colors::black, colors::cyan}});
+  // Nine fifths make one and four fifths.
+  writeAt(app, 20, left + 8, " 9     4", colors::blue, colors::cyan);
+  writeAt(app, 21, left + 6, "   - = 1 -", colors::blue, colors::cyan);
+  writeAt(app, 22, left + 8, " 5     5", colors::blue, colors::cyan);
+  return pollYesNo(app);
+}
+
+void askPrintQuestions(App& app, int origin, const SlotGrid& grid, int pages, PageForm& form) {
+  const PrintLayout& layout = printLayout(origin);
+  form.asShown = form.leftMixed = form.rightMixed = false;
+  const bool reduction = form.problemType == "Reduction";
+  const bool comparison = form.problemType == "Comparison";
+  if (!reduction) {
+    eraseArea(app, layout.hintInside, colors::cyan);
+    writePieces(app, layout.hintRow, layout.hintCol,
+                {{"<Y>", colors::blue, colors::cyan},
+                 {"es or", colors::black, colors::cyan},
+                 {" <N>", colors::blue, colors::cyan},
+                 {"o", colors::black, colors::cyan}});
+    fillRow(app, 25, colors::cyan, colors::blue);
+  }
+  if (!reduction && !comparison) form.asShown = askPrintAsShown(app, layout) == "Y";
+  if (!form.asShown && !reduction) {
+    if (anyImproper(grid, pages, form.acrossCount, form.downCount, true))
+      form.leftMixed = askSideMixed(app, origin, "Left") == "Y";
+    if (anyImproper(grid, pages, form.acrossCount, form.downCount, false))
+      form.rightMixed = askSideMixed(app, origin, "Right") == "Y";
+  }
+  eraseArea(app, layout.afterQuestions);
+}

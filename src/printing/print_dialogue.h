@@ -1,0 +1,58 @@
+// The questions of a print run and the places where the print screens draw them: two
+// layouts, one beside the create-worksheet screen (origin 1) and one beside the format
+// details of a recalled format (origin 2).
+#pragma once
+#include <string>
+
+#include "printer/printer_codes.h"
+#include "printing/worksheet_engine.h"
+#include "shell/app.h"
+
+// Where a print run comes from.
+namespace printOrigin {
+inline constexpr int createFlow = 1, recalledFormat = 2;
+}
+
+// clearArea arguments: rows top..top+extraRows, `width` columns from `left`.
+struct ScreenArea {
+  int top = 0, left = 0, extraRows = 0, width = 0;
+};
+// drawBox arguments (always a blue frame on cyan).
+struct BoxPlace {
+  int top = 0, left = 0, width = 0, height = 0;
+};
+
+struct PrintLayout {
+  int pagesRow, pagesCol;          // "Number of pages to print (1 to 5) "
+  int pageModeRow, pageModeCol;    // the "Each different" / "All the same" box
+  BoxPlace destination;            // the DESTINATION box
+  ScreenArea beforeList;           // erased before a function list, a line type or a file name
+  ScreenArea selectInside;         // inside of DESTINATION for "Select function"
+  int selectRow, selectCol;
+  int lineTypeRow, lineTypeCol;    // the "Line Type" box
+  ScreenArea afterLineType;
+  PrinterCodesMode functionList;
+  ScreenArea escErase[2];          // erased when the user leaves with Esc
+  int escEraseCount;
+  ScreenArea hintInside;           // inside of DESTINATION for the Y/N hint
+  int hintRow, hintCol;
+  BoxPlace question;               // "Print as shown ?" and the side-mixed questions
+  ScreenArea afterQuestions;
+};
+
+const PrintLayout& printLayout(int origin);
+
+// Erases `area` in black on white, or in black on cyan inside a box.
+void eraseArea(App& app, const ScreenArea& area, int background = colors::white);
+
+// The fraction bar chosen in the "Line Type" box: Solid (196), or Hyphen (45), which Esc
+// always selects.
+char askLineType(App& app, int origin);
+
+// "Left side mixed ?" or "Right side mixed ?": "Y" or "N".
+std::string askSideMixed(App& app, int origin, const std::string& side);
+
+// How the pages will be printed: the Y/N hint, "Print as shown ?" and the side-mixed
+// questions as the problem type and the printed slots call for them. The answers go into
+// `form` (asShown, leftMixed, rightMixed); the question area is erased afterwards.
+void askPrintQuestions(App& app, int origin, const SlotGrid& grid, int pages, PageForm& form);
