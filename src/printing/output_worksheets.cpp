@@ -15,7 +15,7 @@ namespace {
 const std::string lineEnd = "\r\n";
 const std::string initialFileName = "Filename.ext";
 const std::string blankHeader = " Blank header";
-const std::string comparisonReminder = "  <, >, = ";  // two blanks, then " <, >, = "
+const std::string comparisonReminder = "  " " <, >, = ";  // two blanks, then the signs
 
 std::string destinationWord(Destination destination) {
   return destination == Destination::Printer ? "printer" : "file";

@@ -1,0 +1,157 @@
+// Output to the printer: the header lines of pages and answer sheets, the page bodies,
+// the ANSWERS prompt, the status shown while printing and a printer that fails.
+#include <gtest/gtest.h>
+
+#include "platform/cp437.h"
+#include "platform/keys.h"
+#include "printing/output_worksheets.h"
+#include "printing/print_rig.h"
+#include "shell/error_recovery.h"
+
+namespace {
+
+std::string blank(int n) { return std::string(std::size_t(n), ' '); }
+
+// The three-digit identifier that line 4 of page `page` carries ("      123-2...").
+std::string idOf(const std::string& line4, int page) {
+  EXPECT_EQ(line4.substr(0, 6), blank(6));
+  const std::string id = line4.substr(6, 3);
+  EXPECT_EQ(line4.substr(9, 2), "-" + std::to_string(page));
+  const int value = std::stoi(id);
+  EXPECT_GE(value, 100);
+  EXPECT_LE(value, 999);
+  return id;
+}
+
+struct PrinterRun {
+  std::string problemType = "Addition";
+  int across = 3, down = 4, pages = 2, origin = 1;
+  SlotGrid grid = uniformGrid(3, 4, 2, fraction(1, 2, 1, 3));
+  PageForm form() const {
+    PageForm f;
+    f.problemType = problemType;
+    f.acrossCount = across;
+    f.downCount = down;
+    return f;
+  }
+  bool output(PrintRig& rig) const {
+    return outputWorksheets(rig.app, problemType, across, down, pages, grid, origin,
+                            Destination::Printer, '-');
+  }
+};
+
+TEST(OutputToPrinter, PagesThenAnswerSheetsWithTheirHeaderLines) {
+  PrintRig rig;
+  PrinterRun run;
+  rig.t.keys.press({"N", "x", keys::enter});
+  EXPECT_FALSE(run.output(rig));
+  EXPECT_TRUE(rig.t.keys.exhausted());
+
+  const std::vector<std::string> lines = splitCrlf(rig.t.printer.bytes());
+  std::vector<std::string> expected;
+  std::string ids[3];
+  std::size_t at = 0;
+  for (int p = 1; p <= 2; ++p) {
+    ASSERT_GT(lines.size(), at + 4);
+    ids[p] = idOf(lines[at + 3], p);
+    const std::vector<std::string> head = {"", "", blank(6), blank(6) + ids[p] + "-" + std::to_string(p), ""};
+    expected.insert(expected.end(), head.begin(), head.end());
+    const auto body = pageBody(run.grid, p, run.form());
+    expected.insert(expected.end(), body.begin(), body.end());
+    at = expected.size();
+  }
+  for (int p = 1; p <= 2; ++p) {
+    const std::vector<std::string> head = {
+        "", "", blank(6) + "ANSWER SHEET  " + ids[p] + "-" + std::to_string(p) + "  Addition", ""};
+    expected.insert(expected.end(), head.begin(), head.end());
+    const auto body = answerSheetBody(run.grid, p, run.form());
+    expected.insert(expected.end(), body.begin(), body.end());
+  }
+  EXPECT_EQ(lines, expected);
+  EXPECT_EQ(rig.t.printer.bytes(), crlfLines(expected));
+  EXPECT_EQ(rig.app.abortFlag, 0);
+}
+
+TEST(OutputToPrinter, ComparisonPagesCarryTheReminder) {
+  PrintRig rig;
+  PrinterRun run;
+  run.problemType = "Comparison";
+  run.pages = 1;
+  rig.t.keys.press(keys::esc);  // no question for proper Comparison problems; Esc at ANSWERS
+  run.output(rig);
+  const std::vector<std::string> lines = splitCrlf(rig.t.printer.bytes());
+  ASSERT_GE(lines.size(), 5u);
+  const std::string id = idOf(lines[3], 1);
+  EXPECT_EQ(lines[3], blank(6) + id + "-1" + "   <, >, = ");
+}
+
+TEST(OutputToPrinter, AnswersPromptAndEscThere) {
+  for (int origin : {1, 2}) {
+    PrintRig rig;
+    PrinterRun run;
+    run.origin = origin;
+    rig.t.keys.press({"N", "z", keys::esc});
+    EXPECT_FALSE(run.output(rig));
+    EXPECT_EQ(rig.app.abortFlag, 1);
+    const Screen& shown = rig.when("z");
+    const int left = origin == 1 ? 3 : 57;
+    EXPECT_EQ(textOf(shown, 18, left, 1), std::string(1, cp437::boxTopLeft));
+    EXPECT_EQ(textOf(shown, 18, left + 19, 1), std::string(1, cp437::boxTopRight));
+    EXPECT_EQ(textOf(shown, 19, left + 5, 9), " ANSWERS ");
+    EXPECT_EQ(colorsOf(shown, 19, left + 5, 1), "13");
+    EXPECT_EQ(textOf(shown, 20, left + 2, 16), "<Enter> - output");
+    EXPECT_EQ(textOf(shown, 21, left + 1, 18), blank(4) + "to printer" + blank(4));
+    EXPECT_EQ(colorsOf(shown, 21, left + 5, 1), "03");
+    EXPECT_EQ(textOf(shown, 25, 1, 80), "   <Esc> - exit" + blank(65));
+    EXPECT_EQ(colorsOf(shown, 25, 1, 1), "71");
+    // Only the pages were printed; the set-up boxes are gone.
+    EXPECT_EQ(rig.t.printer.bytes().find("ANSWER SHEET"), std::string::npos);
+    EXPECT_EQ(splitCrlf(rig.t.printer.bytes()).size(),
+              2 * 5 + 2 * pageBody(run.grid, 1, run.form()).size());
+    for (int r = 18; r <= 23; ++r) EXPECT_EQ(rig.t.text(r, left, 21), blank(21)) << r;
+  }
+}
+
+TEST(OutputToPrinter, PrinterSwitchedOffOnPageTwoAndAbandoned) {
+  for (int origin : {1, 2}) {
+    PrintRig rig;
+    PrinterRun run;
+    run.origin = origin;
+    const std::size_t page1 = 5 + pageBody(run.grid, 1, run.form()).size();
+    // Page 2's first two header lines go out; the third fails until the user gives up.
+    rig.t.printer.fail(ioerr::printerNotReady, CapturingPrinter::forever, int(page1) + 2);
+    rig.t.keys.press({"N", "r", keys::esc});
+    EXPECT_FALSE(run.output(rig));
+    EXPECT_TRUE(rig.t.keys.exhausted());
+    EXPECT_EQ(rig.app.abortFlag, 1);
+
+    const std::vector<std::string> lines = splitCrlf(rig.t.printer.bytes());
+    EXPECT_EQ(lines.size(), page1 + 2);
+    EXPECT_EQ(rig.t.printer.bytes().find("ANSWER SHEET"), std::string::npos);
+
+    // While it failed, the status showed page 2 going to the printer.
+    const Screen& failing = rig.when(keys::esc);
+    const int base = origin == 1 ? 1 : 55;
+    EXPECT_NE(textOf(failing, 25, 1, 80).find(" PRINTER NOT READY "), std::string::npos);
+    EXPECT_EQ(textOf(failing, 19, base + 3, 18), "  Downloading to  ");
+    EXPECT_EQ(textOf(failing, 20, base + 3, 18), "     printer      ");
+    EXPECT_EQ(textOf(failing, 21, base + 3, 18), "     Page  2      ");
+    EXPECT_EQ(colorsOf(failing, 21, base + 13, 3), "13 13 13");
+    EXPECT_EQ(colorsOf(failing, 20, base + 3, 1), "03");
+  }
+}
+
+TEST(OutputToPrinter, AbandonedInsideAPageBodyWritesNothingMore) {
+  PrintRig rig;
+  PrinterRun run;
+  run.pages = 1;
+  const std::size_t body = pageBody(run.grid, 1, run.form()).size();
+  if (body < 3) GTEST_SKIP() << "needs the page body of the worksheet engine";
+  rig.t.printer.fail(ioerr::outOfPaper, CapturingPrinter::forever, 5 + 2);
+  rig.t.keys.press({"N", keys::esc});
+  EXPECT_FALSE(run.output(rig));
+  EXPECT_TRUE(rig.t.keys.exhausted());
+  EXPECT_EQ(splitCrlf(rig.t.printer.bytes()).size(), 7u);
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+// Print set-up: the pages prompt, the page mode, the DESTINATION box and its keys, in
+// both screen layouts.
+#include <gtest/gtest.h>
+
+#include "platform/cp437.h"
+#include "platform/keys.h"
+#include "printing/print_rig.h"
+#include "printing/print_set_up.h"
+
+namespace {
+
+WorksheetSettings additionSettings() {
+  WorksheetSettings s;
+  s.problemType = "Addition";
+  s.acrossCount = 4;
+  s.downCount = 4;
+  s.digits = {0, 1, 1, 1, 1};
+  s.mixCode = 0;
+  s.numbersCode = 1;
+  s.low = {0, 1, 1, 2, 2};
+  s.high = {0, 9, 9, 9, 9};
+  s.uniqueCount = 101;
+  return s;
+}
+
+void fillDesktop(TestPlatform& t) {
+  for (int r = 3; r <= 24; ++r) t.screen.printAt(r, 1, std::string(80, '#'), 0, 7);
+}
+
+std::string blank(int n) { return std::string(std::size_t(n), ' '); }
+
+TEST(PrintSetUp, PagesPromptLeavesOnlyOnADigitFromOneToFive) {
+  struct Case {
+    int origin, row, col;
+  };
+  for (const Case& c : {Case{1, 23, 22}, Case{2, 21, 37}}) {
+    PrintRig rig;
+    WorksheetSettings s = additionSettings();
+    rig.t.keys.press({"0", "6", "A", keys::enter, keys::esc, "2", "E", keys::esc});
+    printSetUp(rig.app, s, c.origin);
+    EXPECT_TRUE(rig.t.keys.exhausted());
+    for (int k = 0; k < 6; ++k) {
+      const Screen& shown = rig.keys.shots[std::size_t(k)].screen;
+      EXPECT_EQ(textOf(shown, c.row, c.col, 34), "Number of pages to print (1 to 5) ") << k;
+      EXPECT_EQ(colorsOf(shown, c.row, c.col, 1), "07");
+      EXPECT_TRUE(shown.cursorVisible());
+      EXPECT_EQ(textOf(shown, 25, 1, 80), blank(80));
+      EXPECT_EQ(colorsOf(shown, 25, 1, 1), "01");
+    }
+    // When the page mode is asked the prompt is gone (right of the page-mode box).
+    const Screen& asked = rig.when("E");
+    EXPECT_EQ(textOf(asked, c.row, 52, c.col + 35 - 52), blank(c.col + 35 - 52));
+    EXPECT_FALSE(rig.when(keys::esc, 2).cursorVisible());
+  }
+}
+
+TEST(PrintSetUp, PageModeBoxComesBackAfterEscLeftAndRight) {
+  for (int origin : {1, 2}) {
+    PrintRig rig;
+    WorksheetSettings s = additionSettings();
+    rig.t.keys.press({"3", keys::esc, keys::left, keys::right, "a", keys::esc});
+    printSetUp(rig.app, s, origin);
+    EXPECT_TRUE(rig.t.keys.exhausted());
+    const int left = origin == 1 ? 28 : 33;
+    for (const std::string& key : {keys::esc, keys::left, keys::right, std::string("a")}) {
+      const Screen& shown = rig.when(key);
+      EXPECT_EQ(textOf(shown, 18, left, 1), std::string(1, cp437::boxTopLeft));
+      EXPECT_EQ(textOf(shown, 18, left + 2, 13), "Print 3 pages");
+      EXPECT_EQ(textOf(shown, 19, left + 2, 14), "Each different");
+      EXPECT_EQ(textOf(shown, 20, left + 2, 14), "All the same  ");
+      // Each time the box opens with the first item highlighted.
+      EXPECT_EQ(colorsOf(shown, 19, left + 3, 1), "74");
+    }
+    // "A" chose; the DESTINATION box was asked next, the page-mode box still shown.
+    const Screen& destination = rig.when(keys::esc, 2);
+    EXPECT_EQ(textOf(destination, 19, origin == 1 ? 7 : 61, 11), "DESTINATION");
+    EXPECT_EQ(textOf(destination, 18, left + 2, 13), "Print 3 pages");
+  }
+}
+
+TEST(PrintSetUp, OnePageShowsThePagesBox) {
+  for (int origin : {1, 2}) {
+    PrintRig rig;
+    WorksheetSettings s = additionSettings();
+    rig.t.keys.press({"1", keys::esc});
+    printSetUp(rig.app, s, origin);
+    const Screen& shown = rig.when(keys::esc);
+    EXPECT_EQ(textOf(shown, 18, 33, 1), std::string(1, cp437::boxTopLeft));
+    EXPECT_EQ(textOf(shown, 18, 43, 1), std::string(1, cp437::boxTopRight));
+    EXPECT_EQ(textOf(shown, 21, 33, 1), std::string(1, cp437::boxBottomLeft));
+    EXPECT_EQ(textOf(shown, 19, 36, 5), "Pages");
+    EXPECT_EQ(colorsOf(shown, 19, 36, 1), "03");
+    EXPECT_EQ(textOf(shown, 20, 37, 3), " 1 ");
+    EXPECT_EQ(colorsOf(shown, 20, 37, 3), "13 13 13");
+  }
+}
+
+TEST(PrintSetUp, DestinationBoxIgnoresOtherKeysAndEscErasesTheSetUp) {
+  struct Case {
+    int origin, left;
+    std::vector<std::array<int, 4>> erased;  // top, left, extra rows, width
+  };
+  const Case cases[] = {{1, 3, {{18, 3, 5, 44}}}, {2, 57, {{18, 32, 5, 47}, {9, 3, 14, 24}}}};
+  const std::string legend = "   <Esc> - exit                 <L> - Line type                 "
+                             "<M> - Printer   ";
+  for (const Case& c : cases) {
+    PrintRig rig;
+    fillDesktop(rig.t);
+    WorksheetSettings s = additionSettings();
+    rig.t.keys.press({"2", keys::enter, "x", "3", keys::enter, keys::f10, keys::esc});
+    printSetUp(rig.app, s, c.origin);
+    EXPECT_TRUE(rig.t.keys.exhausted());
+    const Screen& shown = rig.when("x");
+    EXPECT_EQ(textOf(shown, 18, c.left, 1), std::string(1, cp437::boxTopLeft));
+    EXPECT_EQ(textOf(shown, 18, c.left + 19, 1), std::string(1, cp437::boxTopRight));
+    EXPECT_EQ(textOf(shown, 22, c.left, 1), std::string(1, cp437::boxBottomLeft));
+    EXPECT_EQ(textOf(shown, 19, c.left + 4, 11), "DESTINATION");
+    EXPECT_EQ(colorsOf(shown, 19, c.left + 4, 1), "13");
+    EXPECT_EQ(textOf(shown, 20, c.left + 2, 16), "<P> - to printer");
+    EXPECT_EQ(textOf(shown, 21, c.left + 2, 13), "<F> - to file");
+    EXPECT_EQ(colorsOf(shown, 21, c.left + 2, 1), "03");
+    EXPECT_EQ(textOf(shown, 25, 1, 80), legend);
+    EXPECT_EQ(colorsOf(shown, 25, 1, 1), "71");
+    EXPECT_FALSE(shown.cursorVisible());
+    // The other keys changed nothing.
+    EXPECT_EQ(textOf(rig.when(keys::esc), 19, c.left + 4, 11), "DESTINATION");
+    for (const auto& a : c.erased)
+      for (int r = a[0]; r <= a[0] + a[2]; ++r) {
+        EXPECT_EQ(rig.t.text(r, a[1], a[3]), blank(a[3])) << c.origin << " row " << r;
+        EXPECT_EQ(rig.t.colorsAt(r, a[1] + a[3] - 1, 1), "07");
+      }
+    EXPECT_TRUE(rig.t.printer.bytes().empty());
+  }
+}
+
+TEST(PrintSetUp, LineTypeIsChosenBesideTheDestinationBox) {
+  struct Case {
+    int origin;
+    int eraseTop, eraseLeft, eraseRows, eraseWidth;
+    int textCol, boxTop, boxLeft;
+  };
+  for (const Case& c : {Case{1, 4, 51, 16, 28, 5, 5, 52}, Case{2, 9, 3, 14, 24, 59, 10, 9}}) {
+    PrintRig rig;
+    fillDesktop(rig.t);
+    WorksheetSettings s = additionSettings();
+    rig.t.keys.press({"1", "l", keys::esc, "L", "S", keys::esc});
+    printSetUp(rig.app, s, c.origin);
+    EXPECT_TRUE(rig.t.keys.exhausted());
+    const Screen& shown = rig.when("S");
+    EXPECT_EQ(textOf(shown, 20, c.textCol, 16), "Select line type");
+    EXPECT_EQ(colorsOf(shown, 20, c.textCol, 1), "03");
+    EXPECT_EQ(textOf(shown, c.boxTop + 1, c.boxLeft + 2, 5), "Solid");
+    // Rows of the erased area below the box are blank in black on white.
+    const int below = c.boxTop + 5;
+    EXPECT_EQ(textOf(shown, below, c.eraseLeft, c.eraseWidth), blank(c.eraseWidth));
+    EXPECT_EQ(textOf(shown, c.eraseTop + c.eraseRows, c.eraseLeft, c.eraseWidth), blank(c.eraseWidth));
+    // Back in the DESTINATION box after each choice.
+    EXPECT_EQ(textOf(rig.when(keys::esc, 2), 19, c.origin == 1 ? 7 : 61, 11), "DESTINATION");
+  }
+}
+
+}  // namespace
