@@ -1,5 +1,7 @@
 #include "printing/output_worksheets.h"
 
+#include "headers/header_print.h"
+#include "headers/header_text.h"
 #include "headers/headers.h"
 #include "platform/keys.h"
 #include "printer/printer_codes.h"
@@ -14,7 +16,6 @@ namespace {
 // and in a file.
 const std::string lineEnd = "\r\n";
 const std::string initialFileName = "Filename.ext";
-const std::string blankHeader = " Blank header";
 const std::string comparisonReminder = "  " " <, >, = ";  // two blanks, then the signs
 
 std::string destinationWord(Destination destination) {
@@ -50,12 +51,7 @@ std::string pageIdText(const PageHeaders& headers, int page) {
 }
 
 std::string sheetTitle(const PageHeaders& headers, const std::string& problemType, int page) {
-  return blanks(6) + "ANSWER SHEET" + blanks(2) + pageIdText(headers, page) + blanks(2) + problemType;
-}
-
-bool sendLine(App& app, const std::string& text) {
-  const std::string bytes = text + lineEnd;
-  return guarded(app, RecoveryProfile::PRINT, [&] { return app.printer.write(bytes); });
+  return "ANSWER SHEET" + blanks(2) + pageIdText(headers, page) + blanks(2) + problemType;
 }
 
 // One run's destination: every line written to it is a guarded operation.
@@ -65,7 +61,7 @@ struct Output {
   FileId file = 0;
 
   bool line(const std::string& text) {
-    if (destination == Destination::Printer) return sendLine(app, text);
+    if (destination == Destination::Printer) return sendPrinterLine(app, RecoveryProfile::PRINT, text);
     const std::string bytes = text + lineEnd;
     return guarded(app, RecoveryProfile::PRINT, [&] { return app.files.write(file, bytes); });
   }
@@ -151,7 +147,7 @@ bool printPageHeader(App& app, PageHeaders& headers, const std::string& problemT
   const bool worksheet = kind == SheetKind::WorksheetPage;
   if (worksheet && page == 1) {
     headers.headerText = loadActiveHeader(app);
-    if (withoutTrailingBlanks(headers.headerText) == blankHeader) headers.headerText.clear();
+    if (isBlankHeader(headers.headerText)) headers.headerText.clear();
     for (int k = 1; k <= PageHeaders::maxPages; ++k) headers.pageId[std::size_t(k)] = app.random.between(100, 999);
   }
 
@@ -162,21 +158,22 @@ bool printPageHeader(App& app, PageHeaders& headers, const std::string& problemT
         headers.headerLine[at] = withoutTrailingBlanks(blanks(6) + headers.headerText);
         headers.idLine[at] = blanks(6) + pageIdText(headers, k);
       } else {
-        headers.idLine[at] = sheetTitle(headers, problemType, k);
+        headers.idLine[at] = blanks(6) + sheetTitle(headers, problemType, k);
       }
     }
     return true;
   }
 
-  if (!sendLine(app, "")) return false;
-  showStatus(app, page, destination, origin);
-  if (!sendLine(app, "")) return false;
+  // The printer: the lines go out one by one; the status is shown again between the two
+  // empty lines at the top.
+  const auto between = [&] { showStatus(app, page, destination, origin); };
   if (worksheet) {
     const std::string reminder = problemType == "Comparison" ? comparisonReminder : "";
-    return sendLine(app, blanks(6) + headers.headerText) &&
-           sendLine(app, blanks(6) + pageIdText(headers, page) + reminder) && sendLine(app, "");
+    return printHeaderLines(app, RecoveryProfile::PRINT,
+                            {headers.headerText, pageIdText(headers, page) + reminder}, between);
   }
-  return sendLine(app, sheetTitle(headers, problemType, page)) && sendLine(app, "");
+  return printHeaderLines(app, RecoveryProfile::PRINT,
+                          {sheetTitle(headers, problemType, page)}, between);
 }
 
 bool askForAnswers(App& app, int origin, Destination destination) {
