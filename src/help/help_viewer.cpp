@@ -1,4 +1,187 @@
 #include "help/help_viewer.h"
 
-// Built with the help issue.
-int showHelp(App&) { return 0; }
+#include <algorithm>
+
+#include "platform/cp437.h"
+#include "platform/keys.h"
+#include "shell/error_recovery.h"
+#include "shell/line_input.h"
+#include "shell/menu_box.h"
+#include "shell/screen_kit.h"
+
+namespace {
+
+constexpr RecoveryProfile profile = RecoveryProfile::MWSSUB3;
+
+// The index list and the page box (rows 3 to 22, text in columns 5 to 75).
+constexpr int indexTop = 5, indexLeft = 27;
+constexpr int boxTop = 3, boxLeft = 4, boxWidth = 72, boxHeight = 19;
+constexpr int textColumn = 5;
+// The box's bottom border carries the page number and the wait / arrows mark.
+constexpr int statusRow = 22, pageNumberColumn = 6, markColumn = 70;
+
+bool readOneLine(App& app, FileId file, std::string& line, bool& atEnd) {
+  return guarded(app, profile, [&] { return app.files.readLine(file, line, atEnd); });
+}
+
+int digitValue(const std::string& line, std::size_t at) {
+  return at < line.size() && line[at] >= '0' && line[at] <= '9' ? line[at] - '0' : 0;
+}
+
+// The lines of a page until the one-blank line that ends it, on rows 4 to 21. A 19th
+// line read from a page's start belongs to the next page and would land on the box's
+// bottom border, so it is never shown.
+void showLines(App& app, const std::vector<std::string>& lines) {
+  const std::size_t shown = std::min(lines.size(), std::size_t(helpfile::blockLines));
+  for (std::size_t i = 0; i < shown; ++i) {
+    const std::string& line = lines[i];
+    if (line == helpfile::pageEnd) break;
+    const int row = boxTop + 1 + int(i);
+    if (!line.empty() && line[0] == '@')
+      writeAt(app, row, textColumn, line.size() > 3 ? line.substr(3) : "", digitValue(line, 1),
+              digitValue(line, 2));
+    else
+      writeAt(app, row, textColumn, line, colors::black, colors::cyan);
+  }
+}
+
+void showMark(App& app, const std::string& mark) {
+  writeAt(app, statusRow, markColumn, mark, colors::red, colors::white);
+}
+
+enum class Leave { ToIndex, Help, Abandoned };
+
+// Shows the topic that starts at page `page` and pages through the file until the user
+// goes back to the index or leaves the help.
+Leave browse(App& app, FileId file, const HelpIndex& index, int page) {
+  bool boxDrawn = false;
+  std::vector<std::string> lines, ahead;
+  for (;;) {
+    // Show page `page` from its place in the file (from the index, or paging back).
+    if (boxDrawn) showMark(app, "wait");
+    if (!readHelpPage(app, file, page, lines)) return Leave::Abandoned;
+    writeLegend(app, blanks(3) + "<Esc> - exit" + blanks(65));
+
+    for (;;) {
+      if (!boxDrawn) drawBox(app, boxTop, boxLeft, boxWidth, boxHeight, colors::black, colors::cyan);
+      boxDrawn = true;
+      showLines(app, lines);
+      // The page number is the page shown, counted from the page the file was last
+      // positioned at (a count of the lines shown would drift on pages that end early).
+      writeAt(app, statusRow, pageNumberColumn,
+              numberText(page) + "of" + numberText(index.pageCount), colors::red, colors::white);
+      showMark(app, "wait");
+
+      // Read the following page ahead, from its own place in the file so that Down shows
+      // exactly that page whatever the lines of this one; after the last page comes the
+      // first again.
+      const int nextPage = page >= index.pageCount ? 1 : page + 1;
+      if (!readHelpPage(app, file, nextPage, ahead)) return Leave::Abandoned;
+      showMark(app, std::string(" ") + cp437::arrowDown + cp437::arrowUp + " ");
+
+      flushKeys(app);
+      std::string key;
+      do key = waitKey(app);
+      while (key != keys::esc && key != keys::up && key != keys::down && key != keys::pgUp &&
+             key != keys::pgDn);
+
+      if (key == keys::esc) {
+        clearArea(app, 3, 1, 21, 78, colors::black, colors::white);
+        return Leave::ToIndex;
+      }
+      if (key == keys::up || key == keys::pgUp) {
+        if (page <= 1) return Leave::Help;
+        --page;
+        break;
+      }
+      lines.swap(ahead);
+      page = nextPage;
+    }
+  }
+}
+
+// Closes the help file on the way out; the result stands whatever the close does.
+int finish(App& app, FileId file, int result) {
+  guarded(app, profile, [&] { return app.files.close(file); });
+  return result;
+}
+
+}  // namespace
+
+HelpEntry helpEntryOf(const std::string& line) {
+  const std::size_t digits = numericValue(line.substr(0, 2)) > 9 ? 2 : 1;
+  HelpEntry entry;
+  entry.page = wholeValue(line.substr(0, digits)).value_or(0);
+  entry.text = line.size() > digits ? line.substr(digits) : "";
+  return entry;
+}
+
+bool readHelpIndex(App& app, FileId file, HelpIndex& index) {
+  std::string line;
+  bool atEnd = false;
+  // A file without a first line is reported as empty; retrying reads it again.
+  if (!guarded(app, profile, [&] {
+        const int code = app.files.readLine(file, line, atEnd);
+        return code ? code : atEnd ? helpFileEmpty : ioerr::ok;
+      }))
+    return false;
+  index.pageCount = wholeValue(line).value_or(0);
+
+  // The list shows at most 15 entries, so the index is read up to its end line or its
+  // 15th entry, whichever comes first: the lines of a longer index (its 16th, 17th and
+  // later entries) are never read and never stored. An empty line ends the index too, as
+  // an empty text would end the list.
+  index.entries.clear();
+  while (int(index.entries.size()) < helpfile::shownEntries) {
+    if (!readOneLine(app, file, line, atEnd)) return false;
+    if (atEnd || line.empty() || line[0] == '*' || line[0] == ' ') break;
+    index.entries.push_back(helpEntryOf(line));
+  }
+  return true;
+}
+
+bool readHelpLines(App& app, FileId file, std::vector<std::string>& lines) {
+  lines.clear();
+  std::string line;
+  bool atEnd = false;
+  while (int(lines.size()) < helpfile::linesRead) {
+    if (!readOneLine(app, file, line, atEnd)) return false;
+    if (atEnd) break;
+    lines.push_back(line);
+  }
+  return true;
+}
+
+bool readHelpPage(App& app, FileId file, int page, std::vector<std::string>& lines) {
+  if (!guarded(app, profile, [&] { return app.files.seek(file, helpfile::pageOffset(page)); }))
+    return false;
+  return readHelpLines(app, file, lines);
+}
+
+int showHelp(App& app) {
+  showPleaseWait(app);
+  FileId file = 0;
+  if (!guarded(app, profile, [&] { return app.files.openSupplied(helpfile::name, file); }))
+    return 0;
+  HelpIndex index;
+  if (!readHelpIndex(app, file, index)) {
+    app.files.close(file);
+    return 0;
+  }
+  MenuDefinition menu{"Help Index", "", {}};
+  for (const HelpEntry& entry : index.entries) menu.items.push_back(entry.text);
+
+  for (;;) {
+    const int choice = menuBox(app, indexTop, indexLeft, menu, MenuBoxMode::FullArrows);
+    showPleaseWait(app);
+    if (choice == menuResult::left) return finish(app, file, 2);
+    if (choice == menuResult::right) return finish(app, file, 1);
+    if (choice < 1 || choice > int(index.entries.size())) return finish(app, file, 0);
+
+    switch (browse(app, file, index, index.entries[std::size_t(choice - 1)].page)) {
+      case Leave::ToIndex: break;
+      case Leave::Help: return finish(app, file, 0);
+      case Leave::Abandoned: app.files.close(file); return 0;
+    }
+  }
+}
