@@ -42,18 +42,16 @@ class DevicePrinter : public LinePrinter {
   int fd_ = -1;
 };
 
-// No printer could be chosen: every write reports the printer not ready.
-class MissingPrinter : public LinePrinter {
- public:
-  int write(std::string_view) override { return 25; }
-  int endJob() override { return 0; }
-};
-
 }  // namespace
+
+std::unique_ptr<LinePrinter> makeDevicePrinter(const std::string& path) {
+  return std::make_unique<DevicePrinter>(path);
+}
 
 std::unique_ptr<LinePrinter> makeSystemPrinter() {
   const char* chosen = std::getenv("NUMBRAX2_PRINTER");
-  if (chosen && std::string(chosen).find('/') != std::string::npos)
-    return std::make_unique<DevicePrinter>(chosen);
-  return std::make_unique<MissingPrinter>();
+  const std::string destination = chosen ? chosen : "";
+  if (destination.find('/') != std::string::npos) return makeDevicePrinter(destination);
+  const char* format = std::getenv("NUMBRAX2_PRINTER_FORMAT");
+  return makeCupsPrinter(destination, format && std::string(format) == "text");
 }

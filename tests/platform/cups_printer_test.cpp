@@ -1,0 +1,326 @@
+// The CUPS backend of the line printer against a real CUPS scheduler that the tests start
+// privately: its own configuration, spool and socket in a temporary folder, so that the
+// machine's own printers are never touched. Its queues are raw queues whose backend is a
+// script of these tests that appends each job to a file.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <thread>
+
+#include "platform/system_printer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const cupsdProgram = "/usr/sbin/cupsd";
+const char* const cupsServerBin = "/usr/lib/cups";
+
+std::string readAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void writeText(const fs::path& file, const std::string& text) {
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+// An environment variable set for the length of a test, then put back.
+class EnvSetting {
+ public:
+  EnvSetting(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value)
+      ::setenv(name, value, 1);
+    else
+      ::unsetenv(name);
+  }
+  ~EnvSetting() {
+    if (old_)
+      ::setenv(name_, old_->c_str(), 1);
+    else
+      ::unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// A cupsd of the tests' own, stopped when the tests end, however they end: a signal to
+// it on tear-down, and the kernel's parent-death signal should the test process die.
+class PrivateCups {
+ public:
+  // Why this machine cannot run a private cupsd at all; empty when it can.
+  static std::string unavailable() {
+    if (::access(cupsdProgram, X_OK) != 0) return "cupsd is not installed";
+    if (::geteuid() != 0) return "cupsd must be started as root to run as user lp";
+    if (!fs::is_directory(cupsServerBin)) return "no CUPS server folder";
+    return "";
+  }
+
+  PrivateCups() {
+    char pattern[] = "/tmp/numbrax2-cups-XXXXXX";
+    dir_ = ::mkdtemp(pattern) ? pattern : "";
+    if (dir_.empty()) return;
+    fs::permissions(dir_, fs::perms(0755));
+    for (const char* sub : {"spool", "tmp", "cache", "state", "log", "ssl", "bin", "bin/backend"})
+      fs::create_directories(dir_ / sub);
+    for (const auto& entry : fs::directory_iterator(cupsServerBin))
+      if (entry.path().filename() != "backend")
+        fs::create_symlink(entry.path(), dir_ / "bin" / entry.path().filename());
+    // A backend that cupsd runs as root (mode 0700): the job's bytes, then a line with the
+    // job's document format, so that a complete job shows as one more line.
+    writeText(dir_ / "bin/backend/capture",
+              "#!/bin/sh\n"
+              "if [ $# -eq 0 ]; then echo 'direct capture \"Unknown\" \"NUMBRAX 2 test capture\"'; "
+              "exit 0; fi\n"
+              "out=\"${DEVICE_URI#capture:}\"\n"
+              "if [ $# -ge 6 ]; then cat \"$6\" >> \"$out\"; else cat >> \"$out\"; fi\n"
+              "printf '%s\\n' \"$CONTENT_TYPE\" >> \"$out.formats\"\n"
+              "exit 0\n");
+    fs::permissions(dir_ / "bin/backend/capture", fs::perms(0700));
+
+    const std::string d = dir_.string();
+    writeText(dir_ / "cupsd.conf",
+              "Listen " + d + "/cups.sock\n"
+              "LogLevel debug\n"
+              "Browsing No\n"
+              "BrowseLocalProtocols none\n"
+              "WebInterface No\n"
+              "DefaultAuthType None\n"
+              "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+              "<Policy default>\n  <Limit All>\n    Order deny,allow\n    Allow all\n"
+              "  </Limit>\n</Policy>\n");
+    writeText(dir_ / "cups-files.conf",
+              "User lp\nGroup lp\nSystemGroup root\n"
+              "ServerRoot " + d + "\n"
+              "ServerBin " + d + "/bin\n"
+              "RequestRoot " + d + "/spool\n"
+              "TempDir " + d + "/tmp\n"
+              "CacheDir " + d + "/cache\n"
+              "StateDir " + d + "/state\n"
+              "ServerKeychain " + d + "/ssl\n"
+              "Printcap " + d + "/printcap\n"
+              "AccessLog " + d + "/log/access_log\n"
+              "ErrorLog " + d + "/log/error_log\n"
+              "PageLog " + d + "/log/page_log\n");
+    start();
+  }
+
+  ~PrivateCups() {
+    stop();
+    std::error_code ignored;
+    if (!dir_.empty()) fs::remove_all(dir_, ignored);
+  }
+
+  bool running() const { return pid_ > 0; }
+  std::string socket() const { return (dir_ / "cups.sock").string(); }
+  fs::path jobsFile(const std::string& queue) const { return dir_ / ("jobs-" + queue); }
+  std::string errorLog() const { return readAll(dir_ / "log/error_log"); }
+  const std::string& problem() const { return problem_; }
+
+  // Runs a CUPS command against this scheduler; true when it succeeded.
+  bool command(const std::string& line) const {
+    std::string full = "CUPS_SERVER='" + socket() + "' " + line + " >>'" +
+                       (dir_ / "log/commands").string() + "' 2>&1";
+    return std::system(full.c_str()) == 0;
+  }
+
+  // A raw queue whose jobs go to jobsFile(queue).
+  bool addQueue(const std::string& queue) const {
+    return command("lpadmin -p " + queue + " -v capture:" + jobsFile(queue).string() + " -E");
+  }
+
+  // Waits until `jobs` jobs have reached the queue's backend (or cupsd has given up).
+  std::string formatsAfter(const std::string& queue, int jobs) const {
+    const fs::path formats = jobsFile(queue).string() + ".formats";
+    for (int tries = 0; tries < 600; ++tries) {
+      std::string text = readAll(formats);
+      if (std::count(text.begin(), text.end(), '\n') >= jobs) return text;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return readAll(formats);
+  }
+
+ private:
+  void start() {
+    pid_t parent = ::getpid();
+    pid_t child = ::fork();
+    if (child < 0) {
+      problem_ = "fork failed";
+      return;
+    }
+    if (child == 0) {
+      ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+      if (::getppid() != parent) ::_exit(1);
+      const std::string out = (dir_ / "log/cupsd.out").string();
+      if (!std::freopen(out.c_str(), "a", stdout) || !std::freopen(out.c_str(), "a", stderr))
+        ::_exit(1);
+      const std::string conf = (dir_ / "cupsd.conf").string();
+      const std::string files = (dir_ / "cups-files.conf").string();
+      ::execl(cupsdProgram, "cupsd", "-f", "-c", conf.c_str(), "-s", files.c_str(),
+              static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    pid_ = child;
+    for (int tries = 0; tries < 600; ++tries) {
+      int status = 0;
+      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = -1;
+        problem_ = "cupsd ended at start:\n" + readAll(dir_ / "log/cupsd.out") + errorLog();
+        return;
+      }
+      if (accepting()) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    problem_ = "cupsd did not open its socket:\n" + errorLog();
+    stop();
+  }
+
+  bool accepting() const {
+    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::string path = socket();
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return ok;
+  }
+
+  void stop() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGTERM);
+    for (int tries = 0; tries < 200; ++tries) {
+      if (::waitpid(pid_, nullptr, WNOHANG) == pid_) {
+        pid_ = -1;
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+
+  fs::path dir_;
+  pid_t pid_ = -1;
+  std::string problem_;
+};
+
+class CupsPrinterTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!PrivateCups::unavailable().empty()) return;
+    cups_ = new PrivateCups;
+    if (!cups_->running()) return;
+    // libcups reads CUPS_SERVER once, so it stays set for the whole suite.
+    ::setenv("CUPS_SERVER", cups_->socket().c_str(), 1);
+    ready_ = cups_->addQueue("rawq") && cups_->addQueue("textq") && cups_->addQueue("stoppedq") &&
+             cups_->addQueue("refusingq") && cups_->command("cupsdisable stoppedq") &&
+             cups_->command("cupsreject refusingq");
+  }
+  static void TearDownTestSuite() {
+    delete cups_;
+    cups_ = nullptr;
+    ::unsetenv("CUPS_SERVER");
+  }
+
+  void SetUp() override {
+    if (std::string why = PrivateCups::unavailable(); !why.empty()) GTEST_SKIP() << why;
+    ASSERT_TRUE(cups_ && cups_->running()) << (cups_ ? cups_->problem() : "");
+    ASSERT_TRUE(ready_) << "the test queues could not be set up:\n" << cups_->errorLog();
+  }
+
+  static PrivateCups* cups_;
+  static bool ready_;
+  EnvSetting format_{"NUMBRAX2_PRINTER_FORMAT", nullptr};
+  EnvSetting lpdest_{"LPDEST", nullptr};
+  EnvSetting printerVar_{"PRINTER", nullptr};
+};
+
+PrivateCups* CupsPrinterTest::cups_ = nullptr;
+bool CupsPrinterTest::ready_ = false;
+
+std::string everyByte() {
+  std::string bytes;
+  for (int b = 0; b < 256; ++b) bytes += char(b);
+  return bytes;
+}
+
+TEST_F(CupsPrinterTest, RawBytesArriveUnchangedOneJobPerTask) {
+  EnvSetting chosen("NUMBRAX2_PRINTER", "rawq");
+  auto printer = makeSystemPrinter();
+  const std::string first = std::string("\x1b" "C") + '\0' + "B" + "line 1\r\n\f";
+  const std::string second = everyByte();
+  ASSERT_EQ(printer->write(first.substr(0, 3)), 0);
+  ASSERT_EQ(printer->write(first.substr(3)), 0);
+  ASSERT_EQ(printer->endJob(), 0);
+  ASSERT_EQ(printer->write(second), 0);
+  ASSERT_EQ(printer->endJob(), 0);
+  EXPECT_EQ(printer->endJob(), 0);  // no job open: nothing to finish
+
+  EXPECT_EQ(cups_->formatsAfter("rawq", 2), "application/vnd.cups-raw\napplication/vnd.cups-raw\n")
+      << cups_->errorLog();
+  EXPECT_EQ(readAll(cups_->jobsFile("rawq")), first + second);
+}
+
+TEST_F(CupsPrinterTest, TextFormatSendsThePlainTextDocumentFormat) {
+  EnvSetting chosen("NUMBRAX2_PRINTER", "textq");
+  EnvSetting format("NUMBRAX2_PRINTER_FORMAT", "text");
+  auto printer = makeSystemPrinter();
+  ASSERT_EQ(printer->write("Page one\r\n\fPage two\r\n"), 0);
+  ASSERT_EQ(printer->endJob(), 0);
+  EXPECT_EQ(cups_->formatsAfter("textq", 1), "text/plain\n") << cups_->errorLog();
+  EXPECT_EQ(readAll(cups_->jobsFile("textq")), "Page one\r\n\fPage two\r\n");
+}
+
+TEST_F(CupsPrinterTest, UnsetVariableUsesTheDefaultDestination) {
+  ASSERT_TRUE(cups_->addQueue("defaultq"));
+  EnvSetting chosen("NUMBRAX2_PRINTER", nullptr);
+  EnvSetting lpdest("LPDEST", "defaultq");  // the standard way to name the default
+  auto printer = makeSystemPrinter();
+  ASSERT_EQ(printer->write("default"), 0);
+  ASSERT_EQ(printer->endJob(), 0);
+  cups_->formatsAfter("defaultq", 1);
+  EXPECT_EQ(readAll(cups_->jobsFile("defaultq")), "default");
+}
+
+TEST_F(CupsPrinterTest, NoDestinationStoppedOrRefusingQueueIsNotReady) {
+  for (const char* queue : {"nosuchq", "stoppedq", "refusingq"}) {
+    EnvSetting chosen("NUMBRAX2_PRINTER", queue);
+    auto printer = makeSystemPrinter();
+    EXPECT_EQ(printer->write("x"), 25) << queue;
+    EXPECT_EQ(printer->write("x"), 25) << queue << ", asked again";
+    EXPECT_EQ(printer->endJob(), 0) << queue;
+  }
+}
+
+TEST_F(CupsPrinterTest, QueueReadyAgainTakesTheRetriedByte) {
+  ASSERT_TRUE(cups_->addQueue("laterq") && cups_->command("cupsdisable laterq"));
+  EnvSetting chosen("NUMBRAX2_PRINTER", "laterq");
+  auto printer = makeSystemPrinter();
+  EXPECT_EQ(printer->write("A"), 25);
+  ASSERT_TRUE(cups_->command("cupsenable laterq"));
+  EXPECT_EQ(printer->write("A"), 0);
+  ASSERT_EQ(printer->endJob(), 0);
+  cups_->formatsAfter("laterq", 1);
+  EXPECT_EQ(readAll(cups_->jobsFile("laterq")), "A");
+}
+
+}  // namespace
