@@ -2,7 +2,8 @@
 
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
+#include <locale>
+#include <sstream>
 
 #include "platform/keys.h"
 #include "shell/screen_kit.h"
@@ -56,7 +57,13 @@ double numericValue(std::string_view text) {
   if (!digits) return 0;
   while (!number.empty() && (number.back() == 'e' || number.back() == '+' || number.back() == '-'))
     number.pop_back();
-  return std::strtod(number.c_str(), nullptr);
+  // Read in the classic locale: the terminal takes the user's locale, whose decimal point
+  // may be a comma, but a typed number always uses the point.
+  std::istringstream in(number);
+  in.imbue(std::locale::classic());
+  double value = 0;
+  in >> value;  // a value too large comes back as the largest double, still too large
+  return value;
 }
 
 std::optional<int> wholeValue(std::string_view text) {

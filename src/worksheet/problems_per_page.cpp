@@ -1,0 +1,125 @@
+#include "worksheet/problems_per_page.h"
+
+#include <vector>
+
+#include "platform/cp437.h"
+#include "platform/keys.h"
+#include "shell/line_input.h"
+#include "shell/screen_kit.h"
+#include "worksheet/problem_sign.h"
+
+namespace {
+
+constexpr int smallestAcross = 3, smallestDown = 3, largestDown = 10;
+
+// The answer is typed behind the prompt's ")" and a blank; the prompt erases six columns
+// there, so an answer of five characters never leaves old characters behind.
+constexpr int answerLength = 5;
+
+// Blanks before the first sign and between signs of a miniature row, by across count.
+struct AcrossSpacing {
+  int lead, between;
+};
+constexpr AcrossSpacing spacing[6] = {{0, 0}, {0, 0}, {0, 0}, {5, 6}, {3, 5}, {2, 4}};
+
+// The screen rows of the miniature's problem rows, by down count.
+const std::vector<int> miniatureRows[11] = {
+    {}, {}, {},
+    {8, 12, 16},
+    {8, 11, 14, 17},
+    {8, 10, 12, 14, 16},
+    {7, 9, 11, 13, 15, 17},
+    {6, 8, 10, 12, 14, 16, 18},
+    {8, 9, 10, 11, 12, 13, 14, 15},
+    {8, 9, 10, 11, 12, 13, 14, 15, 16},
+    {7, 8, 9, 10, 11, 12, 13, 14, 15, 16},
+};
+
+const std::string varietySigns = std::string("+-x") + cp437::divisionSign;
+const std::string comparisonSigns = "<>=";
+
+// Asks for a whole number at row 23 until it lies within [lowest, highest].
+int askNumber(App& app, const std::string& what, int lowest, int highest) {
+  for (;;) {
+    const std::string prompt =
+        "Input number of problems " + what + " page (" + numberText(lowest) + "to" +
+        numberText(highest) + ")";
+    writeAt(app, 23, 15, prompt, colors::black, colors::white);
+    const int behind = 15 + int(prompt.size());
+    app.screen.print(blanks(6));
+    app.screen.locate(23, behind + 1);
+    const std::optional<int> value = wholeValue(readLineInput(app, answerLength));
+    if (value && *value >= lowest && *value <= highest) return *value;
+  }
+}
+
+// One sign per problem: the type's own, or a random one for Variety and Comparison.
+char miniatureSign(App& app, const std::string& problemType, char ownSign) {
+  if (problemType == "Variety") return varietySigns[std::size_t(app.random.between(0, 3))];
+  if (problemType == "Comparison")
+    return comparisonSigns[std::size_t(app.random.between(0, 2))];
+  return ownSign;
+}
+
+void drawMiniature(App& app, const std::string& problemType, int across, int down) {
+  const std::string own = problemSign(problemType);
+  const char ownSign = own.empty() ? ' ' : own[0];
+  app.random.reseedFromTime();
+  for (int row : miniatureRows[down]) {
+    std::string text = blanks(spacing[across].lead);
+    for (int i = 1; i <= across; ++i) {
+      if (i > 1) text += blanks(spacing[across].between);
+      text += miniatureSign(app, problemType, ownSign);
+    }
+    writeAt(app, row, 52, text, colors::blue, colors::cyan);
+  }
+  writeAt(app, 19, 62, "(" + numberText(long(across) * down) + ")", colors::blue, colors::cyan);
+}
+
+}  // namespace
+
+int largestAcross(const std::string& problemType, const std::array<std::int16_t, 5>& digits) {
+  if (problemType == "Comparison" || problemType == "Reduction") return 5;
+  const bool leftSmall = digits[1] == 1 && digits[3] == 1;
+  const bool rightSmall = digits[2] == 1 && digits[4] == 1;
+  return leftSmall || rightSmall ? 5 : 4;
+}
+
+void askProblemsPerPage(App& app, const std::string& problemType,
+                        const std::array<std::int16_t, 5>& digits, std::int16_t& acrossCount,
+                        std::int16_t& downCount) {
+  const int mostAcross = largestAcross(problemType, digits);
+  for (;;) {
+    writeLegend(app, blanks(51) + "Select number than <Enter>" + blanks(3));
+    drawBox(app, 4, 51, 27, 15, colors::blue, colors::cyan);
+    writeAt(app, 5, 53, "--                ----", colors::blue, colors::cyan);
+
+    writeAt(app, 10, 54,
+            std::string(1, cp437::arrowLeft) + std::string(19, cp437::smallDot) + cp437::arrowRight,
+            colors::black, colors::cyan);
+    const int across = askNumber(app, "across", smallestAcross, mostAcross);
+    clearArea(app, 22, 1, 2, 80, colors::black, colors::white);
+    writeAt(app, 10, 54, blanks(21), colors::black, colors::cyan);
+
+    writeAt(app, 7, 64, std::string(1, cp437::arrowUp), colors::black, colors::cyan);
+    for (int r = 8; r <= 16; ++r) writeAt(app, r, 64, std::string(1, cp437::smallDot), colors::black, colors::cyan);
+    writeAt(app, 17, 64, std::string(1, cp437::arrowDown), colors::black, colors::cyan);
+    const int down = askNumber(app, "down", smallestDown, largestDown);
+    clearArea(app, 21, 1, 3, 80, colors::black, colors::white);
+    for (int r = 7; r <= 17; ++r) writeAt(app, r, 64, " ", colors::blue, colors::cyan);
+
+    drawMiniature(app, problemType, across, down);
+    writeLegend(app, blanks(3) + "<Esc> - reselect number of problems" + blanks(21) +
+                         "<Enter> - continue" + blanks(3));
+    flushKeys(app);
+    for (;;) {
+      const std::string key = pollKey(app);
+      if (key == keys::enter) {
+        acrossCount = std::int16_t(across);
+        downCount = std::int16_t(down);
+        return;
+      }
+      if (key == keys::esc) break;
+    }
+  }
+}
