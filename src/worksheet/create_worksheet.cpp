@@ -1,4 +1,196 @@
 #include "worksheet/create_worksheet.h"
 
-// Built with the worksheet definition issue.
-void createWorksheet(App&, const std::string&) {}
+#include <exception>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "platform/keys.h"
+#include "shell/error_recovery.h"
+#include "shell/menu_box.h"
+#include "shell/screen_kit.h"
+#include "worksheet/number_ranges.h"
+#include "worksheet/problem_sign.h"
+#include "worksheet/problems_per_page.h"
+
+namespace {
+
+using Numbers = std::array<std::int16_t, 5>;
+
+// A right-hand number whose fraction has two 1-digit numbers is marked so while the digits
+// are chosen; it is shown left-aligned and stored as 1.
+constexpr std::int16_t rightAligned1 = 3;
+
+const MenuDefinition mixMenu{"Select Mix", "", {"1 A + S", "2 M + D", "3 A + S + M + D"}};
+
+const std::string erasedArrow = blanks(7);
+
+struct DigitsPicture {
+  const std::string& sign;
+  bool reduction;
+  Numbers& digits;
+  std::string leftBar = "--", rightBar = "--";
+
+  std::string label(int k) const {
+    if (digits[k] == rightAligned1) return "d ";
+    return digits[k] == 1 ? " d" : "dd";
+  }
+
+  void draw(App& app) const {
+    std::string top = " " + label(1), bar = " " + leftBar + " " + sign, bottom = label(3);
+    if (!reduction) {
+      top += blanks(3) + label(2);
+      bar += " " + rightBar;
+      bottom = " " + label(3) + blanks(3) + label(4);
+    }
+    writeAt(app, 6, 32, top, colors::blue, colors::cyan);
+    writeAt(app, 7, 32, bar, colors::blue, colors::cyan);
+    writeAt(app, 8, 32, bottom, colors::blue, colors::cyan);
+  }
+
+  // Number k's pointer: down arrows above the top row for 1 and 2, up arrows below the
+  // bottom row for 3 and 4.
+  static void drawArrow(App& app, int k) {
+    const bool top = k == 1 || k == 2;
+    const std::string lead = k == 1 || k == 3 ? " " : blanks(6);
+    writeAt(app, top ? 5 : 9, 33, lead + (top ? cp437::arrowDown : cp437::arrowUp), colors::black,
+            colors::cyan);
+  }
+
+  void setDigits(int k, std::int16_t value) {
+    digits[k] = value;
+    auto one = [&](int n) { return digits[n] == 1 || digits[n] == rightAligned1; };
+    if (one(1) && one(3)) leftBar = " -";
+    if (one(2) && one(4)) {
+      rightBar = "- ";
+      digits[2] = digits[4] = rightAligned1;
+    }
+  }
+};
+
+std::string waitForDigitKey(App& app) {
+  for (;;) {
+    const std::string key = waitKey(app);
+    if (key == "1" || key == "2" || key == keys::esc || key == keys::enter) return key;
+  }
+}
+
+// Runs one step of the flow so that an unexpected failure is reported with the step's
+// profile; false when that happened (the flow then ends).
+template <typename Step>
+bool reported(App& app, RecoveryProfile profile, Step step) {
+  try {
+    step();
+    return true;
+  } catch (const std::exception& failure) {
+    recoverFromError(app, unexpectedErrorCode(failure), profile);
+    return false;
+  }
+}
+
+void writeChoiceLegend(App& app, bool variety) {
+  if (variety)
+    writeLegend(app, blanks(3) + "<Esc> - reselect mix" + blanks(5) + "<F10> - save format" +
+                         blanks(4) + "<Enter> - print worksheets" + blanks(3));
+  else
+    writeLegend(app, blanks(3) + "<Esc> - exit" + blanks(8) + "<F10> - save format" + blanks(9) +
+                         "<Enter> - print worksheets" + blanks(3));
+}
+
+// Saving and printing, as often as the user likes, until Esc.
+void saveOrPrint(App& app, WorksheetSettings& settings, bool variety) {
+  for (;;) {
+    writeChoiceLegend(app, variety);
+    flushKeys(app);
+    std::string key;
+    do key = pollKey(app);
+    while (key != keys::enter && key != keys::esc && key != keys::f10);
+    if (key == keys::esc) return;
+    if (key == keys::f10) {
+      app.screen.color(colors::black, colors::white);
+      if (app.routines.saveFormat) app.routines.saveFormat(app, settings);
+    } else if (app.routines.printSetUp) {
+      app.routines.printSetUp(app, settings, 1);
+    }
+  }
+}
+
+}  // namespace
+
+bool chooseDigits(App& app, const std::string& problemType, const std::string& sign,
+                  Numbers& digits) {
+  digits = {0, 2, 2, 2, 2};
+  DigitsPicture picture{sign, problemType == "Reduction", digits};
+  drawBox(app, 4, 28, 17, 6, colors::blue, colors::cyan);
+  writeLegend(app, blanks(3) + "<Esc> - exit" + blanks(44) + "<Enter> - continue" + blanks(3));
+  clearArea(app, 20, 23, 3, 30, colors::black, colors::white);
+  writeAt(app, 21, 14, "Select number of digits for indicated number (1 or 2) ", colors::black,
+          colors::white);
+  app.screen.showCursor(false);
+
+  const std::vector<int> order = picture.reduction ? std::vector<int>{1, 3} : std::vector<int>{1, 2, 3, 4};
+  bool allAsked = true;
+  for (int k : order) {
+    if (k == 3 || k == 4) writeAt(app, 5, 33, erasedArrow, colors::black, colors::cyan);
+    if (k == 1 || k == 2) DigitsPicture::drawArrow(app, k);
+    picture.draw(app);
+    if (k == 3 || k == 4) DigitsPicture::drawArrow(app, k);
+    const std::string key = waitForDigitKey(app);
+    if (key == keys::esc) return false;
+    if (key == keys::enter) {
+      writeAt(app, 9, 33, erasedArrow, colors::black, colors::cyan);
+      writeAt(app, 5, 33, erasedArrow, colors::black, colors::cyan);
+      allAsked = false;
+      break;
+    }
+    picture.setDigits(k, std::int16_t(key[0] - '0'));
+  }
+  if (allAsked) {
+    picture.draw(app);
+    writeAt(app, 9, 33, erasedArrow, colors::black, colors::cyan);
+  }
+  for (int k : {2, 4})
+    if (digits[k] == rightAligned1) digits[k] = 1;
+  clearArea(app, 21, 1, 1, 75, colors::black, colors::white);
+  return true;
+}
+
+void createWorksheet(App& app, const std::string& problemType) {
+  const std::string sign = problemSign(problemType);
+  if (sign.empty()) return;  // not a problem type: nothing to create
+  const bool variety = problemType == "Variety";
+
+  WorksheetSettings settings;
+  settings.problemType = problemType;
+  for (;;) {
+    settings.mixCode = 0;
+    settings.numbersCode = 0;
+    bool digitsChosen = false;
+    if (!reported(app, RecoveryProfile::NUMBRAX2,
+                  [&] { digitsChosen = chooseDigits(app, problemType, sign, settings.digits); }))
+      return;
+    if (!digitsChosen) return;
+    RangesOutcome outcome = RangesOutcome::Back;
+    if (!reported(app, RecoveryProfile::FORMAT2, [&] {
+          outcome = editNumberRanges(app, problemType, sign, settings.digits, settings.low,
+                                     settings.high, settings.numbersCode, settings.uniqueCount);
+        }))
+      return;
+    if (outcome == RangesOutcome::Finished) break;
+    clearArea(app, 4, 23, 7, 28, colors::black, colors::white);
+  }
+  if (!reported(app, RecoveryProfile::FORMAT2, [&] {
+        askProblemsPerPage(app, problemType, settings.digits, settings.acrossCount,
+                           settings.downCount);
+      }))
+    return;
+
+  for (;;) {
+    if (variety) {
+      const int mix = menuBox(app, 11, 27, mixMenu, MenuBoxMode::UpDown);
+      if (mix < 1 || mix > 3) return;
+      settings.mixCode = std::int16_t(mix);
+    }
+    saveOrPrint(app, settings, variety);
+    if (!variety) return;
+  }
+}

@@ -1,6 +1,7 @@
 // A keyboard for tests that keeps a copy of the screen as it was when each key was read,
 // so that a test can look at a dialog while it waited for a given key.
 #pragma once
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ class SnapshotKeyboard : public Keyboard {
 
   std::string waitKey() override { return taken(keys_.waitKey()); }
   std::string pollKey() override { return taken(keys_.pollKey()); }
+
+  // The read of key `n` (counted like `at`) fails once with a standard exception, as an
+  // unexpected failure inside a screen would.
+  void failAt(std::size_t n) { failAt_ = n; }
   std::string waitKeyFor(int milliseconds) override {
     return taken(keys_.waitKeyFor(milliseconds));
   }
@@ -26,12 +31,18 @@ class SnapshotKeyboard : public Keyboard {
 
  private:
   std::string taken(std::string key) {
-    if (!key.empty()) shots_.push_back(screen_);
+    if (key.empty()) return key;
+    if (shots_.size() == failAt_) {
+      failAt_ = std::size_t(-1);
+      throw std::runtime_error("unexpected failure");
+    }
+    shots_.push_back(screen_);
     return key;
   }
   ScriptKeyboard& keys_;
   const Screen& screen_;
   std::vector<Screen> shots_;
+  std::size_t failAt_ = std::size_t(-1);
 };
 
 // An App on the test platform that reads its keys through `keys`.
