@@ -17,11 +17,11 @@ constexpr int drawnEntries = 50;
 // and right bottom) before the whole entry is drawn again: for some left tops and right
 // bottoms no redraw inside the ranges can make the difference non-negative.
 constexpr int redrawRounds = 20;
-// Whole entries drawn for one list before drawing is given up and the problems are listed
-// instead: far more than any settings with over 100 unique problems need, but it keeps a
-// page from being searched for without end when the ranges hold fewer problems than
-// their count claims.
-constexpr long drawBudget = 50000;
+// Whole entries drawn for one list before drawing is given up: with Subtraction ranges
+// in which few problems have no negative difference, or ranges holding fewer problems
+// than their count claims, drawing would search long or without end. The problems are
+// then taken at random from all of them instead (see sampleAllProblems).
+constexpr long drawBudget = 20000;
 // Combinations one listing visits at most: more than four ranges of one- and two-digit
 // numbers hold, so it never cuts short a listing of such ranges.
 constexpr long long visitLimit = 100LL * 100 * 100 * 100;
@@ -201,6 +201,40 @@ std::string varietyOperation(Random& random, const SlotGrid& grid, int column, i
 
 }  // namespace
 
+namespace {
+
+// 50 different problems chosen at random from every problem the ranges hold, in one pass
+// over them (reservoir sampling), then shuffled; with 100 problems or fewer they are
+// listed and shuffled as for a small unique count.
+ProblemList sampleAllProblems(Random& random, const std::string& type, std::int16_t numbersCode,
+                              Bounds& low, Bounds& high, std::int16_t uniqueCount) {
+  ProblemList list;
+  long seen = 0;
+  visitCombinations(type, numbersCode == 2, low, high, [&](Entry e) {
+    if (isReduction(type)) e.rt = e.rb = 6;  // the placeholders of a drawn Reduction
+    ++seen;
+    if (seen <= drawnEntries) {
+      setEntry(list, int(seen), e);
+    } else {
+      const long r = 1 + long(random.next() * double(seen));
+      if (r <= drawnEntries) setEntry(list, int(r), e);
+    }
+    return true;
+  });
+  if (seen <= enumerationLimit)
+    return enumerateProblems(random, type, numbersCode, low, high, uniqueCount);
+  list.count = drawnEntries;
+  for (int j = drawnEntries; j > 1; --j) {
+    const int r = random.between(1, j);
+    const Entry held = entryAt(list, j);
+    setEntry(list, j, entryAt(list, r));
+    setEntry(list, r, held);
+  }
+  return list;
+}
+
+}  // namespace
+
 ProblemList enumerateProblems(Random& random, const std::string& problemType,
                               std::int16_t numbersCode, Bounds& low, Bounds& high,
                               std::int16_t /*uniqueCount*/) {
@@ -249,7 +283,7 @@ ProblemList drawRandomProblems(Random& random, const std::string& problemType,
   Entry e;
   for (int i = 1; i <= drawnEntries; ++i) {
     if (!drawer.draw(e))
-      return enumerateProblems(random, problemType, numbersCode, low, high, uniqueCount);
+      return sampleAllProblems(random, problemType, numbersCode, low, high, uniqueCount);
     setEntry(list, i, e);
   }
   list.count = drawnEntries;
@@ -264,7 +298,7 @@ ProblemList drawRandomProblems(Random& random, const std::string& problemType,
     while (repeated()) {
       random.reseedFromTime();
       if (!drawer.draw(e))
-        return enumerateProblems(random, problemType, numbersCode, low, high, uniqueCount);
+        return sampleAllProblems(random, problemType, numbersCode, low, high, uniqueCount);
       setEntry(list, i, e);
     }
   }

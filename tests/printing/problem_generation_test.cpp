@@ -138,6 +138,7 @@ TEST_F(Generation, RandomDrawsFiftyDifferentProblemsInsideTheRanges) {
       {"Subtraction", 2, ranges(0, 98, 2, 98, 2, 98, 2, 98)},
       {"Subtraction", 1, ranges(1, 50, 10, 20, 40, 60, 10, 20)},  // redraw bound D below its range
       {"Subtraction", 1, ranges(40, 45, 20, 30, 50, 60, 20, 25)},
+      {"Subtraction", 1, ranges(1, 99, 96, 99, 96, 99, 1, 99)},  // 152 of 156816: drawing gives up, sampling takes over
       {"Multiplication", 2, ranges(2, 8, 2, 8, 2, 8, 2, 8)},
       {"Division", 1, ranges(10, 99, 10, 99, 10, 99, 10, 99)},
       {"Reduction", 1, ranges(1, 12, 0, 0, 1, 12, 0, 0)},

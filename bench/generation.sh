@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds the generation benchmark against the program's core library and runs it:
+#   bench/generation.sh [build folder] [runs per setting]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+runs=${2:-20}
+cmake --build "$build" --target numbrax2_core >/dev/null
+out="$build/generation_bench"
+g++ -std=c++20 -O2 -Isrc bench/generation_bench.cpp "$build/libnumbrax2_core.a" -o "$out"
+"$out" "$runs"
