@@ -159,4 +159,68 @@ TEST(PrintSetUp, LineTypeIsChosenBesideTheDestinationBox) {
   }
 }
 
+TEST(PrintSetUp, EscInTheLineTypeBoxSetsHyphenEvenAfterSolid) {
+  struct Case {
+    std::vector<std::string> keys;
+    bool solid;
+  };
+  const Case cases[] = {
+      {{"1", "L", "S", "P"}, true},
+      {{"1", "L", "S", "L", keys::esc, "P"}, false},
+      {{"1", "P"}, false},
+  };
+  for (const Case& c : cases) {
+    PrintRig rig;
+    WorksheetSettings s = additionSettings();
+    s.low = {0, 1, 1, 5, 5};
+    s.high = {0, 4, 4, 9, 9};
+    for (const auto& k : c.keys) rig.t.keys.press(k);
+    rig.t.keys.press({"N", keys::esc});
+    printSetUp(rig.app, s, 1);
+    EXPECT_TRUE(rig.t.keys.exhausted());
+    const std::string& bytes = rig.t.printer.bytes();
+    EXPECT_EQ(bytes.find(cp437::solidBar) != std::string::npos, c.solid) << c.keys.size();
+    EXPECT_EQ(bytes.find("- + -") != std::string::npos, !c.solid) << c.keys.size();
+  }
+}
+
+TEST(PrintSetUp, PrinterFunctionsAreOfferedBesideTheDestinationBox) {
+  struct Case {
+    int origin, top, left, textCol;
+  };
+  for (const Case& c : {Case{1, 5, 52, 5}, Case{2, 9, 6, 59}}) {
+    PrintRig rig;
+    rig.t.writeFile("NUMBRAX2.PRN", "Test FX-80\r\nCondensed,15\r\nSet Page,27,67,66\r\n");
+    WorksheetSettings s = additionSettings();
+    rig.t.keys.press({"1", "M", "C", "m", keys::esc, keys::esc});
+    printSetUp(rig.app, s, c.origin);
+    EXPECT_TRUE(rig.t.keys.exhausted());
+    const Screen& list = rig.when("C");
+    EXPECT_EQ(textOf(list, 20, c.textCol, 15), "Select function");
+    EXPECT_EQ(colorsOf(list, 20, c.textCol, 1), "03");
+    EXPECT_EQ(textOf(list, c.top, c.left, 1), std::string(1, cp437::boxTopLeft));
+    EXPECT_EQ(textOf(list, c.top + 1, c.left + 2, 9), "Condensed");
+    // One function each time; then the DESTINATION box again.
+    EXPECT_EQ(rig.t.printer.bytes(), "\x0f");
+    EXPECT_EQ(textOf(rig.when(keys::esc, 2), 19, c.origin == 1 ? 7 : 61, 11), "DESTINATION");
+  }
+}
+
+// Even numbers only: the generated problems' rounded ranges come back to the caller, and
+// blanks around the problem type are dropped.
+TEST(PrintSetUp, EvenOnlyRangesComeBackRoundedToTheCaller) {
+  PrintRig rig;
+  WorksheetSettings s = additionSettings();
+  s.problemType = "  Addition ";
+  s.numbersCode = 2;
+  s.low = {0, 3, 3, 3, 3};
+  s.high = {0, 9, 9, 9, 9};
+  s.uniqueCount = 81;
+  rig.t.keys.press({"1", keys::esc});
+  printSetUp(rig.app, s, 1);
+  EXPECT_EQ(s.problemType, "Addition");
+  EXPECT_EQ(s.low, (std::array<std::int16_t, 5>{0, 4, 4, 4, 4}));
+  EXPECT_EQ(s.high, (std::array<std::int16_t, 5>{0, 8, 8, 8, 8}));
+}
+
 }  // namespace
