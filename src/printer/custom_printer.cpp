@@ -1,4 +1,164 @@
 #include "printer/custom_printer.h"
 
-// Built with the printer issue.
-void editCustomPrinter(App&) {}
+#include <array>
+
+#include "platform/cp437.h"
+#include "platform/keys.h"
+#include "printer/function_line.h"
+#include "shell/error_recovery.h"
+#include "shell/line_editor.h"
+#include "shell/screen_kit.h"
+#include "worksheet/format_record.h"
+
+namespace {
+
+const std::string customPrinterFile = "NUMBRAX2.PRC";
+constexpr std::size_t recordLength = 70;
+constexpr int maxSlots = 11;  // the printer's name and 10 functions
+const std::string noNameYet = "Printer name";
+const std::string newFunctionText = "Add new function and codes";
+
+constexpr int black = colors::black, white = colors::white;
+
+// The custom printer in memory: slot k holds record k, each padded to 70 characters.
+struct CustomPrinterTable {
+  std::array<std::string, maxSlots + 1> slot;  // 1-based
+  int count = 1;    // slots that can be shown; the last is the new-function slot when
+                    // fewer than 11 records are stored
+  int stored = 0;   // records loaded from the file
+  int current = 1;
+
+  int newFunctionSlot() const { return stored < maxSlots ? stored + 1 : 0; }
+};
+
+bool run(App& app, const std::function<int()>& operation) {
+  return guarded(app, RecoveryProfile::MWSSUB3, operation);
+}
+
+void drawScreen(App& app) {
+  clearArea(app, 3, 5, 10, 70, black, white);
+  drawBox(app, 6, 24, 32, 5, colors::blue, colors::cyan);
+  writeAt(app, 6, 26, " Edit/Create Custom Printer ", colors::blue, colors::cyan);
+  const std::string arrows{char(cp437::arrowUp), char(cp437::arrowDown)};
+  writeAt(app, 7, 27, arrows + "    - scroll thru codes", black, colors::cyan);
+  writeAt(app, 8, 27, "F1    - erase all codes", black, colors::cyan);
+  writeAt(app, 9, 27, "Enter - save changes", black, colors::cyan);
+  writeAt(app, 10, 27, "Esc   - exit", black, colors::cyan);
+}
+
+void clearMessage(App& app) { writeAt(app, 21, 25, blanks(45), black, white); }
+
+// Loads NUMBRAX2.PRC (created empty when missing). Records past the eleventh, which this
+// editor never writes, are left in the file as they are. False when the user gave up.
+bool load(App& app, CustomPrinterTable& table) {
+  showPleaseWait(app);
+  table = CustomPrinterTable{};
+  FileId file = 0;
+  if (!run(app, [&] { return app.files.open(customPrinterFile, FileMode::ReadWrite, file); }))
+    return false;
+  std::int64_t bytes = 0;
+  bool ok = run(app, [&] { return app.files.length(file, bytes); });
+  const std::int64_t records = bytes / std::int64_t(recordLength);
+  for (int k = 1; ok && k <= maxSlots && k <= records; ++k) {
+    std::string record;
+    ok = run(app, [&] { return app.files.seek(file, (k - 1) * std::int64_t(recordLength)); }) &&
+         run(app, [&] { return app.files.read(file, recordLength, record); });
+    table.slot[std::size_t(k)] = padded(record, recordLength);
+    table.stored = k;
+  }
+  if (!ok || !run(app, [&] { return app.files.close(file); })) {
+    app.files.close(file);
+    return false;
+  }
+  table.count = table.stored < maxSlots ? table.stored + 1 : maxSlots;
+  if (table.stored == 0) table.slot[1] = padded(noNameYet, recordLength);
+  return true;
+}
+
+// Writes the stored records and the entry just saved. False when the editor must end.
+bool save(App& app, CustomPrinterTable& table) {
+  writeAt(app, 21, 30, "saving printer codes", black, white);
+  table.slot[1] = padded(table.slot[1].substr(0, maxShownName), recordLength);
+  FileId file = 0;
+  if (!run(app, [&] { return app.files.open(customPrinterFile, FileMode::ReadWrite, file); }))
+    return false;
+  for (int k = 1; k <= table.count; ++k) {
+    if (k == table.newFunctionSlot() && k != table.current) continue;
+    // A record whose write is abandoned keeps what it held; the others are still written.
+    if (run(app, [&] { return app.files.seek(file, (k - 1) * std::int64_t(recordLength)); }))
+      run(app, [&] { return app.files.write(file, table.slot[std::size_t(k)]); });
+  }
+  if (!run(app, [&] { return app.files.close(file); })) {
+    app.files.close(file);
+    return false;
+  }
+  clearMessage(app);
+  return load(app, table);
+}
+
+// F1. False when the editor must end.
+bool eraseAll(App& app, CustomPrinterTable& table) {
+  if (table.current == 1 && trimmed(table.slot[1]) == noNameYet) return true;
+  writeAt(app, 21, 25, "All codes will be deleted Y/N ", black, white);
+  app.screen.showCursor(true);
+  flushKeys(app);
+  std::string answer;
+  do answer = keys::upper(waitKey(app));
+  while (answer != "Y" && answer != "N");
+  app.screen.showCursor(false);
+  if (answer == "N") {
+    clearMessage(app);
+    return true;
+  }
+  writeAt(app, 21, 25, "       deleting codes        ", black, white);
+  if (!run(app, [&] { return app.files.remove(customPrinterFile); })) return false;
+  clearMessage(app);
+  return load(app, table);
+}
+
+void move(CustomPrinterTable& table, int step) {
+  table.current += step;
+  if (table.current < 1) table.current = table.count;
+  if (table.current > table.count) table.current = 1;
+  if (table.current == table.newFunctionSlot() && table.current != 1)
+    table.slot[std::size_t(table.current)] = padded(newFunctionText, recordLength);
+}
+
+}  // namespace
+
+void editCustomPrinter(App& app) {
+  drawScreen(app);
+  CustomPrinterTable table;
+  bool going = load(app, table);
+  while (going) {
+    writeAt(app, 21, 35, numberText(table.current) + " of " + numberText(table.count), black,
+            white);
+    std::string& slot = table.slot[std::size_t(table.current)];
+    const std::string remembered = slot;
+    std::string text = slot;
+    int mode = table.current == 1 ? editMode::printerName : editMode::printerCodes;
+    editLine(app, text, mode);
+    slot = padded(text, recordLength);
+
+    switch (mode) {
+      case editExit::previous:
+        move(table, -1);
+        break;
+      case editExit::next:
+        move(table, +1);
+        break;
+      case editExit::eraseAll:
+        going = eraseAll(app, table);
+        break;
+      case editExit::esc:
+        going = false;
+        break;
+      default:  // Enter
+        if (trimmed(slot) == trimmed(remembered) || trimmed(slot).empty()) break;
+        going = save(app, table);
+        break;
+    }
+  }
+  clearMessage(app);
+  app.files.closeAll();
+}

@@ -1,0 +1,255 @@
+#include "printer/custom_printer.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/keys.h"
+#include "support/test_platform.h"
+
+namespace {
+
+std::string record(const std::string& text) { return text + std::string(70 - text.size(), ' '); }
+
+std::string records(std::initializer_list<std::string> texts) {
+  std::string file;
+  for (const std::string& text : texts) file += record(text);
+  return file;
+}
+
+// The editor run on a key script, with what it showed each time it waited for a key: the
+// position line (" slot  of  count ") and the line editor's field, trailing blanks removed.
+class CustomEditor : public Keyboard {
+ public:
+  CustomEditor() : app_{t.screen, *this, t.printer, t.files, t.clock, t.random} {}
+
+  void run() { editCustomPrinter(app_); }
+  App& app() { return app_; }
+
+  std::string waitKey() override {
+    note();
+    return t.keys.waitKey();
+  }
+  std::string pollKey() override {
+    note();
+    return t.keys.pollKey();
+  }
+  std::string waitKeyFor(int milliseconds) override { return t.keys.waitKeyFor(milliseconds); }
+  void flush() override { t.keys.flush(); }
+
+  TestPlatform t;
+  std::vector<std::string> positions;  // each change of the position line
+  std::vector<std::string> fields;     // each change of the field
+  std::string question;                // the Y/N question, when one was asked
+  bool cursorAtQuestion = false;
+
+ private:
+  static std::string rightTrimmed(std::string text) {
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+  }
+  void note() {
+    std::string position = rightTrimmed(t.text(21, 35, 13));
+    std::string field = rightTrimmed(t.text(19, 6, 70));
+    if (position.find(" of ") != std::string::npos &&
+        (positions.empty() || positions.back() != position))
+      positions.push_back(position);
+    if (fields.empty() || fields.back() != field) fields.push_back(field);
+    if (std::string asked = t.text(21, 25, 30); asked.find("Y/N") != std::string::npos) {
+      question = asked;
+      cursorAtQuestion = t.screen.cursorVisible();
+    }
+  }
+  App app_;
+};
+
+using Texts = std::vector<std::string>;
+
+TEST(CustomPrinter, ScreenShowsItsBoxAndKeys) {
+  CustomEditor e;
+  e.t.keys.press(keys::esc);
+  e.run();
+  TestPlatform& t = e.t;
+  EXPECT_EQ(t.text(6, 26, 28), " Edit/Create Custom Printer ");
+  EXPECT_EQ(t.colorsAt(6, 26, 1), "13");
+  EXPECT_EQ(t.text(7, 27, 25), "\x18\x19    - scroll thru codes");
+  EXPECT_EQ(t.text(8, 27, 23), "F1    - erase all codes");
+  EXPECT_EQ(t.text(9, 27, 20), "Enter - save changes");
+  EXPECT_EQ(t.text(10, 27, 12), "Esc   - exit");
+  EXPECT_EQ(t.colorsAt(10, 27, 1), "03");
+  EXPECT_EQ(t.text(21, 25, 45), std::string(45, ' '));  // cleared on leaving
+  EXPECT_EQ(e.positions, Texts{" 1  of  1"});
+  EXPECT_EQ(e.fields, Texts{"Printer name"});
+}
+
+TEST(CustomPrinter, WithoutFileNameSavedGivesOneOfTwoAndTheNewFunctionSlot) {
+  CustomEditor e;
+  e.t.keys.press(keys::ctrlBackspace).type("My printer").press(keys::enter);
+  e.t.keys.press(keys::down).press(keys::esc);
+  e.run();
+  EXPECT_EQ(e.t.readFile("NUMBRAX2.PRC"), record("My printer"));
+  EXPECT_EQ(e.positions, (Texts{" 1  of  1", " 1  of  2", " 2  of  2"}));
+  EXPECT_EQ(e.fields.front(), "Printer name");
+  EXPECT_EQ(e.fields.back(), "Add new function and codes");
+}
+
+TEST(CustomPrinter, EraseAllOnAnEmptyDefinitionDoesNothing) {
+  CustomEditor e;
+  e.t.keys.press({keys::f1, keys::up, keys::esc});
+  e.run();
+  EXPECT_EQ(e.positions, Texts{" 1  of  1"});
+  EXPECT_EQ(e.fields, Texts{"Printer name"});  // slot 1 of 1 never becomes a new slot
+  EXPECT_EQ(e.t.readFile("NUMBRAX2.PRC"), "");
+  EXPECT_EQ(e.t.files.calls(FileOp::Write), 0);
+  EXPECT_EQ(e.t.files.calls(FileOp::Remove), 0);
+}
+
+TEST(CustomPrinter, NewFunctionIsSavedAfterTheStoredRecords) {
+  CustomEditor e;
+  e.t.writeFile("NUMBRAX2.PRC", records({"Epson"}));
+  e.t.keys.press(keys::down);
+  e.t.keys.press(keys::ctrlBackspace).type("Set Page,27,67,66").press(keys::enter);
+  e.t.keys.press(keys::up).press(keys::esc);
+  e.run();
+  EXPECT_EQ(e.t.readFile("NUMBRAX2.PRC"), records({"Epson", "Set Page,27,67,66"}));
+  EXPECT_EQ(e.positions, (Texts{" 1  of  2", " 2  of  2", " 1  of  3", " 3  of  3"}));
+  EXPECT_EQ(e.fields.back(), "Add new function and codes");
+}
+
+TEST(CustomPrinter, NameOfTwentyCharactersIsStoredCutTo15) {
+  CustomEditor e;
+  e.t.writeFile("NUMBRAX2.PRC", records({"Old", "Bold,27,69"}));
+  e.t.keys.press(keys::ctrlBackspace).type("ABCDEFGHIJKLMNOPQRST").press(keys::enter);
+  e.t.keys.press(keys::esc);
+  e.run();
+  EXPECT_EQ(e.t.readFile("NUMBRAX2.PRC"), records({"ABCDEFGHIJKLMNO", "Bold,27,69"}));
+  EXPECT_EQ(e.fields.back(), "ABCDEFGHIJKLMNO");
+}
+
+TEST(CustomPrinter, DownDiscardsTheEditOfALine) {
+  CustomEditor e;
+  e.t.writeFile("NUMBRAX2.PRC", records({"Epson", "Bold,27,69"}));
+  e.t.keys.press(keys::down).type("XYZ").press(keys::up);  // edit slot 2, leave by Up
+  e.t.keys.press(keys::down).press(keys::enter);            // back: Enter on the old line
+  e.t.keys.press(keys::esc);
+  e.run();
+  EXPECT_EQ(e.t.readFile("NUMBRAX2.PRC"), records({"Epson", "Bold,27,69"}));
+  EXPECT_EQ(e.t.files.calls(FileOp::Write), 0);
+  EXPECT_EQ(e.fields, (Texts{"Epson", "Bold,27,69", "Bold,27,69X", "Bold,27,69XY", "Bold,27,69XYZ", "Epson",
+                             "Bold,27,69"}));
+  EXPECT_EQ(e.positions, (Texts{" 1  of  3", " 2  of  3", " 1  of  3", " 2  of  3"}));
+}
+
+TEST(CustomPrinter, BlankedLineWithEnterKeepsTheLineAndStays) {
+  CustomEditor e;
+  e.t.writeFile("NUMBRAX2.PRC", records({"Epson", "Bold,27,69"}));
+  e.t.keys.press(keys::down).press(keys::ctrlBackspace).press(keys::enter);
+  e.t.keys.press(keys::esc);
+  e.run();
+  EXPECT_EQ(e.t.readFile("NUMBRAX2.PRC"), records({"Epson", "Bold,27,69"}));
+  EXPECT_EQ(e.t.files.calls(FileOp::Write), 0);
+  EXPECT_EQ(e.positions, (Texts{" 1  of  3", " 2  of  3"}));
+  EXPECT_EQ(e.fields.back(), "Bold,27,69");
+}
+
+TEST(CustomPrinter, EditedLineIsSavedInItsPlaceAndThePassedNewSlotIsNot) {
+  CustomEditor e;
+  e.t.writeFile("NUMBRAX2.PRC", records({"Epson", "Bold,27,69", "Set Page,27,67,66"}));
+  e.t.keys.press({keys::up, keys::up});  // the new slot 4, then slot 3
+  e.t.keys.press(keys::ctrlBackspace).type(" Set Page,27,67,72 ").press(keys::enter);
+  e.t.keys.press(keys::esc);
+  e.run();
+  EXPECT_EQ(e.t.readFile("NUMBRAX2.PRC"),
+            records({"Epson", "Bold,27,69", "Set Page,27,67,72"}));
+  EXPECT_EQ(e.positions, (Texts{" 1  of  4", " 4  of  4", " 3  of  4", " 1  of  4"}));
+}
+
+struct SlotCountCase {
+  int functions;
+  Texts positions;  // on entry, then after Up from slot 1
+  std::string lastField;
+};
+
+class SlotCounts : public ::testing::TestWithParam<SlotCountCase> {};
+
+TEST_P(SlotCounts, PositionReadsSlotOfCount) {
+  CustomEditor e;
+  std::string file = record("Printer");
+  for (int n = 1; n <= GetParam().functions; ++n) file += record("F" + std::to_string(n) + ",1");
+  e.t.writeFile("NUMBRAX2.PRC", file);
+  e.t.keys.press({keys::up, keys::esc});
+  e.run();
+  EXPECT_EQ(e.positions, GetParam().positions);
+  EXPECT_EQ(e.fields.back(), GetParam().lastField);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SlotCounts,
+    ::testing::Values(
+        SlotCountCase{0, {" 1  of  2", " 2  of  2"}, "Add new function and codes"},
+        SlotCountCase{9, {" 1  of  11", " 11  of  11"}, "Add new function and codes"},
+        SlotCountCase{10, {" 1  of  11", " 11  of  11"}, "F10,1"},  // no new-function slot
+        SlotCountCase{12, {" 1  of  11", " 11  of  11"}, "F10,1"}));
+
+TEST(CustomPrinter, RecordsPastTheEleventhStayInTheFile) {
+  CustomEditor e;
+  std::string file = record("Printer");
+  for (int n = 1; n <= 11; ++n) file += record("F" + std::to_string(n) + ",1");
+  e.t.writeFile("NUMBRAX2.PRC", file);
+  e.t.keys.press(keys::ctrlBackspace).type("Renamed").press(keys::enter).press(keys::esc);
+  e.run();
+  EXPECT_EQ(e.t.readFile("NUMBRAX2.PRC"), record("Renamed") + file.substr(70));
+}
+
+TEST(CustomPrinter, EraseAllWithYDeletesTheFile) {
+  CustomEditor e;
+  e.t.writeFile("NUMBRAX2.PRC", records({"Epson", "Bold,27,69"}));
+  e.t.keys.press({keys::down, keys::f1, "y", keys::esc});
+  e.run();
+  EXPECT_EQ(e.t.files.calls(FileOp::Remove), 1);
+  EXPECT_EQ(e.t.readFile("NUMBRAX2.PRC"), "");  // created empty again by the reload
+  EXPECT_EQ(e.positions, (Texts{" 1  of  3", " 2  of  3", " 1  of  1"}));
+  EXPECT_EQ(e.fields.back(), "Printer name");
+}
+
+TEST(CustomPrinter, EraseAllWaitsForYOrNAndNKeepsTheCodes) {
+  CustomEditor e;
+  e.t.writeFile("NUMBRAX2.PRC", records({"Epson", "Bold,27,69"}));
+  e.t.keys.press({keys::down, keys::f1, "x", keys::enter, "n", keys::esc});
+  e.run();
+  EXPECT_EQ(e.t.readFile("NUMBRAX2.PRC"), records({"Epson", "Bold,27,69"}));
+  EXPECT_EQ(e.t.files.calls(FileOp::Remove), 0);
+  EXPECT_EQ(e.fields.back(), "Bold,27,69");  // back on the same entry
+}
+
+TEST(CustomPrinter, EraseAllAsksOnRow21) {
+  CustomEditor e;
+  e.t.writeFile("NUMBRAX2.PRC", records({"Epson"}));
+  e.t.keys.press({keys::f1, "N", keys::esc});
+  e.run();
+  EXPECT_EQ(e.question, "All codes will be deleted Y/N ");
+  EXPECT_TRUE(e.cursorAtQuestion);
+}
+
+TEST(CustomPrinter, AbandonedWriteSkipsThatRecordAndWritesTheOthers) {
+  CustomEditor e;
+  e.t.writeFile("NUMBRAX2.PRC", records({"Old", "F,1"}));
+  e.t.files.fail(FileOp::Write, ioerr::diskFull);  // the first record's write
+  e.t.keys.press(keys::ctrlBackspace).type("New").press(keys::enter);
+  e.t.keys.press(keys::esc);  // abandons that write at " DISK IS FULL "
+  e.t.keys.press(keys::esc);  // leaves the editor
+  e.run();
+  EXPECT_EQ(e.t.readFile("NUMBRAX2.PRC"), records({"Old", "F,1"}));
+  EXPECT_EQ(e.t.files.calls(FileOp::Write), 2);
+}
+
+TEST(CustomPrinter, AbandonedOpenLeavesTheEditor) {
+  CustomEditor e;
+  e.t.files.fail(FileOp::Open, ioerr::diskNotReady);
+  e.t.keys.press(keys::esc);  // at " DISK NOT READY "; no key is read after it
+  e.run();
+  EXPECT_EQ(e.t.text(25, 19, 16), " DISK NOT READY ");
+  EXPECT_EQ(e.app().abortFlag, 1);
+  EXPECT_TRUE(e.t.keys.exhausted());
+}
+
+}  // namespace
