@@ -31,4 +31,5 @@ void wireRoutines(App& app) {
   r.saveFormat = saveFormat;
   r.printSetUp = printSetUp;
   r.printSampleHeader = printSampleHeader;
+  r.beforeExit = writePendingFormats;
 }

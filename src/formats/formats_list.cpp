@@ -1,4 +1,174 @@
 #include "formats/formats_list.h"
 
-// Built with the saved formats issue.
-void viewFormatsList(App&) {}
+#include "formats/format_details.h"
+#include "formats/formats_file.h"
+#include "platform/cp437.h"
+#include "shell/line_editor.h"
+#include "shell/menu_box.h"
+#include "shell/screen_kit.h"
+
+namespace {
+
+constexpr int perPage = 10;
+constexpr int listTop = 4, listLeft = 37;
+
+std::string horizontal(int count) { return std::string(std::size_t(count), cp437::boxHorizontal); }
+
+int pagesOf(int count) { return count <= perPage ? 1 : (count + perPage - 1) / perPage; }
+
+MenuDefinition pageMenu(const FormatTable& table, int page) {
+  MenuDefinition menu{"Name" + horizontal(15) + "Type", "", {}};
+  if (table.formatCount == 0) {
+    menu.items.push_back("No saved formats");
+    return menu;
+  }
+  const int first = perPage * (page - 1) + 1;
+  const int last = std::min(perPage * page, int(table.formatCount));
+  for (int i = first; i <= last; ++i) {
+    const WorksheetFormat& f = table.entries[i];
+    menu.items.push_back(padded(f.formatName, WorksheetFormat::nameWidth) + "  " +
+                         f.problemType.substr(0, 1));
+  }
+  return menu;
+}
+
+void writePageIndicator(App& app, int page, int pages) {
+  std::string indicator;
+  if (pages == 1) {
+    indicator = horizontal(24);
+  } else {
+    const std::string p = std::to_string(page), n = std::to_string(pages);
+    indicator = " Pg " + std::string{cp437::arrowDown, cp437::arrowUp} + " " +
+                horizontal(10 - int(p.size()) - int(n.size())) + " " + p + " of " + n + " ";
+  }
+  writeAt(app, 15, 39, indicator, colors::blue, colors::cyan);
+}
+
+void showNotFound(App& app) {
+  writePieces(app, 25, 1,
+              {{blanks(30), colors::white, colors::blue},
+               {" String not found ", colors::white, colors::red},
+               {blanks(32), colors::white, colors::blue}});
+  pauseOrKey(app, 1);
+}
+
+void leaveList(App& app) { app.screen.color(colors::black, colors::white); }
+
+bool beginsWith(const std::string& name, const std::string& text) {
+  return name.compare(0, text.size(), text) == 0;
+}
+
+}  // namespace
+
+FormatOutcome locateFormat(App& app) {
+  FormatTable& table = app.formats;
+  std::string text;
+  int mode = editMode::search;
+  editLine(app, text, mode);
+  if (text == cancelText || text.empty()) return FormatOutcome::Cancelled;
+  for (int pass = 1; pass <= 2; ++pass) {
+    for (int i = 1; i <= table.formatCount; ++i) {
+      const std::string name = trimmed(table.entries[i].formatName);
+      bool match = pass == 1 ? beginsWith(name, text) : name.find(text) != std::string::npos;
+      if (match) {
+        table.currentFormatIndex = std::int16_t(i);
+        return FormatOutcome::Found;
+      }
+    }
+  }
+  return FormatOutcome::NotFound;
+}
+
+FormatOutcome formatCommandMenu(App& app) {
+  static const MenuDefinition commands{
+      "Format", "List", {"View", "Locate", "Rename", "Delete", "-", "Count", "Sort"}};
+  FormatOutcome outcome = FormatOutcome::Cancelled;
+  for (;;) {
+    int item = 1;
+    int choice = menuBox(app, 5, 67, commands, MenuBoxMode::UpDown, item);
+    app.abortFlag = 0;
+    if (choice == 5) {
+      showFormatCount(app);
+      continue;
+    }
+    if (choice == 1) {
+      showFormatDetails(app);
+      outcome = FormatOutcome::Done;
+      break;
+    }
+    if (choice < 2 || choice > 6) break;  // Esc
+    switch (choice) {
+      case 2: outcome = locateFormat(app); break;
+      case 3: outcome = renameFormat(app); break;
+      case 4: outcome = deleteFormat(app); break;
+      default: outcome = sortFormats(app); break;
+    }
+    if (outcome != FormatOutcome::Cancelled || app.abortFlag == 1) break;
+  }
+  clearArea(app, 5, 67, 11, 12, colors::black, colors::white);
+  return outcome;
+}
+
+void viewFormatsList(App& app) {
+  FormatTable& table = app.formats;
+  app.abortFlag = 0;
+  if (!table.formatsLoaded) loadFormats(app);
+  if (app.abortFlag == 1) return leaveList(app);
+
+  bool boxDrawn = false;
+  for (;;) {  // start over at page 1
+    int page = 1, line = 1;
+    bool refill = true;
+    for (;;) {
+      const int pages = pagesOf(table.formatCount);
+      const MenuDefinition menu = pageMenu(table, page);
+      if (refill) {
+        if (!boxDrawn)
+          drawBox(app, listTop, listLeft, 27, 11, colors::blue, colors::cyan);
+        else
+          clearArea(app, 5, 38, 9, 25, colors::blue, colors::cyan);
+        boxDrawn = true;
+        refill = false;
+      }
+      writePageIndicator(app, page, pages);
+      const MenuBoxMode mode = table.formatCount == 0 ? MenuBoxMode::ListView : MenuBoxMode::ListPaged;
+      const int result = menuBox(app, listTop, listLeft, menu, mode, line);
+
+      if (result == menuResult::pgUp || result == menuResult::pgDn) {
+        if (result == menuResult::pgUp) page = page == 1 ? pages : page - 1;
+        else page = page == pages ? 1 : page + 1;
+        line = 1;
+        refill = true;
+        continue;
+      }
+      if (result == menuResult::esc) {
+        app.abortFlag = 0;
+        if (table.tableChanged == TableChange::ListPending) saveFormats(app);
+        return leaveList(app);
+      }
+      if (result < 1 || result > perPage) continue;
+
+      writeAt(app, 15, 39, horizontal(9), colors::blue, colors::cyan);
+      table.currentFormatIndex = std::int16_t(perPage * (page - 1) + result);
+      app.abortFlag = 0;
+      const FormatOutcome outcome = formatCommandMenu(app);
+      // A printing run from the details screen was abandoned: leave at once; changes of
+      // the list stay pending.
+      if (app.abortFlag == 1) return leaveList(app);
+      if (outcome == FormatOutcome::Found) {
+        page = (table.currentFormatIndex + perPage - 1) / perPage;
+        line = table.currentFormatIndex - perPage * (page - 1);
+        refill = true;
+      } else if (outcome == FormatOutcome::NotFound) {
+        showNotFound(app);
+      } else if (outcome == FormatOutcome::Done) {
+        break;
+      }
+    }
+  }
+}
+
+void writePendingFormats(App& app, bool quiet) {
+  if (app.formats.formatsLoaded && app.formats.tableChanged != TableChange::Clear)
+    rewriteFormats(app, quiet);
+}

@@ -1,4 +1,93 @@
 #include "formats/save_format.h"
 
-// Built with the saved formats issue.
-void saveFormat(App&, const WorksheetSettings&) {}
+#include "formats/format_prompts.h"
+#include "formats/formats_file.h"
+#include "shell/line_editor.h"
+#include "shell/screen_kit.h"
+
+namespace {
+
+void blankPromptRows(App& app) {
+  app.screen.showCursor(false);
+  fillRow(app, 22, colors::black, colors::white);
+  fillRow(app, 23, colors::black, colors::white);
+}
+
+bool nameConfirmed(App& app, const std::string& name) {
+  fillRow(app, 25, colors::black, colors::blue);
+  app.screen.showCursor(false);
+  int length = int(name.size());
+  writeQuestion(app, 23, 40 - (length + 28) / 2, "Format name will be <", name, "> Y/N ");
+  bool yes = waitYesNo(app);
+  if (yes) {
+    app.screen.showCursor(false);
+    fillRow(app, 23, colors::black, colors::white);
+  }
+  return yes;
+}
+
+void showTableFull(App& app) {
+  app.screen.showCursor(false);
+  writePieces(app, 25, 1,
+              {{blanks(17), colors::white, colors::blue},
+               {" You have reached the maximum of 100 formats ", colors::white, colors::red},
+               {blanks(18), colors::white, colors::blue}});
+  pauseOrKey(app, 2);
+}
+
+// The name is taken: offers to replace the settings of the format found.
+void offerReplace(App& app, const std::string& name, const WorksheetSettings& settings) {
+  FormatTable& table = app.formats;
+  app.screen.showCursor(false);
+  int length = int(name.size());
+  writeQuestion(app, 22, 40 - (length + 23) / 2, "Name <", name, "> already exists");
+  fillRow(app, 25, colors::black, colors::blue);
+  fillRow(app, 23, colors::black, colors::white);
+  writeAt(app, 23, 28, "It will be replaced Y/N ", colors::black, colors::white);
+  app.screen.showCursor(true);
+  bool replace = waitYesNo(app);
+  blankPromptRows(app);
+  // "N" keeps whatever the table had pending: changes of the list that are not yet
+  // written stay marked, so they still reach the file.
+  if (replace) {
+    storeSettings(table, table.currentFormatIndex, settings);
+    table.tableChanged = TableChange::SavePending;
+  }
+  blankPromptRows(app);
+}
+
+}  // namespace
+
+void saveFormat(App& app, const WorksheetSettings& settings) {
+  FormatTable& table = app.formats;
+  fillRow(app, 25, colors::black, colors::blue);
+  app.screen.showCursor(false);
+
+  std::string name = "Format name ?";
+  int mode = editMode::formatName;
+  editLine(app, name, mode);
+  if (name != cancelText && nameConfirmed(app, name)) {
+    app.abortFlag = 0;
+    if (!table.formatsLoaded) loadFormats(app);
+    if (app.abortFlag != 1) {
+      FoundFormat found = findFormat(table, name);
+      table.currentFormatIndex = std::int16_t(found.index);
+      if (table.formatCount >= FormatTable::capacity) {
+        showTableFull(app);
+      } else {
+        if (!found.found) {
+          ++table.formatCount;
+          table.entries[table.formatCount] = WorksheetFormat{};
+          table.entries[table.formatCount].formatName = padded(name, WorksheetFormat::nameWidth);
+          storeSettings(table, table.formatCount, settings);
+          table.tableChanged = TableChange::SavePending;
+        } else {
+          offerReplace(app, name, settings);
+        }
+        app.abortFlag = 0;
+        if (table.tableChanged == TableChange::SavePending) saveFormats(app);
+      }
+    }
+  }
+  blankPromptRows(app);
+}

@@ -1,0 +1,120 @@
+#include "formats/format_details.h"
+
+#include "platform/cp437.h"
+#include "platform/keys.h"
+#include "printing/print_set_up.h"
+#include "shell/screen_kit.h"
+
+namespace {
+
+constexpr int labelFg = colors::black, valueFg = colors::blue, boxBg = colors::cyan;
+
+struct TypeSign {
+  const char* type;
+  std::string sign;
+};
+const TypeSign typeSigns[] = {
+    {"Addition", "+"},    {"Subtraction", "-"},
+    {"Multiplication", "x"}, {"Division", std::string(1, cp437::divisionSign)},
+    {"Variety", "?"},     {"Comparison", "<>"},
+    {"Reduction", "="},
+};
+
+std::string signOf(const std::string& type) {
+  for (const TypeSign& t : typeSigns)
+    if (type == t.type) return t.sign;
+  return " ";
+}
+
+const char* mixText(int mixCode) {
+  switch (mixCode) {
+    case 1: return "A + S";
+    case 2: return "M + D";
+    case 3: return "A + S + M + D";
+    default: return "";
+  }
+}
+
+void label(App& app, int row, int col, const std::string& text) {
+  writeAt(app, row, col, text, labelFg, boxBg);
+}
+void value(App& app, const std::string& text) {
+  app.screen.color(valueFg, boxBg);
+  app.screen.print(text);
+}
+
+std::string rangeText(const WorksheetSettings& s, int number) {
+  return numberText(s.low[number]) + "-" + numberText(s.high[number]);
+}
+
+// The bar row: the operator always in column 14, each bar centred under its ranges.
+std::string barRow(const WorksheetSettings& s, bool shortLeft, bool shortRight) {
+  const std::string sign = signOf(s.problemType);
+  std::string row = shortLeft ? " " + std::string(5, '-') + blanks(3) : std::string(7, '-') + blanks(2);
+  row += sign;
+  if (s.problemType == "Reduction") return row;
+  int gap = (shortRight ? 3 : 2) - (int(sign.size()) - 1);
+  row += blanks(gap) + std::string(shortRight ? 5 : 7, '-');
+  return row;
+}
+
+void drawDetails(App& app, const WorksheetSettings& s) {
+  drawBox(app, 9, 3, 23, 13, colors::blue, colors::cyan);
+  writeLegend(app, blanks(3) + "<Esc> - exit" + blanks(36) + "<Enter> - print worksheets" +
+                       blanks(3));
+
+  const bool shortLeft = s.digits[number::leftTop] == 1 && s.digits[number::leftBottom] == 1;
+  const bool shortRight = s.digits[number::rightTop] == 1 && s.digits[number::rightBottom] == 1;
+  const int a = shortLeft ? 1 : 0, b = shortRight ? 4 : 3;
+  const bool reduction = s.problemType == "Reduction";
+
+  label(app, 10, 5, s.problemType);
+  label(app, 12, 5, "Probs horiz: ");
+  value(app, numberText(s.acrossCount));
+  label(app, 13, 5, "Probs vert:  ");
+  value(app, numberText(s.downCount));
+
+  struct Range {
+    int row, col, number;
+    bool rightColumn;
+  };
+  const Range ranges[] = {{15, 4 + a, number::leftTop, false},
+                          {15, 13 + b, number::rightTop, true},
+                          {17, 4 + a, number::leftBottom, false},
+                          {17, 13 + b, number::rightBottom, true}};
+  for (const Range& r : ranges)
+    if (!(r.rightColumn && reduction))
+      writeAt(app, r.row, r.col, rangeText(s, r.number), valueFg, boxBg);
+  label(app, 16, 5, barRow(s, shortLeft, shortRight));
+
+  if (s.problemType == "Variety") {
+    label(app, 19, 5, "Mix: ");
+    value(app, mixText(s.mixCode));
+  }
+  label(app, 20, 5, "Numbers: ");
+  value(app, s.numbersCode == 2 ? "Even" : "Odd + Even");
+  label(app, 21, 5, "Unique:");
+  value(app, s.uniqueCount > 100 ? " > 100" : numberText(s.uniqueCount));
+}
+
+}  // namespace
+
+void showFormatDetails(App& app) {
+  const WorksheetSettings settings = loadSettings(app.formats, app.formats.currentFormatIndex);
+  app.screen.showCursor(false);
+  drawDetails(app, settings);
+
+  flushKeys(app);
+  std::string key;
+  do key = waitKey(app);
+  while (key != keys::esc && key != keys::enter);
+
+  if (key == keys::esc) {
+    clearArea(app, 9, 3, 14, 24, colors::black, colors::white);
+  } else {
+    // Print set-up may narrow the ranges it is given; the stored format keeps its own.
+    WorksheetSettings copy = settings;
+    printSetUp(app, copy, 2);
+  }
+  app.files.closeAll();
+}

@@ -1,0 +1,124 @@
+// The details of a saved format: the box, the picture of one problem, Esc and recall.
+#include "formats/format_details.h"
+
+#include <gtest/gtest.h>
+
+#include "formats/format_fixtures.h"
+#include "platform/keys.h"
+#include "support/test_platform.h"
+
+using namespace fixtures;
+
+namespace {
+
+WorksheetFormat detailed(const std::string& type, std::array<std::int16_t, 5> digits,
+                         std::array<std::int16_t, 5> low, std::array<std::int16_t, 5> high) {
+  WorksheetFormat f = format("Shown", type);
+  f.digits = digits;
+  f.low = low;
+  f.high = high;
+  return f;
+}
+
+// Rows 15 to 17 of the box's inside, columns 4 to 24.
+std::vector<std::string> picture(const TestPlatform& t) {
+  return {t.text(15, 4, 21), t.text(16, 4, 21), t.text(17, 4, 21)};
+}
+
+TEST(ShowFormatDetails, PictureOfRangesAndBars) {
+  struct Case {
+    const char* what;
+    WorksheetFormat format;
+    std::vector<std::string> rows;
+  };
+  const Case cases[] = {
+      {"one-digit columns", detailed("Addition", {0, 1, 1, 1, 1}, {0, 1, 2, 3, 4}, {0, 9, 8, 7, 6}),
+       {"  1 - 9       2 - 8  ",
+        "  -----   +   -----  ",
+        "  3 - 7       4 - 6  "}},
+      {"Reduction, one-digit left column",
+       detailed("Reduction", {0, 1, 2, 1, 2}, {0, 1, 10, 2, 10}, {0, 9, 99, 9, 99}),
+       {"  1 - 9              ",
+        "  -----   =          ",
+        "  2 - 9              "}},
+      {"Comparison, long left and short right bars",
+       detailed("Comparison", {0, 2, 1, 1, 1}, {0, 10, 1, 1, 2}, {0, 99, 9, 9, 9}),
+       {" 10 - 99      1 - 9  ",
+        " -------  <>  -----  ",
+        " 1 - 9        2 - 9  "}},
+      {"Division, long right bar",
+       detailed("Division", {0, 1, 1, 1, 2}, {0, 1, 1, 1, 10}, {0, 9, 9, 9, 99}),
+       {"  1 - 9      1 - 9   ",
+        "  -----   \xF6  ------- ",
+        "  1 - 9      10 - 99 "}},
+  };
+  for (const Case& c : cases) {
+    TestPlatform t;
+    setTable(t.app, {format("first"), c.format});
+    t.app.formats.currentFormatIndex = 2;
+    t.keys.check([&] {
+      EXPECT_EQ(picture(t), c.rows) << c.what;
+      EXPECT_EQ(t.colorsAt(15, 6, 1), "13") << c.what << ": values in blue";
+      EXPECT_EQ(t.colorsAt(16, 8, 1), "03") << c.what << ": bars in black";
+    });
+    t.keys.press(keys::esc);
+    showFormatDetails(t.app);
+  }
+}
+
+TEST(ShowFormatDetails, SettingsLinesAndLegend) {
+  struct Case {
+    const char* what;
+    std::string type;
+    int mix, numbers, unique;
+    std::string mixRow, numbersRow, uniqueRow;
+  };
+  const Case cases[] = {
+      {"Variety", "Variety", 3, 2, 101, "Mix: A + S + M + D", "Numbers: Even", "Unique: > 100"},
+      {"Variety M + D", "Variety", 2, 1, 100, "Mix: M + D", "Numbers: Odd + Even", "Unique: 100 "},
+      {"no mix line", "Subtraction", 0, 1, 7, "", "Numbers: Odd + Even", "Unique: 7 "},
+  };
+  for (const Case& c : cases) {
+    TestPlatform t;
+    WorksheetFormat f = format("Shown", c.type);
+    f.acrossCount = 4;
+    f.downCount = 10;
+    f.mixCode = std::int16_t(c.mix);
+    f.numbersCode = std::int16_t(c.numbers);
+    f.uniqueCount = std::int16_t(c.unique);
+    setTable(t.app, {f});
+    t.app.formats.currentFormatIndex = 1;
+    t.keys.check([&] {
+      EXPECT_EQ(t.text(9, 3, 23), "\xDA" + std::string(21, '\xC4') + "\xBF");
+      EXPECT_EQ(t.text(22, 3, 1), "\xC0");
+      EXPECT_EQ(trimmed(t.text(10, 5, 20)), c.type);
+      EXPECT_EQ(t.text(12, 5, 16), "Probs horiz:  4 ");
+      EXPECT_EQ(t.text(13, 5, 17), "Probs vert:   10 ");
+      EXPECT_EQ(t.colorsAt(12, 5, 1) + " " + t.colorsAt(12, 19, 1), "03 13");
+      EXPECT_EQ(t.text(19, 5, 20), padded(c.mixRow, 20)) << c.what;
+      EXPECT_EQ(t.text(20, 5, 20), padded(c.numbersRow, 20)) << c.what;
+      EXPECT_EQ(t.text(21, 5, 20), padded(c.uniqueRow, 20)) << c.what;
+      EXPECT_EQ(t.text(25, 1, 80), "   <Esc> - exit" + std::string(36, ' ') +
+                                       "<Enter> - print worksheets   ");
+      EXPECT_FALSE(t.screen.cursorVisible());
+    });
+    t.keys.press({"x", keys::esc});
+    showFormatDetails(t.app);
+    // Esc erases the box and its shadow.
+    for (int row = 9; row <= 23; ++row) EXPECT_EQ(t.text(row, 3, 24), std::string(24, ' '));
+    EXPECT_EQ(t.colorsAt(15, 3, 1), "07");
+  }
+}
+
+TEST(ShowFormatDetails, EnterRecallsWithoutChangingTheStoredFormat) {
+  TestPlatform t;
+  const auto formats = numbered(3);
+  setTable(t.app, formats);
+  t.app.formats.currentFormatIndex = 2;
+  t.keys.press({keys::up, keys::enter});
+  showFormatDetails(t.app);
+  EXPECT_EQ(tableOf(t.app), formats);
+  EXPECT_EQ(t.app.formats.tableChanged, TableChange::Clear);
+}
+
+}  // namespace
