@@ -49,6 +49,8 @@ void showNotFound(App& app) {
               {{blanks(30), colors::white, colors::blue},
                {" String not found ", colors::white, colors::red},
                {blanks(32), colors::white, colors::blue}});
+  // Only a key pressed while the message shows cuts it short.
+  flushKeys(app);
   pauseOrKey(app, 1);
 }
 

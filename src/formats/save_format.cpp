@@ -32,6 +32,8 @@ void showTableFull(App& app) {
               {{blanks(17), colors::white, colors::blue},
                {" You have reached the maximum of 100 formats ", colors::white, colors::red},
                {blanks(18), colors::white, colors::blue}});
+  // Only a key pressed while the message shows cuts it short.
+  flushKeys(app);
   pauseOrKey(app, 2);
 }
 

@@ -76,6 +76,7 @@ TEST(SortFormats, AskedAndDoneMarksTheListPending) {
   });
   t.keys.press({"x", "y"});
   EXPECT_EQ(sortFormats(t.app), FormatOutcome::Done);
+  EXPECT_TRUE(t.keys.exhausted());
   EXPECT_EQ(namesOf(t.app), (Names{"a", "b"}));
   EXPECT_EQ(t.app.formats.tableChanged, TableChange::ListPending);
   EXPECT_EQ(t.text(22, 1, 80), std::string(80, ' '));
@@ -100,6 +101,7 @@ TEST(SortFormats, NothingToDoIsCancelled) {
     const auto before = tableOf(t.app);
     for (const auto& k : c.keys) t.keys.press(k);
     EXPECT_EQ(sortFormats(t.app), FormatOutcome::Cancelled) << c.what;
+    EXPECT_TRUE(t.keys.exhausted());
     EXPECT_EQ(tableOf(t.app), before) << c.what;
     EXPECT_EQ(t.app.formats.tableChanged, TableChange::Clear) << c.what;
   }
@@ -117,6 +119,7 @@ TEST(DeleteFormat, RemovesExactlyTheChosenEntry) {
   });
   t.keys.press("y");
   EXPECT_EQ(deleteFormat(t.app), FormatOutcome::Done);
+  EXPECT_TRUE(t.keys.exhausted());
   formats.erase(formats.begin() + 2);
   EXPECT_EQ(tableOf(t.app), formats);
   EXPECT_EQ(t.app.formats.tableChanged, TableChange::ListPending);
@@ -144,6 +147,7 @@ TEST(DeleteFormat, QuestionAndAnswers) {
     });
     for (const auto& k : c.keys) t.keys.press(k);
     EXPECT_EQ(deleteFormat(t.app), c.outcome);
+    EXPECT_TRUE(t.keys.exhausted());
     EXPECT_EQ(t.app.formats.formatCount, c.outcome == FormatOutcome::Done ? 1 : 2);
     EXPECT_EQ(trimmed(t.app.formats.entries[1].formatName), "a");
   }
@@ -166,9 +170,81 @@ TEST(ShowFormatCount, BoxWidthFollowsTheCount) {
     });
     t.keys.press(keys::esc);
     showFormatCount(t.app);
+    EXPECT_TRUE(t.keys.exhausted());
     EXPECT_EQ(t.text(19, 55, width + 2), std::string(std::size_t(width + 2), ' '));
     EXPECT_EQ(t.text(21, 55, width + 2), std::string(std::size_t(width + 2), ' '));
   }
+}
+
+// Types `text` over the initial text of the field and ends editing with Enter.
+void retype(TestPlatform& t, const std::string& text) {
+  t.keys.press(keys::ctrlBackspace).type(text).press(keys::enter);
+}
+
+TEST(RenameFormat, NewNameIsAskedAndStored) {
+  TestPlatform t;
+  setTable(t.app, numbered(3));
+  t.app.formats.currentFormatIndex = 2;
+  retype(t, "Alpha");
+  t.keys.check([&] {
+    // "<F2> will be changed to <Alpha> Y/N " (36 characters) from column 40 - 37 / 2.
+    EXPECT_EQ(t.text(22, 22, 36), "<F2> will be changed to <Alpha> Y/N ");
+    EXPECT_EQ(t.colorsAt(22, 22, 4), "07 17 17 07");
+    EXPECT_TRUE(t.screen.cursorVisible());
+  });
+  t.keys.press("y");
+  EXPECT_EQ(renameFormat(t.app), FormatOutcome::Done);
+  EXPECT_TRUE(t.keys.exhausted());
+  EXPECT_EQ(t.app.formats.entries[2].formatName, padded("Alpha", 20));
+  EXPECT_EQ(t.app.formats.entries[2].reserved, numbered(3)[1].reserved);
+  EXPECT_EQ(t.app.formats.tableChanged, TableChange::ListPending);
+  EXPECT_EQ(t.text(22, 1, 80), std::string(80, ' '));
+}
+
+TEST(RenameFormat, NothingChangesWithoutANewNameOrAYes) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> keys;
+  };
+  const Case cases[] = {
+      {"Esc in the field", {keys::esc}},
+      {"the same name", {keys::enter}},
+      {"answered N", {keys::ctrlBackspace, "Z", keys::enter, "n"}},
+      {"taken, then Esc", {keys::ctrlBackspace, "F", "1", keys::enter, "y", keys::esc}},
+  };
+  for (const Case& c : cases) {
+    TestPlatform t;
+    setTable(t.app, numbered(3));
+    t.app.formats.currentFormatIndex = 2;
+    for (const auto& k : c.keys) t.keys.press(k);
+    EXPECT_EQ(renameFormat(t.app), FormatOutcome::Cancelled) << c.what;
+    EXPECT_TRUE(t.keys.exhausted());
+    EXPECT_EQ(tableOf(t.app), numbered(3)) << c.what;
+    EXPECT_EQ(t.app.formats.tableChanged, TableChange::Clear) << c.what;
+  }
+}
+
+TEST(RenameFormat, TakenNameCanBeChosenAgainFromTheOldName) {
+  TestPlatform t;
+  setTable(t.app, numbered(3));
+  t.app.formats.currentFormatIndex = 2;
+  retype(t, "F3");
+  t.keys.press("y").check([&] {
+    // "Name <F3> already exists" from column 40 - 25 / 2.
+    EXPECT_EQ(t.text(22, 28, 24), "Name <F3> already exists");
+    EXPECT_EQ(t.text(25, 1, 80), "   <Esc> - exit" + std::string(39, ' ') +
+                                     "<Enter> - reselect name   ");
+  });
+  t.keys.press({"x", keys::enter}).check([&] {
+    EXPECT_EQ(t.text(20, 29, 20), padded("F2", 20)) << "editing starts again from the old name";
+    EXPECT_EQ(t.text(22, 28, 24), "Use edit keys to modify ");
+  });
+  // A change of letter case only is a new name.
+  retype(t, "f3");
+  t.keys.press("y");
+  EXPECT_EQ(renameFormat(t.app), FormatOutcome::Done);
+  EXPECT_TRUE(t.keys.exhausted());
+  EXPECT_EQ(namesOf(t.app), (Names{"F1", "f3", "F3"}));
 }
 
 }  // namespace

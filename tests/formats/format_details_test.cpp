@@ -63,6 +63,7 @@ TEST(ShowFormatDetails, PictureOfRangesAndBars) {
     });
     t.keys.press(keys::esc);
     showFormatDetails(t.app);
+    EXPECT_TRUE(t.keys.exhausted());
   }
 }
 
@@ -104,19 +105,35 @@ TEST(ShowFormatDetails, SettingsLinesAndLegend) {
     });
     t.keys.press({"x", keys::esc});
     showFormatDetails(t.app);
+    EXPECT_TRUE(t.keys.exhausted());
     // Esc erases the box and its shadow.
     for (int row = 9; row <= 23; ++row) EXPECT_EQ(t.text(row, 3, 24), std::string(24, ' '));
     EXPECT_EQ(t.colorsAt(15, 3, 1), "07");
   }
 }
 
-TEST(ShowFormatDetails, EnterRecallsWithoutChangingTheStoredFormat) {
+TEST(ShowFormatDetails, EnterPrintsAWorksheetFileFromTheStoredSettings) {
   TestPlatform t;
-  const auto formats = numbered(3);
+  auto formats = numbered(3);
+  formats[1] = detailed("Addition", {0, 1, 1, 1, 1}, {0, 1, 1, 2, 2}, {0, 9, 9, 9, 9});
+  formats[1].acrossCount = 4;
+  formats[1].downCount = 5;
   setTable(t.app, formats);
   t.app.formats.currentFormatIndex = 2;
-  t.keys.press({keys::up, keys::enter});
+  t.keys.press({keys::up, keys::enter}).check([&] {
+    EXPECT_EQ(t.text(21, 37, 34), "Number of pages to print (1 to 5) ") << "straight to the pages question";
+  });
+  t.keys.press({"1", "f", keys::ctrlBackspace}).type("SHEET.TXT").press(keys::enter);
+  t.keys.press({"n", "n", "n", keys::enter});
   showFormatDetails(t.app);
+  EXPECT_TRUE(t.keys.exhausted());
+  const std::string sheet = t.readFile("SHEET.TXT");
+  // One page of 4 across and 5 down Addition problems, then its answer sheet.
+  int problems = 0;
+  for (auto at = sheet.find("- + - ="); at != std::string::npos; at = sheet.find("- + - =", at + 1))
+    ++problems;
+  EXPECT_EQ(problems, 20);
+  EXPECT_NE(sheet.find("ANSWER SHEET"), std::string::npos);
   EXPECT_EQ(tableOf(t.app), formats);
   EXPECT_EQ(t.app.formats.tableChanged, TableChange::Clear);
 }

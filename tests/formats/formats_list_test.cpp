@@ -33,6 +33,7 @@ TEST(FormatsList, NoSavedFormatsOffersOnlyEsc) {
   });
   t.keys.press(keys::esc);
   viewFormatsList(t.app);
+  EXPECT_TRUE(t.keys.exhausted());
   EXPECT_TRUE(t.app.formats.formatsLoaded);
   EXPECT_EQ(t.readFile("NUMBRAX2.DAT"), "") << "the first use leaves an empty formats file";
   EXPECT_EQ(t.screen.foreground(), colors::black);
@@ -52,6 +53,7 @@ TEST(FormatsList, ItemsShowStoredNameAndTypeLetter) {
   });
   t.keys.press(keys::esc);
   viewFormatsList(t.app);
+  EXPECT_TRUE(t.keys.exhausted());
 }
 
 TEST(FormatsList, PageIndicator) {
@@ -84,6 +86,7 @@ TEST(FormatsList, PageIndicator) {
     });
     t.keys.press(keys::esc);
     viewFormatsList(t.app);
+    EXPECT_TRUE(t.keys.exhausted());
   }
 }
 
@@ -96,6 +99,7 @@ TEST(FormatsList, ShortLastPageIsBlankedBelowItsLines) {
   });
   t.keys.press(keys::esc);
   viewFormatsList(t.app);
+  EXPECT_TRUE(t.keys.exhausted());
 }
 
 TEST(FormatsList, ChoosingALineOpensTheCommandMenuForThatFormat) {
@@ -119,6 +123,7 @@ TEST(FormatsList, ChoosingALineOpensTheCommandMenuForThatFormat) {
   });
   t.keys.press(keys::esc);
   viewFormatsList(t.app);
+  EXPECT_TRUE(t.keys.exhausted());
   EXPECT_EQ(t.readFile("NUMBRAX2.DAT"), image(numbered(12))) << "nothing changed, nothing written";
   EXPECT_EQ(t.files.calls(FileOp::Rename), 0);
 }
@@ -151,6 +156,7 @@ TEST(FormatsList, DeleteIsWrittenWhenTheListIsLeft) {
   });
   t.keys.press(keys::esc);
   viewFormatsList(t.app);
+  EXPECT_TRUE(t.keys.exhausted());
   EXPECT_EQ(t.readFile("NUMBRAX2.DAT"), image(numbered(11)));
   EXPECT_EQ(t.app.formats.tableChanged, TableChange::Clear);
 }
@@ -164,6 +170,7 @@ TEST(FormatsList, DeletingTheOnlyFormatLeavesAnEmptyList) {
   });
   t.keys.press(keys::esc);
   viewFormatsList(t.app);
+  EXPECT_TRUE(t.keys.exhausted());
   EXPECT_TRUE(t.fileExists("NUMBRAX2.DAT"));
   EXPECT_EQ(t.readFile("NUMBRAX2.DAT"), "");
 }
@@ -174,6 +181,7 @@ TEST(FormatsList, AbandonedRewriteOnLeavingKeepsTheChangePending) {
   t.files.fail(FileOp::Rename, ioerr::permissionDenied);
   t.keys.press({keys::enter, "d", "y", "y", keys::esc, keys::esc});
   viewFormatsList(t.app);
+  EXPECT_TRUE(t.keys.exhausted());
   EXPECT_EQ(t.readFile("NUMBRAX2.DAT"), image(numbered(3)));
   EXPECT_EQ(t.app.formats.tableChanged, TableChange::ListPending);
   EXPECT_EQ(t.app.formats.formatCount, 2);
@@ -185,13 +193,88 @@ TEST(FormatsList, AbandonedRewriteOnLeavingKeepsTheChangePending) {
   EXPECT_EQ(t.readFile("NUMBRAX2.DAT"), image(left));
 }
 
+TEST(FormatsList, AbandonedPrintingFromTheDetailsLeavesTheListWithChangesPending) {
+  TestPlatform t;
+  saveFile(t, numbered(3));
+  t.printer.fail(ioerr::printerNotReady, CapturingPrinter::forever);
+  t.keys.press({keys::enter, "d", "y", "y"});         // a change of the list, not yet written
+  t.keys.press({keys::enter, "v", keys::enter, "1", "p", "n", "n", "n", keys::esc});
+  viewFormatsList(t.app);
+  EXPECT_TRUE(t.keys.exhausted());
+  EXPECT_EQ(t.app.abortFlag, 1);
+  EXPECT_EQ(t.readFile("NUMBRAX2.DAT"), image(numbered(3)));
+  EXPECT_EQ(t.app.formats.tableChanged, TableChange::ListPending);
+}
+
 TEST(FormatsList, AbandonedLoadEndsTheScreen) {
   TestPlatform t;
   t.files.fail(FileOp::Open, ioerr::diskNotReady);
   t.keys.press(keys::esc);
   viewFormatsList(t.app);
+  EXPECT_TRUE(t.keys.exhausted());
   EXPECT_FALSE(t.app.formats.formatsLoaded);
   EXPECT_EQ(t.text(4, 37, 1), " ") << "no list was drawn";
+}
+
+// Twelve formats: the third only contains "AB", the twelfth (page 2, line 2) begins with it.
+std::vector<WorksheetFormat> searchable() {
+  auto formats = numbered(12);
+  formats[2].formatName = padded("xAByz", 20);
+  formats[11].formatName = padded("ABend", 20);
+  return formats;
+}
+
+TEST(LocateFormat, ShowsThePageOfTheFoundFormat) {
+  struct Case {
+    std::string text;
+    std::string indicator;
+    int row;
+    int index;
+  };
+  const Case cases[] = {
+      {"AB", " Pg " + arrows + " " + h(8) + " 2 of 2 ", 6, 12},   // begins with it, though later
+      {"By", " Pg " + arrows + " " + h(8) + " 1 of 2 ", 7, 3},    // only contains it
+  };
+  for (const Case& c : cases) {
+    TestPlatform t;
+    saveFile(t, searchable());
+    t.keys.press({keys::enter, "l"}).type(c.text).press(keys::enter).check([&] {
+      EXPECT_EQ(t.text(15, 39, 23), c.indicator) << c.text;
+      EXPECT_EQ(t.colorsAt(c.row, 39, 1), "74") << c.text;
+      EXPECT_EQ(t.app.formats.currentFormatIndex, c.index);
+    });
+    t.keys.press(keys::esc);
+    viewFormatsList(t.app);
+    EXPECT_TRUE(t.keys.exhausted());
+  }
+}
+
+TEST(LocateFormat, CaseMattersAndAMissIsReported) {
+  TestPlatform t;
+  saveFile(t, searchable());
+  t.keys.press({keys::down, keys::enter, "l"}).type("ab").press(keys::enter).check([&] {
+    EXPECT_EQ(t.text(25, 1, 80), std::string(30, ' ') + " String not found " + std::string(32, ' '));
+    EXPECT_EQ(t.colorsAt(25, 31, 1), "74");
+  });
+  t.keys.press("x").check([&] {
+    EXPECT_EQ(t.text(15, 39, 23), " Pg " + arrows + " " + h(8) + " 1 of 2 ");
+    EXPECT_EQ(t.colorsAt(6, 39, 1), "74") << "the list stays on its line";
+    EXPECT_EQ(t.app.formats.currentFormatIndex, 2);
+  });
+  t.keys.press(keys::esc);
+  viewFormatsList(t.app);
+  EXPECT_TRUE(t.keys.exhausted());
+}
+
+TEST(LocateFormat, EscInTheFieldBringsTheCommandMenuBack) {
+  TestPlatform t;
+  saveFile(t, searchable());
+  t.keys.press({keys::enter, "l", keys::esc}).check([&] {
+    EXPECT_EQ(t.text(5, 67, 10), "\xDA\xC4" "Format\xC4\xBF");
+  });
+  t.keys.press({keys::esc, keys::esc});
+  viewFormatsList(t.app);
+  EXPECT_TRUE(t.keys.exhausted());
 }
 
 TEST(WritePendingFormats, WritesOnlyWhatIsPending) {

@@ -60,6 +60,7 @@ TEST(PrintFormatsList, PrintsHeadingAndOneLinePerFormatThenFormFeed) {
   });
   t.keys.press({"x", "y"});
   printFormatsList(t.app);
+  EXPECT_TRUE(t.keys.exhausted());
   EXPECT_EQ(t.printer.bytes(), heading + varietyLine + "\r\n" + reductionLine + "\r\n" +
                                    additionLine + "\f");
   EXPECT_EQ(t.text(25, 1, 80), std::string(29, ' ') + "Downloading to printer" +
@@ -71,6 +72,7 @@ TEST(PrintFormatsList, AnswerNPrintsNothingAndLoadsNothing) {
   TestPlatform t;
   t.keys.press("n");
   printFormatsList(t.app);
+  EXPECT_TRUE(t.keys.exhausted());
   EXPECT_EQ(t.printer.bytes(), "");
   EXPECT_FALSE(t.app.formats.formatsLoaded);
   EXPECT_FALSE(t.fileExists("NUMBRAX2.DAT"));
@@ -85,6 +87,7 @@ TEST(PrintFormatsList, EmptyTableShowsTheBoxAndPrintsNothing) {
   });
   t.keys.press({keys::enter, keys::esc});
   printFormatsList(t.app);
+  EXPECT_TRUE(t.keys.exhausted());
   EXPECT_EQ(t.printer.bytes(), "");
   EXPECT_TRUE(t.keys.exhausted());
 }
@@ -96,6 +99,7 @@ TEST(PrintFormatsList, AbandonedThirdLineStopsWithoutFormFeed) {
   t.printer.fail(ioerr::printerNotReady, 1, 10);
   t.keys.press({"y", keys::esc});
   printFormatsList(t.app);
+  EXPECT_TRUE(t.keys.exhausted());
   EXPECT_EQ(t.printer.bytes(), heading + varietyLine + "\r\n" + reductionLine);
   EXPECT_EQ(t.app.abortFlag, 1);
   EXPECT_TRUE(t.keys.exhausted());
@@ -108,6 +112,7 @@ TEST(PrintFormatsList, RetriedLineIsPrintedOnce) {
   t.keys.press({"y"}).check([&] { EXPECT_EQ(t.text(25, 19, 19), " PRINTER NOT READY "); });
   t.keys.press({keys::enter, "r"});
   printFormatsList(t.app);
+  EXPECT_TRUE(t.keys.exhausted());
   EXPECT_EQ(t.printer.bytes(), heading + additionLine + "\f");
   EXPECT_EQ(t.app.abortFlag, 0);
 }
