@@ -145,8 +145,8 @@ TEST(OutputToPrinter, AbandonedInsideAPageBodyWritesNothingMore) {
   PrintRig rig;
   PrinterRun run;
   run.pages = 1;
-  const std::size_t body = pageBody(run.grid, 1, run.form()).size();
-  if (body < 3) GTEST_SKIP() << "needs the page body of the worksheet engine";
+  ASSERT_EQ(pageBody(run.grid, 1, run.form()).size(), 61u);
+  // The third body line fails for good: out of paper, and the user gives up.
   rig.t.printer.fail(ioerr::outOfPaper, CapturingPrinter::forever, 5 + 2);
   rig.t.keys.press({"N", keys::esc});
   EXPECT_FALSE(run.output(rig));
