@@ -198,9 +198,11 @@ void fileUtility(App& app, int operation) {
     drawBox(app, 14, 10, 60, 2, colors::blue, colors::cyan);
     const bool done = operation == erase ? deleteFile(app, name) : copyWithDrive(app, operation, name);
     if (done && operation != backup && isFormatsFile(name)) {
-      // The formats table follows the formats file it was loaded from.
+      // The formats table follows the formats file it was loaded from; once it holds
+      // what the file holds, nothing is left to write.
       app.abortFlag = 0;
       loadFormats(app);
+      if (app.abortFlag == 0) app.formats.tableChanged = TableChange::Clear;
     }
   }
   app.files.closeAll();

@@ -241,10 +241,12 @@ TEST(FileUtility, TheFormatsTableFollowsALoadedFormatsFile) {
   f.formatName = padded("Fifth grade", 20);
   f.problemType = padded("Addition", 15);
   t.writeFile("A:NUMBRAX2.DAT", formatImage(f) + formatImage(f));
-  t.app.formats.formatsLoaded = true;  // an earlier, empty table
+  t.app.formats.formatsLoaded = true;  // an earlier, empty table with a change pending
+  t.app.formats.tableChanged = TableChange::ListPending;
   t.keys.press({"f", "a", "y"});
   fileUtility(t.app, 1);
   EXPECT_EQ(t.app.formats.formatCount, 2);
+  EXPECT_EQ(t.app.formats.tableChanged, TableChange::Clear) << "the table now is the file";
   EXPECT_EQ(t.app.formats.entries[2].formatName, padded("Fifth grade", 20));
 
   t.keys.press({"f", "y"});
