@@ -17,6 +17,7 @@ inline constexpr const char* name = "NUMBRAX2.HLP";
 inline constexpr int indexBytes = 353;     // the index area before page 1
 inline constexpr int pageBytes = 1314;     // one page block: 18 x (71 + 2)
 inline constexpr int lineWidth = 71;       // the text area, columns 5 to 75
+inline constexpr int boxInside = 70;       // columns 5 to 74, inside the box's right border
 inline constexpr int blockLines = 18;
 inline constexpr int linesRead = 19;       // a page is read as up to 19 lines
 inline constexpr int shownEntries = 15;    // the most a menu box can list

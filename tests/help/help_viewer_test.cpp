@@ -290,7 +290,9 @@ TEST(HelpViewer, IndexEndsAtABlankLineOrTheEndOfTheFile) {
         EXPECT_EQ(t.text(7, 27, 1), "\xC0") << "one entry only";
       else
         EXPECT_EQ(t.text(7, 29, 3), c.lastItem);
-      if (!c.lastItem.empty()) EXPECT_EQ(t.text(8, 27, 1), "\xC0") << "two entries only";
+      if (!c.lastItem.empty()) {
+        EXPECT_EQ(t.text(8, 27, 1), "\xC0") << "two entries only";
+      }
     });
     t.keys.press(keys::esc);
     EXPECT_EQ(showHelp(t.app), 0);

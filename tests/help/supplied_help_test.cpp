@@ -1,0 +1,135 @@
+// The help file supplied with the program, as the build laid it out, read through the
+// viewer's own reader and shown by the viewer: every index entry opens a page that exists.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "help/help_viewer.h"
+#include "platform/keys.h"
+#include "support/test_platform.h"
+
+#ifndef NUMBRAX2_BUILT_HELP_FILE
+#error "the build passes the path of the laid-out help file"
+#endif
+
+namespace {
+
+std::string builtHelpFile() {
+  std::ifstream in(NUMBRAX2_BUILT_HELP_FILE, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// A platform whose data folder holds the built help file (the current directory has none).
+struct SuppliedHelp {
+  SuppliedHelp() {
+    const std::string bytes = builtHelpFile();
+    std::ofstream out(t.suppliedDir() + "/" + helpfile::name, std::ios::binary);
+    out << bytes;
+    built = !bytes.empty();
+  }
+  TestPlatform t;
+  bool built = false;
+};
+
+TEST(SuppliedHelpFile, EveryIndexEntryOpensAPageThatExists) {
+  SuppliedHelp s;
+  ASSERT_TRUE(s.built) << NUMBRAX2_BUILT_HELP_FILE << " was not built";
+  App& app = s.t.app;
+  FileId file = 0;
+  ASSERT_EQ(app.files.openSupplied(helpfile::name, file), 0);
+  HelpIndex index;
+  ASSERT_TRUE(readHelpIndex(app, file, index));
+  ASSERT_GE(index.entries.size(), 10u) << "the index names the program's screens";
+  ASSERT_LE(index.entries.size(), std::size_t(helpfile::shownEntries));
+
+  std::int64_t length = 0;
+  ASSERT_EQ(app.files.length(file, length), 0);
+  EXPECT_EQ(length, helpfile::pageOffset(index.pageCount + 1)) << "a whole block per page";
+
+  int previous = 0;
+  for (const HelpEntry& entry : index.entries) {
+    SCOPED_TRACE(entry.text);
+    EXPECT_GT(entry.page, previous) << "topics follow one another";
+    EXPECT_LE(entry.page, index.pageCount);
+    previous = entry.page;
+    std::vector<std::string> lines;
+    ASSERT_TRUE(readHelpPage(app, file, entry.page, lines));
+    ASSERT_EQ(lines.size(), std::size_t(helpfile::linesRead));
+    EXPECT_EQ(lines[0].substr(0, 4), "@13 ") << "a topic opens with its heading";
+    EXPECT_NE(lines[0][4], ' ');
+  }
+  app.files.close(file);
+}
+
+TEST(SuppliedHelpFile, EveryPageFitsTheBox) {
+  SuppliedHelp s;
+  ASSERT_TRUE(s.built) << NUMBRAX2_BUILT_HELP_FILE << " was not built";
+  App& app = s.t.app;
+  FileId file = 0;
+  ASSERT_EQ(app.files.openSupplied(helpfile::name, file), 0);
+  HelpIndex index;
+  ASSERT_TRUE(readHelpIndex(app, file, index));
+  for (int page = 1; page <= index.pageCount; ++page) {
+    SCOPED_TRACE("page " + std::to_string(page));
+    std::vector<std::string> lines;
+    ASSERT_TRUE(readHelpPage(app, file, page, lines));
+    ASSERT_EQ(lines.size(), std::size_t(helpfile::linesRead));
+    // 17 lines of text, then the line that ends the page before the box's last row.
+    EXPECT_EQ(lines[17], helpfile::pageEnd);
+    for (int i = 0; i < 17; ++i) {
+      const std::string& line = lines[std::size_t(i)];
+      const std::size_t shown = line.size() - (line[0] == '@' ? 3 : 0);
+      // Each line covers the inside of the box and leaves its right border standing.
+      EXPECT_EQ(shown, std::size_t(helpfile::boxInside)) << "line " << i + 1;
+    }
+  }
+  app.files.close(file);
+}
+
+// Opens each topic from the Help Index and pages through the whole file from it.
+TEST(SuppliedHelpFile, ViewerShowsEveryTopicAndPagesThroughAll) {
+  SuppliedHelp s;
+  ASSERT_TRUE(s.built) << NUMBRAX2_BUILT_HELP_FILE << " was not built";
+  TestPlatform& t = s.t;
+  FileId file = 0;
+  ASSERT_EQ(t.app.files.openSupplied(helpfile::name, file), 0);
+  HelpIndex index;
+  ASSERT_TRUE(readHelpIndex(t.app, file, index));
+  std::vector<std::string> firstLines;
+  for (const HelpEntry& entry : index.entries) {
+    std::vector<std::string> lines;
+    ASSERT_TRUE(readHelpPage(t.app, file, entry.page, lines));
+    firstLines.push_back(lines[0].substr(3, 40));
+  }
+  t.app.files.close(file);
+
+  for (std::size_t n = 0; n < index.entries.size(); ++n) {
+    for (std::size_t down = 0; down < n; ++down) t.keys.press(keys::down);
+    const int page = index.entries[n].page;
+    const std::string number = " " + std::to_string(page) + " of " + std::to_string(index.pageCount) + " ";
+    t.keys.press(keys::enter).check([&, n, number] {
+      EXPECT_EQ(t.text(4, 5, 40), firstLines[n]) << index.entries[n].text;
+      EXPECT_EQ(t.text(22, 6, int(number.size())), number);
+    });
+    t.keys.press(keys::esc);
+  }
+  // From the first topic, Down through every page and round to page 1 again.
+  t.keys.press(keys::enter);
+  for (int p = 2; p <= index.pageCount + 1; ++p) {
+    const int expected = p > index.pageCount ? 1 : p;
+    t.keys.press(keys::down).check([&, expected] {
+      const std::string number = " " + std::to_string(expected) + " of ";
+      EXPECT_EQ(t.text(22, 6, int(number.size())), number);
+    });
+  }
+  t.keys.press({keys::up});  // on page 1: leaves the help
+  EXPECT_EQ(showHelp(t.app), 0);
+  EXPECT_TRUE(t.keys.exhausted());
+}
+
+}  // namespace
