@@ -66,8 +66,8 @@ Leave browse(App& app, FileId file, const HelpIndex& index, int page) {
       if (!boxDrawn) drawBox(app, boxTop, boxLeft, boxWidth, boxHeight, colors::black, colors::cyan);
       boxDrawn = true;
       showLines(app, lines);
-      // The page number is the page shown, counted from the page the file was last
-      // positioned at (a count of the lines shown would drift on pages that end early).
+      // The number of the page shown, kept as such: a count of the lines shown would
+      // drift on every page that ends early.
       writeAt(app, statusRow, pageNumberColumn,
               numberText(page) + "of" + numberText(index.pageCount), colors::red, colors::white);
       showMark(app, "wait");
