@@ -70,7 +70,8 @@ class Files {
 
   // A file that replaces `name` as a whole: written to a temporary file beside it, then
   // made durable and renamed over `name` by commitReplacement. Until then `name` is
-  // untouched; abandonReplacement (or a failed commit) leaves no temporary file behind.
+  // untouched. A failed commit keeps the temporary file so that it can be retried;
+  // abandonReplacement (or closing it) removes it, so none is left behind.
   virtual int openReplacement(const std::string& name, FileId& file) = 0;
   virtual int commitReplacement(FileId file) = 0;
   virtual int abandonReplacement(FileId file) = 0;

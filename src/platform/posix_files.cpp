@@ -12,21 +12,25 @@
 
 namespace {
 
-// How operating system failures become the program's codes.
-//   ENOENT                      53 file not found (76 when a folder of the path is missing)
-//   ENOTDIR                     76 path not found
-//   ENOSPC EDQUOT EFBIG         61 disk full
-//   ENAMETOOLONG EILSEQ EINVAL  64 bad file name (also: the name of a folder, ELOOP)
-//   EISDIR ELOOP                64 bad file name
-//   ENXIO ENODEV EBUSY          68 device unavailable
-//   EACCES EPERM EROFS ETXTBSY  70 permission denied / write-protected
-//   EIO                         72 disk media error
-//   EMFILE ENFILE               67 too many files
-//   EEXIST                      58 file already exists
-//   EXDEV                       74 rename across disks
-//   EBADF                       52 bad file number
-//   ENOMEM                       7 out of memory
-//   anything else               75 path/file access error
+// How operating system failures become the program's codes (the one place that reads
+// errno for files):
+//   ENOENT                          53 file not found (76 when a folder of the path is missing)
+//   ENOTDIR                         76 path not found
+//   ENOSPC EDQUOT EFBIG             61 disk full
+//   ENAMETOOLONG EILSEQ EINVAL      64 bad file name
+//   EISDIR ELOOP                    64 bad file name (a folder's name, a loop of links)
+//   ENXIO ENODEV EBUSY              68 device unavailable
+//   EACCES EPERM EROFS ETXTBSY      70 permission denied, write-protected disk
+//   ENOMEDIUM                       71 disk not ready (a drive without a medium)
+//   EIO                             72 disk media error
+//   EMFILE ENFILE                   67 too many files
+//   EEXIST                          58 file already exists
+//   EXDEV                           74 rename across disks
+//   EBADF                           52 bad file number
+//   ENOMEM                           7 out of memory
+//   anything else                   75 path/file access error
+// A drive letter whose folder does not exist is 71 and a letter outside A to K is 68; both
+// are decided before the operating system is asked.
 struct ErrnoCode {
   int error;
   int code;
@@ -44,6 +48,9 @@ constexpr ErrnoCode errnoTable[] = {
     {EMFILE, ioerr::tooManyFiles},     {ENFILE, ioerr::tooManyFiles},
     {EEXIST, ioerr::fileExists},       {EXDEV, ioerr::renameAcrossDisks},
     {EBADF, ioerr::badFileNumber},     {ENOMEM, ioerr::outOfMemory},
+#ifdef ENOMEDIUM
+    {ENOMEDIUM, ioerr::diskNotReady},
+#endif
 };
 
 std::string parentOf(const std::string& path) {
@@ -215,7 +222,7 @@ int PosixFiles::dropReadAhead(OpenFile& f) {
 int PosixFiles::seek(FileId file, std::int64_t offset) {
   OpenFile* f = find(file);
   if (!f || f->fd < 0) return ioerr::badFileNumber;
-  if (offset < 0) return ioerr::badFileName;
+  if (offset < 0) return ioerr::illegalFunction;
   f->buffer.clear();
   f->taken = 0;
   if (::lseek(f->fd, off_t(offset), SEEK_SET) < 0) return classifyErrno(errno);
@@ -289,6 +296,7 @@ int PosixFiles::write(FileId file, std::string_view bytes) {
       if (errno == EINTR) continue;
       return classifyErrno(errno);
     }
+    if (n == 0) return ioerr::diskFull;  // no progress: the device takes no more
     bytes.remove_prefix(std::size_t(n));
   }
   return ioerr::ok;
@@ -313,7 +321,12 @@ int PosixFiles::rename(const std::string& from, const std::string& to) {
   std::string a, b;
   if (int code = resolve(from, a)) return code;
   if (int code = resolve(to, b)) return code;
-  if (::rename(a.c_str(), b.c_str()) != 0) return failure(a);
+  if (::rename(a.c_str(), b.c_str()) != 0) {
+    // A missing folder on the new name's side is no missing file on the old one's.
+    struct stat st{};
+    if (errno == ENOENT && ::stat(a.c_str(), &st) == 0) return missingCode(b);
+    return failure(a);
+  }
   syncDirectory(parentOf(b));
   return ioerr::ok;
 }

@@ -1,0 +1,370 @@
+#include "platform/posix_files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+
+#include "support/test_platform.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// ---------------------------------------------------------------- error classification
+
+struct ErrnoCase {
+  int error;
+  int code;
+};
+
+void PrintTo(const ErrnoCase& c, std::ostream* os) { *os << "errno " << c.error; }
+
+class Classification : public ::testing::TestWithParam<ErrnoCase> {};
+
+TEST_P(Classification, GivesTheProgramsCode) {
+  EXPECT_EQ(classifyErrno(GetParam().error), GetParam().code);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Classification,
+    ::testing::Values(ErrnoCase{ENOENT, 53}, ErrnoCase{ENOTDIR, 76}, ErrnoCase{ENOSPC, 61},
+                      ErrnoCase{EDQUOT, 61}, ErrnoCase{EFBIG, 61}, ErrnoCase{ENAMETOOLONG, 64},
+                      ErrnoCase{EINVAL, 64}, ErrnoCase{EISDIR, 64}, ErrnoCase{ENXIO, 68},
+                      ErrnoCase{ENODEV, 68}, ErrnoCase{EACCES, 70}, ErrnoCase{EPERM, 70},
+                      ErrnoCase{EROFS, 70}, ErrnoCase{EIO, 72}, ErrnoCase{EMFILE, 67},
+                      ErrnoCase{EEXIST, 58}, ErrnoCase{EXDEV, 74}, ErrnoCase{EBADF, 52},
+                      ErrnoCase{ENOMEM, 7}, ErrnoCase{ENOMEDIUM, 71}, ErrnoCase{EPIPE, 75},
+                      ErrnoCase{0, 75}));
+
+// ---------------------------------------------------------------- the files of a folder
+
+class PosixFilesTest : public ::testing::Test {
+ protected:
+  TestPlatform t;
+  PosixFiles& files = t.files.real();
+
+  std::string readAll(const std::string& name) {
+    FileId f = 0;
+    EXPECT_EQ(files.open(name, FileMode::Read, f), 0);
+    std::string bytes;
+    EXPECT_EQ(files.read(f, 1 << 20, bytes), 0);
+    EXPECT_EQ(files.close(f), 0);
+    return bytes;
+  }
+  void writeAll(const std::string& name, FileMode mode, const std::string& bytes) {
+    FileId f = 0;
+    ASSERT_EQ(files.open(name, mode, f), 0);
+    ASSERT_EQ(files.write(f, bytes), 0);
+    ASSERT_EQ(files.close(f), 0);
+  }
+};
+
+TEST_F(PosixFilesTest, OpenModesCreateEmptyAppendOrKeep) {
+  writeAll("F.TXT", FileMode::Write, "first");
+  writeAll("F.TXT", FileMode::Write, "new");
+  EXPECT_EQ(t.readFile("F.TXT"), "new");  // writing empties the old content
+  writeAll("F.TXT", FileMode::Append, "+more");
+  EXPECT_EQ(t.readFile("F.TXT"), "new+more");
+  writeAll("F.TXT", FileMode::ReadWrite, "N");
+  EXPECT_EQ(t.readFile("F.TXT"), "New+more");  // read-write neither empties nor appends
+  writeAll("NEW.TXT", FileMode::ReadWrite, "x");
+  writeAll("NEW2.TXT", FileMode::Append, "y");
+  EXPECT_EQ(t.readFile("NEW.TXT") + t.readFile("NEW2.TXT"), "xy");
+}
+
+TEST_F(PosixFilesTest, OpenFailuresCarryTheirCodes) {
+  fs::create_directories(t.path("SUB"));
+  struct Case {
+    std::string name;
+    FileMode mode;
+    int code;
+  };
+  for (const Case& c : {Case{"MISSING.TXT", FileMode::Read, 53},
+                        Case{"NOFOLDER/X.TXT", FileMode::Write, 76},
+                        Case{"NOFOLDER/X.TXT", FileMode::Read, 76},
+                        Case{"SUB", FileMode::Read, 64}, Case{"SUB", FileMode::Write, 64},
+                        Case{"", FileMode::Read, 64},
+                        Case{std::string("A\0B", 3), FileMode::Write, 64},
+                        Case{std::string(300, 'N'), FileMode::Write, 64}}) {
+    FileId f = 0;
+    EXPECT_EQ(files.open(c.name, c.mode, f), c.code) << c.name.substr(0, 20);
+    EXPECT_EQ(f, 0);
+  }
+  EXPECT_EQ(t.listing(), "SUB");
+}
+
+TEST_F(PosixFilesTest, FixedRecordsAreReadAndRewrittenInPlace) {
+  FileId f = 0;
+  ASSERT_EQ(files.open("REC.DAT", FileMode::ReadWrite, f), 0);
+  ASSERT_EQ(files.write(f, "AAAAABBBBBCCCCC"), 0);
+  std::int64_t bytes = 0;
+  ASSERT_EQ(files.length(f, bytes), 0);
+  EXPECT_EQ(bytes, 15);
+  std::string record;
+  ASSERT_EQ(files.seek(f, 5), 0);
+  ASSERT_EQ(files.read(f, 5, record), 0);
+  EXPECT_EQ(record, "BBBBB");
+  ASSERT_EQ(files.seek(f, 5), 0);
+  ASSERT_EQ(files.write(f, "bbbbb"), 0);
+  ASSERT_EQ(files.seek(f, 15), 0);
+  ASSERT_EQ(files.write(f, "DDDDD"), 0);  // a new record at the end
+  ASSERT_EQ(files.seek(f, 0), 0);
+  ASSERT_EQ(files.read(f, 100, record), 0);
+  EXPECT_EQ(record, "AAAAAbbbbbCCCCCDDDDD");
+  ASSERT_EQ(files.read(f, 5, record), 0);
+  EXPECT_EQ(record, "");  // nothing past the end
+  ASSERT_EQ(files.close(f), 0);
+  EXPECT_EQ(t.readFile("REC.DAT"), "AAAAAbbbbbCCCCCDDDDD");
+}
+
+TEST_F(PosixFilesTest, AWriteAfterAReadGoesToThePositionNotBehindTheReadAhead) {
+  t.writeFile("RW.DAT", "abcdefgh");
+  FileId f = 0;
+  ASSERT_EQ(files.open("RW.DAT", FileMode::ReadWrite, f), 0);
+  std::string got;
+  ASSERT_EQ(files.read(f, 2, got), 0);
+  ASSERT_EQ(files.write(f, "XY"), 0);
+  ASSERT_EQ(files.read(f, 2, got), 0);
+  EXPECT_EQ(got, "ef");
+  ASSERT_EQ(files.close(f), 0);
+  EXPECT_EQ(t.readFile("RW.DAT"), "abXYefgh");
+}
+
+TEST_F(PosixFilesTest, ANegativeSeekIsRefused) {
+  t.writeFile("R.DAT", "abc");
+  FileId f = 0;
+  ASSERT_EQ(files.open("R.DAT", FileMode::Read, f), 0);
+  EXPECT_EQ(files.seek(f, -1), ioerr::illegalFunction);
+}
+
+TEST_F(PosixFilesTest, OperationsOnAFileThatIsNotOpenReportABadFileNumber) {
+  std::string bytes;
+  std::int64_t length = 0;
+  bool atEnd = false;
+  EXPECT_EQ(files.read(42, 1, bytes), ioerr::badFileNumber);
+  EXPECT_EQ(files.readLine(42, bytes, atEnd), ioerr::badFileNumber);
+  EXPECT_EQ(files.write(42, "x"), ioerr::badFileNumber);
+  EXPECT_EQ(files.length(42, length), ioerr::badFileNumber);
+  EXPECT_EQ(files.close(42), 0);
+  EXPECT_EQ(files.close(0), 0);
+}
+
+// Lines as text files hold them: ended by carriage return and line feed.
+struct LinesCase {
+  const char* what;
+  std::string bytes;
+  std::vector<std::string> lines;
+};
+
+void PrintTo(const LinesCase& c, std::ostream* os) { *os << c.what; }
+
+class ReadLines : public PosixFilesTest, public ::testing::WithParamInterface<LinesCase> {};
+
+TEST_P(ReadLines, SplitsAtLineEndsAndSaysWhenNoneIsLeft) {
+  const LinesCase& c = GetParam();
+  t.writeFile("T.TXT", c.bytes);
+  FileId f = 0;
+  ASSERT_EQ(files.open("T.TXT", FileMode::Read, f), 0);
+  std::vector<std::string> got;
+  for (int guard = 0; guard < 10; ++guard) {
+    std::string line;
+    bool atEnd = false;
+    ASSERT_EQ(files.readLine(f, line, atEnd), 0);
+    if (atEnd) {
+      EXPECT_EQ(line, "");
+      break;
+    }
+    got.push_back(line);
+  }
+  EXPECT_EQ(got, c.lines) << c.what;
+}
+
+const std::string longLine(4095, 'L');  // its carriage return ends the first 4096-byte block
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReadLines,
+    ::testing::Values(
+        LinesCase{"CR LF lines", "one\r\ntwo\r\n", {"one", "two"}},
+        LinesCase{"a last line without its end", "one\r\ntwo", {"one", "two"}},
+        LinesCase{"bare line feeds", "a\nb\n", {"a", "b"}},
+        LinesCase{"empty lines", "\r\n\r\nx\r\n", {"", "", "x"}},
+        LinesCase{"an empty file", "", {}},
+        LinesCase{"a carriage return inside a line stays", "a\rb\r\n", {"a\rb"}},
+        LinesCase{"a line end across two read blocks", longLine + "\r\nnext\r\n", {longLine, "next"}},
+        LinesCase{"a line longer than a block", std::string(9000, 'z') + "\r\n",
+                  {std::string(9000, 'z')}}));
+
+TEST_F(PosixFilesTest, LinesAndRecordsMixAfterASeek) {
+  t.writeFile("M.TXT", "head\r\nbody\r\n");
+  FileId f = 0;
+  ASSERT_EQ(files.open("M.TXT", FileMode::Read, f), 0);
+  std::string line;
+  bool atEnd = false;
+  ASSERT_EQ(files.readLine(f, line, atEnd), 0);
+  ASSERT_EQ(files.seek(f, 0), 0);
+  ASSERT_EQ(files.read(f, 4, line), 0);
+  EXPECT_EQ(line, "head");
+  ASSERT_EQ(files.readLine(f, line, atEnd), 0);
+  EXPECT_EQ(line, "");
+  ASSERT_EQ(files.readLine(f, line, atEnd), 0);
+  EXPECT_EQ(line, "body");
+}
+
+TEST_F(PosixFilesTest, RemoveAndRename) {
+  t.writeFile("A.TXT", "a");
+  t.writeFile("B.TXT", "b");
+  fs::create_directories(t.path("DIR"));
+  EXPECT_EQ(files.rename("A.TXT", "C.TXT"), 0);
+  EXPECT_EQ(t.readFile("C.TXT"), "a");
+  EXPECT_EQ(files.rename("C.TXT", "B.TXT"), 0);  // replaces the old B.TXT
+  EXPECT_EQ(t.readFile("B.TXT"), "a");
+  EXPECT_EQ(files.rename("MISSING.TXT", "D.TXT"), 53);
+  EXPECT_EQ(files.rename("B.TXT", "NOFOLDER/D.TXT"), 76);
+  EXPECT_EQ(files.remove("B.TXT"), 0);
+  EXPECT_EQ(files.remove("B.TXT"), 53);
+  EXPECT_EQ(files.remove("NOFOLDER/B.TXT"), 76);
+  EXPECT_EQ(files.remove("DIR"), 64);
+  EXPECT_EQ(t.listing(), "DIR");
+}
+
+TEST_F(PosixFilesTest, SameFileIsDecidedByDeviceAndInode) {
+  t.makeDrive('B');
+  t.writeFile("ONE.TXT", "same bytes");
+  t.writeFile("TWO.TXT", "same bytes");
+  t.writeFile("B:ONE.TXT", "same bytes");
+  ASSERT_EQ(::link(t.path("ONE.TXT").c_str(), t.path("B:LINK.TXT").c_str()), 0);
+  struct Case {
+    std::string a, b;
+    bool same;
+  };
+  for (const Case& c : {Case{"ONE.TXT", "ONE.TXT", true}, Case{"ONE.TXT", "./ONE.TXT", true},
+                        Case{"ONE.TXT", "B:LINK.TXT", true}, Case{"b:LINK.TXT", "ONE.TXT", true},
+                        Case{"ONE.TXT", "TWO.TXT", false}, Case{"ONE.TXT", "B:ONE.TXT", false},
+                        Case{"ONE.TXT", "NONE.TXT", false}, Case{"NONE.TXT", "NONE.TXT", false}}) {
+    bool same = !c.same;
+    EXPECT_EQ(files.sameFile(c.a, c.b, same), 0) << c.a << " " << c.b;
+    EXPECT_EQ(same, c.same) << c.a << " " << c.b;
+  }
+  bool same = true;
+  EXPECT_EQ(files.sameFile("ONE.TXT", "C:ONE.TXT", same), ioerr::diskNotReady);
+}
+
+TEST_F(PosixFilesTest, DrivesAToKAreFolders) {
+  for (char letter = 'A'; letter <= 'K'; ++letter) {
+    const std::string name = std::string(1, letter) + ":F.TXT";
+    FileId f = 0;
+    EXPECT_EQ(files.open(name, FileMode::Write, f), ioerr::diskNotReady) << letter;
+    t.makeDrive(letter);
+    ASSERT_EQ(files.open(name, FileMode::Write, f), 0) << letter;
+    ASSERT_EQ(files.write(f, std::string(1, letter)), 0);
+    ASSERT_EQ(files.close(f), 0);
+    EXPECT_EQ(t.readFile(name), std::string(1, letter));
+  }
+  EXPECT_EQ(readAll("e:F.TXT"), "E");  // either case names the drive
+  FileId f = 0;
+  EXPECT_EQ(files.open("L:F.TXT", FileMode::Write, f), ioerr::deviceUnavailable);
+  EXPECT_EQ(files.open("A:", FileMode::Write, f), ioerr::badFileName);
+  EXPECT_EQ(files.open("A:NONE.TXT", FileMode::Read, f), ioerr::fileNotFound);
+  bool exists = true;
+  std::int64_t bytes = 0;
+  EXPECT_EQ(files.probe("A:F.TXT", exists, bytes), 0);
+  EXPECT_TRUE(exists);
+  EXPECT_EQ(bytes, 1);
+  EXPECT_EQ(files.probe("A:NONE.TXT", exists, bytes), 0);
+  EXPECT_FALSE(exists);
+  EXPECT_EQ(t.listing(), "");  // nothing landed in the current directory
+}
+
+TEST_F(PosixFilesTest, ASuppliedFileIsTakenFromTheCurrentFolderFirst) {
+  std::ofstream(t.suppliedDir() + "/NUMBRAX2.HLP") << "installed";
+  auto readSupplied = [&](std::string& out) {
+    FileId f = 0;
+    int code = files.openSupplied("NUMBRAX2.HLP", f);
+    if (code == 0) files.read(f, 100, out), files.close(f);
+    return code;
+  };
+  std::string got;
+  ASSERT_EQ(readSupplied(got), 0);
+  EXPECT_EQ(got, "installed");
+  t.writeFile("NUMBRAX2.HLP", "local");
+  ASSERT_EQ(readSupplied(got), 0);
+  EXPECT_EQ(got, "local");
+  fs::remove(t.path("NUMBRAX2.HLP"));
+  fs::remove(t.suppliedDir() + "/NUMBRAX2.HLP");
+  EXPECT_EQ(readSupplied(got), 53);
+}
+
+// ---------------------------------------------------------------- replacing a file whole
+
+TEST_F(PosixFilesTest, AReplacementLeavesTheOldFileUntilItIsCommitted) {
+  t.writeFile("NUMBRAX2.DAT", "old");
+  FileId f = 0;
+  ASSERT_EQ(files.openReplacement("NUMBRAX2.DAT", f), 0);
+  ASSERT_EQ(files.write(f, "new content"), 0);
+  EXPECT_EQ(t.readFile("NUMBRAX2.DAT"), "old");
+  ASSERT_EQ(files.commitReplacement(f), 0);
+  EXPECT_EQ(t.readFile("NUMBRAX2.DAT"), "new content");
+  EXPECT_EQ(t.listing(), "NUMBRAX2.DAT");
+  EXPECT_EQ(files.abandonReplacement(f), 0);  // too late: nothing happens
+  EXPECT_EQ(t.readFile("NUMBRAX2.DAT"), "new content");
+}
+
+TEST_F(PosixFilesTest, AReplacementCreatesAMissingFile) {
+  t.makeDrive('A');
+  FileId f = 0;
+  ASSERT_EQ(files.openReplacement("A:COPY.DAT", f), 0);
+  ASSERT_EQ(files.write(f, "copied"), 0);
+  ASSERT_EQ(files.commitReplacement(f), 0);
+  EXPECT_EQ(t.readFile("A:COPY.DAT"), "copied");
+  EXPECT_EQ(fs::directory_iterator(t.makeDrive('A'))->path().filename(), "COPY.DAT");
+}
+
+TEST_F(PosixFilesTest, AnAbandonedOrClosedReplacementLeavesTheOldFileAndNoTemporaryFile) {
+  for (int way = 0; way < 3; ++way) {
+    t.writeFile("NUMBRAX2.HDR", "old");
+    FileId f = 0;
+    ASSERT_EQ(files.openReplacement("NUMBRAX2.HDR", f), 0);
+    ASSERT_EQ(files.write(f, "half"), 0);
+    EXPECT_NE(t.listing(), "NUMBRAX2.HDR");  // the temporary file is beside it meanwhile
+    if (way == 0) {
+      EXPECT_EQ(files.abandonReplacement(f), 0);
+    } else if (way == 1) {
+      EXPECT_EQ(files.close(f), 0);
+    } else {
+      files.closeAll();
+    }
+    EXPECT_EQ(t.listing(), "NUMBRAX2.HDR") << way;
+    EXPECT_EQ(t.readFile("NUMBRAX2.HDR"), "old");
+  }
+}
+
+TEST_F(PosixFilesTest, AReplacementCannotBeOpenedWhereNoFileCanBe) {
+  fs::create_directories(t.path("SUB"));
+  FileId f = 0;
+  EXPECT_EQ(files.openReplacement("SUB", f), ioerr::badFileName);
+  EXPECT_EQ(files.openReplacement("NOFOLDER/X.DAT", f), ioerr::pathNotFound);
+  EXPECT_EQ(files.openReplacement("D:X.DAT", f), ioerr::diskNotReady);
+  EXPECT_EQ(t.listing(), "SUB");
+}
+
+// ---------------------------------------------------------------- the test double
+
+TEST(FaultyFilesTest, FailsTheNthOperationOfAKindAndThenWorks) {
+  TestPlatform t;
+  t.files.fail(FileOp::Write, ioerr::diskFull, 2, 1, "OUT.TXT");
+  FileId f = 0;
+  ASSERT_EQ(t.files.open("OUT.TXT", FileMode::Write, f), 0);
+  EXPECT_EQ(t.files.write(f, "1"), 0);
+  EXPECT_EQ(t.files.write(f, "2"), ioerr::diskFull);
+  EXPECT_EQ(t.files.write(f, "3"), ioerr::diskFull);
+  EXPECT_EQ(t.files.write(f, "4"), 0);
+  EXPECT_EQ(t.files.calls(FileOp::Write), 4);
+  ASSERT_EQ(t.files.close(f), 0);
+  EXPECT_EQ(t.readFile("OUT.TXT"), "14");
+}
+
+}  // namespace
