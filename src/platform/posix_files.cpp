@@ -84,6 +84,16 @@ void syncDirectory(const std::string& dir) {
   }
 }
 
+// The permissions a replacement gets: those of the file it replaces, or for a new file
+// what creating it directly would have given.
+mode_t replacementMode(const std::string& path) {
+  struct stat st{};
+  if (::stat(path.c_str(), &st) == 0) return st.st_mode & 07777;
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
 std::string programDir() {
   char buf[PATH_MAX];
   ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
@@ -368,7 +378,7 @@ int PosixFiles::openReplacement(const std::string& name, FileId& file) {
   std::string temp = dir + "/." + base + ".XXXXXX";
   int fd = ::mkstemp(temp.data());
   if (fd < 0) return failure(temp);
-  ::fchmod(fd, 0644);
+  ::fchmod(fd, replacementMode(path));
   file = nextId_++;
   OpenFile& f = open_[file];
   f.fd = fd;

@@ -342,6 +342,18 @@ TEST_F(PosixFilesTest, AnAbandonedOrClosedReplacementLeavesTheOldFileAndNoTempor
   }
 }
 
+TEST_F(PosixFilesTest, AReplacementKeepsThePermissionsOfTheFileItReplaces) {
+  t.writeFile("PRIVATE.DAT", "old");
+  ASSERT_EQ(::chmod(t.path("PRIVATE.DAT").c_str(), 0600), 0);
+  FileId f = 0;
+  ASSERT_EQ(files.openReplacement("PRIVATE.DAT", f), 0);
+  ASSERT_EQ(files.write(f, "new"), 0);
+  ASSERT_EQ(files.commitReplacement(f), 0);
+  struct stat st{};
+  ASSERT_EQ(::stat(t.path("PRIVATE.DAT").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
 TEST_F(PosixFilesTest, AReplacementCannotBeOpenedWhereNoFileCanBe) {
   fs::create_directories(t.path("SUB"));
   FileId f = 0;
