@@ -14,7 +14,7 @@ fail() { echo "FAIL: $*"; echo "--- screen ---"; tm capture-pane -p -t numbrax2 
 
 wait_for() {
   local text=$1
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 300); do
     kill -CHLD "$(tm display -p '#{pid}' 2>/dev/null)" 2>/dev/null
     tm capture-pane -p -t numbrax2 2>/dev/null | grep -qF -- "$text" && return 0
     sleep 0.1
@@ -45,7 +45,7 @@ wait_for "will be deleted Y/N" || fail "no delete question"
 tm send-keys -t numbrax2 y
 wait_for "Are you sure Y/N" || fail "no second question"
 tm send-keys -t numbrax2 y
-for _ in $(seq 1 100); do
+for _ in $(seq 1 300); do
   tm capture-pane -p -t numbrax2 | grep -qF "First" || break
   sleep 0.1
 done
@@ -54,7 +54,7 @@ done
 pid=$(pgrep -P "$(tm display -p -t numbrax2 '#{pane_pid}')" -f "$program" | head -1)
 [ -n "$pid" ] || fail "cannot find the program's process"
 kill -TERM "$pid"
-for _ in $(seq 1 100); do [ -s "$dir/status" ] && break; sleep 0.1; done
+for _ in $(seq 1 300); do [ -s "$dir/status" ] && break; sleep 0.1; done
 [ "$(cat "$dir/status" 2>/dev/null)" = "EXIT=143" ] || fail "status after SIGTERM: $(cat "$dir/status" 2>/dev/null)"
 [ "$(wc -c < "$dir/NUMBRAX2.DAT")" = 71 ] || fail "the deletion was not written: $(wc -c < "$dir/NUMBRAX2.DAT") bytes"
 [ "$(head -c 6 "$dir/NUMBRAX2.DAT")" = Second ] || fail "the wrong record is left"

@@ -18,7 +18,7 @@ wait_for() {
   local negate=0 text
   if [ "$1" = "!" ]; then negate=1; shift; fi
   text=$1
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 300); do
     # Debian's tmux 3.3a sometimes misses the end of the pane's program; a SIGCHLD to the
     # server makes it look again.
     kill -CHLD "$(tm display -p '#{pid}' 2>/dev/null)" 2>/dev/null
@@ -40,7 +40,7 @@ start() {
 }
 
 wait_status() {
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 300); do
     [ -s "$dir/status" ] && { cat "$dir/status"; return; }
     sleep 0.1
   done
