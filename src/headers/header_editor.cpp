@@ -84,7 +84,6 @@ bool eraseAll(App& app, HeaderTable& table) {
 
   if (answer == "N") {
     clearMessage(app);
-    drawRuler(app);  // the question's area took it away
     table.current = 1;
     return true;
   }

@@ -242,7 +242,9 @@ TEST_F(HeaderEditor, EraseAllOnNKeepsEverythingAndGoesBackToHeaderOne) {
   run({keys::down, keys::f4, "x", "n", keys::esc});
   EXPECT_EQ(position(4), "1  of  3");
   EXPECT_EQ(field(4), padded("One", 70));
-  EXPECT_EQ(t.text(19, 6, 1), "|");  // the ruler is back under the field
+  // The question cleared rows 17 to 22; the ruler comes back with the next load only.
+  EXPECT_EQ(t.text(19, 4, 72), std::string(72, ' '));
+  EXPECT_EQ(t.text(20, 4, 72), std::string(72, ' '));
   EXPECT_EQ(t.readFile(hdrFile), records({"One", "Two"}));
   EXPECT_EQ(t.files.calls(FileOp::Remove), 0);
 }
