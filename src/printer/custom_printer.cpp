@@ -154,7 +154,7 @@ void editCustomPrinter(App& app) {
         going = false;
         break;
       default:  // Enter
-        if (trimmed(slot) == trimmed(remembered) || trimmed(slot).empty()) break;
+        if (slot == remembered || trimmed(slot).empty()) break;
         going = save(app, table);
         break;
     }

@@ -139,6 +139,16 @@ TEST(CustomPrinter, DownDiscardsTheEditOfALine) {
   EXPECT_EQ(e.positions, (Texts{" 1  of  3", " 2  of  3", " 1  of  3", " 2  of  3"}));
 }
 
+// Enter hands the line back without its leading blanks: that is a change, and it is saved.
+TEST(CustomPrinter, EnterOnALineWithLeadingBlanksSavesItTrimmed) {
+  CustomEditor e;
+  e.t.writeFile("NUMBRAX2.PRC", records({"Epson", "  Bold,27,69"}));
+  e.t.keys.press({keys::down, keys::enter, keys::esc});
+  e.run();
+  EXPECT_EQ(e.t.readFile("NUMBRAX2.PRC"), records({"Epson", "Bold,27,69"}));
+  EXPECT_EQ(e.positions, (Texts{" 1  of  3", " 2  of  3", " 1  of  3"}));
+}
+
 TEST(CustomPrinter, BlankedLineWithEnterKeepsTheLineAndStays) {
   CustomEditor e;
   e.t.writeFile("NUMBRAX2.PRC", records({"Epson", "Bold,27,69"}));
