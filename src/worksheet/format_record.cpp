@@ -1,5 +1,7 @@
 #include "worksheet/format_record.h"
 
+#include <stdexcept>
+
 namespace {
 
 void putInt(std::string& out, std::int16_t value) {
@@ -11,6 +13,15 @@ void putInt(std::string& out, std::int16_t value) {
 std::int16_t getInt(std::string_view image, std::size_t offset) {
   auto lo = std::uint8_t(image[offset]), hi = std::uint8_t(image[offset + 1]);
   return std::int16_t(std::uint16_t(lo | (hi << 8)));
+}
+
+// Entry `index` of the table; the unused element 0 and anything past the capacity are
+// refused like any other index outside the table.
+template <typename Table>
+auto& entryAt(Table& table, int index) {
+  if (index < 1 || index > FormatTable::capacity)
+    throw std::out_of_range("format index " + std::to_string(index));
+  return table.entries[std::size_t(index)];
 }
 
 }  // namespace
@@ -69,7 +80,7 @@ WorksheetFormat formatFromImage(std::string_view raw) {
 }
 
 void storeSettings(FormatTable& table, int index, const WorksheetSettings& s) {
-  WorksheetFormat& f = table.entries.at(std::size_t(index));
+  WorksheetFormat& f = entryAt(table, index);
   f.problemType = padded(s.problemType, WorksheetFormat::typeWidth);
   f.acrossCount = s.acrossCount;
   f.downCount = s.downCount;
@@ -82,7 +93,7 @@ void storeSettings(FormatTable& table, int index, const WorksheetSettings& s) {
 }
 
 WorksheetSettings loadSettings(const FormatTable& table, int index) {
-  const WorksheetFormat& f = table.entries.at(std::size_t(index));
+  const WorksheetFormat& f = entryAt(table, index);
   WorksheetSettings s;
   s.problemType = trimmed(f.problemType);
   s.acrossCount = f.acrossCount;

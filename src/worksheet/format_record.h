@@ -72,7 +72,7 @@ struct FormatTable {
 };
 
 // Writes every field but the name and the reserved bytes of entry `index`. An index
-// outside the table throws std::out_of_range (reported as an unexpected error).
+// outside 1..100 throws std::out_of_range (reported as an unexpected error).
 void storeSettings(FormatTable& table, int index, const WorksheetSettings& settings);
 // The settings of entry `index`, the problem type without surrounding blanks.
 WorksheetSettings loadSettings(const FormatTable& table, int index);

@@ -124,6 +124,9 @@ TEST(FormatTableSettings, IndexOutsideTheTableIsRefused) {
   FormatTable table;
   EXPECT_THROW(storeSettings(table, 101, varietySettings()), std::out_of_range);
   EXPECT_THROW(loadSettings(table, -1), std::out_of_range);
+  // Element 0 is no entry of the table either (entries count from 1).
+  EXPECT_THROW(storeSettings(table, 0, varietySettings()), std::out_of_range);
+  EXPECT_THROW(loadSettings(table, 0), std::out_of_range);
 }
 
 struct FindCase {
