@@ -1,6 +1,5 @@
 #include "worksheet/create_worksheet.h"
 
-#include <exception>
 #include <vector>
 
 #include "platform/cp437.h"
@@ -78,13 +77,12 @@ std::string waitForDigitKey(App& app) {
 // profile; false when that happened (the flow then ends).
 template <typename Step>
 bool reported(App& app, RecoveryProfile profile, Step step) {
-  try {
+  bool completed = false;
+  runScreen(app, profile, [&] {
     step();
-    return true;
-  } catch (const std::exception& failure) {
-    recoverFromError(app, unexpectedErrorCode(failure), profile);
-    return false;
-  }
+    completed = true;
+  });
+  return completed;
 }
 
 void writeChoiceLegend(App& app, bool variety) {
