@@ -112,8 +112,14 @@ void copyFile(App& app, const std::string& source, const std::string& destinatio
     if (!ok) break;
   }
   if (ok) ok = guarded(app, profile, [&] { return app.files.commitReplacement(out); });
-  if (!ok) app.files.abandonReplacement(out);
-  app.files.close(in);
+  if (!ok) {
+    app.files.abandonReplacement(out);
+    app.files.close(in);
+    return;
+  }
+  // The copy is made; closing the source is still a file operation the user may have to
+  // retry, and abandoning it ends the utility without reloading anything.
+  guarded(app, profile, [&] { return app.files.close(in); });
 }
 
 // Load and Backup; true when the copy was made.

@@ -166,6 +166,30 @@ TEST(FileUtility, ARetriedWriteContinuesTheCopy) {
   EXPECT_EQ(t.readFile("A:NUMBRAX2.DAT"), big);
 }
 
+TEST(FileUtility, ClosingTheSourceAfterTheCopyIsGuarded) {
+  // The first close of the source is the emptiness check; the second ends the copy.
+  for (bool retry : {true, false}) {
+    TestPlatform t;
+    t.makeDrive('A');
+    WorksheetFormat f;
+    f.formatName = padded("Fourth grade", 20);
+    f.problemType = padded("Division", 15);
+    t.writeFile("A:NUMBRAX2.DAT", formatImage(f));
+    t.app.formats.formatsLoaded = true;
+    t.files.fail(FileOp::Close, ioerr::diskMediaError, 1, 1, "A:NUMBRAX2.DAT");
+    t.keys.press({"f", "a", "y"}).check([&] {
+      EXPECT_EQ(t.text(25, 19, 18), " DISK MEDIA ERROR ");
+    });
+    t.keys.press(retry ? keys::enter : keys::esc);
+    fileUtility(t.app, 1);
+    EXPECT_EQ(t.readFile("NUMBRAX2.DAT"), formatImage(f)) << "the copy was complete";
+    EXPECT_EQ(t.app.formats.formatCount, retry ? 1 : 0)
+        << "an abandoned close ends the utility before the table is read again";
+    EXPECT_EQ(t.app.abortFlag, retry ? 0 : 1);
+    EXPECT_TRUE(t.keys.exhausted());
+  }
+}
+
 TEST(FileUtility, DeleteAsksAndRemovesTheFile) {
   TestPlatform t;
   t.writeFile("NUMBRAX2.HDR", std::string(70, 'h'));
