@@ -91,6 +91,55 @@ TEST(SuppliedHelpFile, EveryPageFitsTheBox) {
   app.files.close(file);
 }
 
+// The texts that the help quotes from the program's screens stand in it word for word, so
+// that a teacher finds on the screen exactly what the help names. A quote may run over
+// the end of a line: the lines are read joined by one blank.
+TEST(SuppliedHelpFile, QuotesTheScreensWordForWord) {
+  SuppliedHelp s;
+  ASSERT_TRUE(s.built) << NUMBRAX2_BUILT_HELP_FILE << " was not built";
+  App& app = s.t.app;
+  FileId file = 0;
+  ASSERT_EQ(app.files.openSupplied(helpfile::name, file), 0);
+  HelpIndex index;
+  ASSERT_TRUE(readHelpIndex(app, file, index));
+  std::string text;
+  for (int page = 1; page <= index.pageCount; ++page) {
+    std::vector<std::string> lines;
+    ASSERT_TRUE(readHelpPage(app, file, page, lines));
+    for (std::size_t i = 0; i < lines.size() && lines[i] != helpfile::pageEnd; ++i) {
+      std::string line = lines[i][0] == '@' ? lines[i].substr(3) : lines[i];
+      line.erase(0, line.find_first_not_of(' '));
+      line.erase(line.find_last_not_of(' ') + 1);
+      if (!line.empty()) text += line + " ";
+    }
+  }
+  app.files.close(file);
+
+  const char* const screenTexts[] = {
+      "Exit program: Y/N ? ",
+      "Select Mix", "1 A + S", "2 M + D", "3 A + S + M + D",
+      "<F10> - save format", "<Enter> - print worksheets", "<Esc> - reselect mix",
+      "(Number ranges)", "Unique problems:", "Odd and even", "Even only",
+      "Zero cannot be used for the min number (please reselect)",
+      "The min is greater than the max (please reselect)",
+      "These ranges will result in all zero or negative answers (please reselect)",
+      "No unique problems - please select new ranges",
+      "Number of pages to print (1 to 5)", "Each different", "All the same",
+      "<P> - to printer", "<F> - to file", "<L> - Line type", "<M> - Printer",
+      "Print as shown ?", "Left side mixed ?", "Right side mixed ?", "Downloading to",
+      " ANSWERS ", "<Enter> - output", "ANSWER SHEET",
+      "Format name ?", "Format name will be <", "Select Printer", "Set Page",
+      "scroll thru codes", "erase all codes",
+      "scroll thru headers", "put date at left end", "put date at right end",
+      "print displayed header", "erase all headers", "make header active", "save changes",
+      " Blank header", "@DATE----|", "Filename.ext",
+      " PRINTER NOT READY ", " DISK NOT READY ", " DISK IS FULL ",
+      " AN UNANTICIPATED ERROR HAS OCCURRED ", "PLEASE WAIT", "Help Index",
+  };
+  for (const char* quoted : screenTexts)
+    EXPECT_NE(text.find(quoted), std::string::npos) << "the help does not quote \"" << quoted << "\"";
+}
+
 // Opens each topic from the Help Index and pages through the whole file from it.
 TEST(SuppliedHelpFile, ViewerShowsEveryTopicAndPagesThroughAll) {
   SuppliedHelp s;
