@@ -30,19 +30,6 @@ void showStatus(App& app, const std::string& text, int col) {
 
 void exitLegend(App& app) { writeLegend(app, blanks(3) + "<Esc> - exit" + blanks(65)); }
 
-bool askYes(App& app) {
-  for (;;) {
-    const std::string key = keys::upper(app.keys.waitKey());
-    if (key == "Y") return true;
-    if (key == "N") return false;
-  }
-}
-
-void waitEsc(App& app) {
-  while (app.keys.waitKey() != keys::esc) {
-  }
-}
-
 // The file the user picks: a data file's fixed name, or a typed one; empty when the user
 // leaves.
 std::string chooseFile(App& app) {
@@ -89,7 +76,7 @@ bool sourceHasData(App& app, const std::string& source, bool loading, char drive
   else
     writeAt(app, messageRow, 10 + (38 - 12) / 2, " No data in file on current drive ",
             colors::white, colors::red);
-  waitEsc(app);
+  waitForKey(app, {keys::esc});
   return false;
 }
 
@@ -147,7 +134,7 @@ bool copyWithDrive(App& app, int operation, const std::string& name) {
               {{name, colors::blue, colors::cyan},
                {" will be copied " + direction + " drive " + std::string(1, drive) + ": Y/N",
                 colors::black, colors::cyan}});
-  if (!askYes(app)) return false;
+  if (!waitYesNo(app)) return false;
 
   showStatus(app, "Accessing Drive", 32);
   bool exists = false;
@@ -162,7 +149,7 @@ bool copyWithDrive(App& app, int operation, const std::string& name) {
       writeAt(app, messageRow, 10 + (26 - 1 - int(name.size())) / 2,
               " " + name + " exists on drive " + std::string(1, drive) + ": Overwrite Y/N ",
               colors::white, colors::red);
-    if (!askYes(app)) return false;
+    if (!waitYesNo(app)) return false;
   }
   bool same = false;
   if (!guarded(app, profile, [&] { return app.files.sameFile(source, destination, same); }))
@@ -179,7 +166,7 @@ bool deleteFile(App& app, const std::string& name) {
   fillRow(app, 25, colors::white, colors::blue);
   writeAt(app, messageRow, 10 + (37 - int(name.size())) / 2, " " + name + " will be deleted: Y/N ",
           colors::white, colors::red);
-  if (!askYes(app)) return false;
+  if (!waitYesNo(app)) return false;
   showStatus(app, "Deleting file", 33);
   return guarded(app, profile, [&] { return app.files.remove(name); });
 }

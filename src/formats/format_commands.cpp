@@ -25,7 +25,7 @@ bool reselectAfterClash(App& app, const std::string& newName) {
   writeQuestion(app, 22, 40 - (length + 23) / 2, "Name <", newName, "> already exists");
   writeLegend(app, blanks(3) + "<Esc> - exit" + blanks(39) + "<Enter> - reselect name" +
                        blanks(3));
-  bool reselect = waitForKey(app, {keys::enter, keys::esc}) == keys::enter;
+  bool reselect = askForKey(app, {keys::enter, keys::esc}) == keys::enter;
   if (reselect) blankRow(app, 22);
   return reselect;
 }
@@ -46,7 +46,7 @@ FormatOutcome renameSteps(App& app) {
     writeQuestion(app, 22, 40 - (lengths + 30) / 2, "<", old, "");
     writeQuestion(app, 22, app.screen.col(), "> will be changed to <", newName, "> Y/N ");
     app.screen.showCursor(true);
-    if (!waitYesNo(app)) return FormatOutcome::Cancelled;
+    if (!askYesNo(app)) return FormatOutcome::Cancelled;
     app.screen.showCursor(false);
     blankRow(app, 22);
 
@@ -73,13 +73,13 @@ FormatOutcome deleteSteps(App& app) {
   int length = int(name.size());
   writeQuestion(app, 22, 40 - (length + 23) / 2, "<", name, "> will be deleted Y/N ");
   app.screen.showCursor(true);
-  if (!waitYesNo(app)) return FormatOutcome::Cancelled;
+  if (!askYesNo(app)) return FormatOutcome::Cancelled;
 
   blankRow(app, 22, 78);
   blankRow(app, 23, 78);
   writeAt(app, 22, 32, "Are you sure Y/N ", colors::black, colors::white);
   app.screen.showCursor(true);
-  if (!waitYesNo(app)) return FormatOutcome::Cancelled;
+  if (!askYesNo(app)) return FormatOutcome::Cancelled;
   blankRow(app, 22, 78);
 
   // Exactly the entry chosen in the list goes, even when a file brought in from elsewhere
@@ -123,7 +123,7 @@ void showFormatCount(App& app) {
   writeAt(app, 19, 56, numberText(app.formats.formatCount) + "of 100", colors::black,
           colors::cyan);
   writeLegend(app, blanks(3) + "<Esc> - exit" + blanks(65));
-  waitForKey(app, {keys::esc});
+  askForKey(app, {keys::esc});
   clearArea(app, 18, 55, 3, width + 2, colors::black, colors::white);
 }
 
@@ -160,7 +160,7 @@ FormatOutcome sortFormats(App& app) {
     fillRow(app, 25, colors::black, colors::blue);
     writeQuestion(app, 22, 22, "List will be sorted by <", keyWord, "> Y/N ");
     app.screen.showCursor(true);
-    bool yes = waitYesNo(app);
+    bool yes = askYesNo(app);
     app.screen.showCursor(false);
     blankRow(app, 22);
     if (yes && table.formatCount != 1) {

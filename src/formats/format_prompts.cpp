@@ -1,18 +1,16 @@
 #include "formats/format_prompts.h"
 
-#include "platform/keys.h"
 #include "shell/screen_kit.h"
 
-std::string waitForKey(App& app, std::initializer_list<std::string> wanted) {
+std::string askForKey(App& app, std::initializer_list<std::string> wanted) {
   flushKeys(app);
-  for (;;) {
-    std::string key = keys::upper(waitKey(app));
-    for (const std::string& w : wanted)
-      if (key == w) return key;
-  }
+  return waitForKey(app, wanted);
 }
 
-bool waitYesNo(App& app) { return waitForKey(app, {"Y", "N"}) == "Y"; }
+bool askYesNo(App& app) {
+  flushKeys(app);
+  return waitYesNo(app);
+}
 
 void writeQuestion(App& app, int row, int col, const std::string& before,
                    const std::string& word, const std::string& after) {

@@ -5,10 +5,10 @@
 #include "shell/app.h"
 
 // Discards waiting keys, then reads keys until "Y" or "N" (either case); true for "Y".
-bool waitYesNo(App& app);
+bool askYesNo(App& app);
 
 // Discards waiting keys, then reads keys until one of `wanted` is pressed and answers it.
-std::string waitForKey(App& app, std::initializer_list<std::string> wanted);
+std::string askForKey(App& app, std::initializer_list<std::string> wanted);
 
 // A question on the desktop with a word from the data in it: `before` and `after` in black
 // on white, `word` in blue on white, written from (row, col); the output position is left

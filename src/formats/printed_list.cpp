@@ -82,7 +82,7 @@ void showNoFormats(App& app) {
   app.screen.showCursor(false);
   writeAt(app, 11, 17, " No Saved Formats ", colors::white, colors::red);
   writeLegend(app, blanks(3) + "<Esc> to exit" + blanks(64));
-  waitForKey(app, {keys::esc});
+  askForKey(app, {keys::esc});
 }
 
 }  // namespace
@@ -110,7 +110,7 @@ void printFormatsList(App& app) {
   fillRow(app, 25, colors::white, colors::blue);
   app.screen.showCursor(false);
   writeAt(app, 22, 22, "List of formats will be printed Y/N ?", colors::black, colors::white);
-  const bool yes = waitYesNo(app);
+  const bool yes = askYesNo(app);
   writeAt(app, 22, 1, blanks(78), colors::black, colors::white);
   if (!yes) return;
 

@@ -18,7 +18,7 @@ bool nameConfirmed(App& app, const std::string& name) {
   app.screen.showCursor(false);
   int length = int(name.size());
   writeQuestion(app, 23, 40 - (length + 28) / 2, "Format name will be <", name, "> Y/N ");
-  bool yes = waitYesNo(app);
+  bool yes = askYesNo(app);
   if (yes) {
     app.screen.showCursor(false);
     fillRow(app, 23, colors::black, colors::white);
@@ -47,7 +47,7 @@ void offerReplace(App& app, const std::string& name, const WorksheetSettings& se
   fillRow(app, 23, colors::black, colors::white);
   writeAt(app, 23, 28, "It will be replaced Y/N ", colors::black, colors::white);
   app.screen.showCursor(true);
-  bool replace = waitYesNo(app);
+  bool replace = askYesNo(app);
   blankPromptRows(app);
   // "N" keeps whatever the table had pending: changes of the list that are not yet
   // written stay marked, so they still reach the file.

@@ -77,9 +77,7 @@ bool eraseAll(App& app, HeaderTable& table) {
   writeAt(app, 22, 25, "All headers will be deleted Y/N ", black, white);
   app.screen.showCursor(true);
   flushKeys(app);
-  std::string answer;
-  do answer = keys::upper(waitKey(app));
-  while (answer != "Y" && answer != "N");
+  const std::string answer = waitForKey(app, {"Y", "N"});
   app.screen.showCursor(false);
 
   if (answer == "N") {

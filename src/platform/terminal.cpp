@@ -92,7 +92,7 @@ Terminal::Terminal(Screen& screen) : screen_(screen) {
   struct sigaction ending{};
   ending.sa_handler = onEndingSignal;
   sigemptyset(&ending.sa_mask);
-  for (int sig : {SIGTERM, SIGHUP, SIGINT}) ::sigaction(sig, &ending, nullptr);
+  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) ::sigaction(sig, &ending, nullptr);
   struct sigaction crash{};
   crash.sa_handler = onCrashSignal;
   sigemptyset(&crash.sa_mask);
@@ -138,7 +138,7 @@ Terminal::~Terminal() {
   curs_set(1);
   endwin();
   if (haveSavedTermios) ::tcsetattr(STDIN_FILENO, TCSANOW, &savedTermios);
-  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
     std::signal(sig, SIG_DFL);
   ::close(wakePipe[0]);
   ::close(wakePipe[1]);

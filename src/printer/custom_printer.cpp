@@ -102,9 +102,7 @@ bool eraseAll(App& app, CustomPrinterTable& table) {
   writeAt(app, 21, 25, "All codes will be deleted Y/N ", black, white);
   app.screen.showCursor(true);
   flushKeys(app);
-  std::string answer;
-  do answer = keys::upper(waitKey(app));
-  while (answer != "Y" && answer != "N");
+  const std::string answer = waitForKey(app, {"Y", "N"});
   app.screen.showCursor(false);
   if (answer == "N") {
     clearMessage(app);

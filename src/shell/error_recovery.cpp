@@ -55,11 +55,6 @@ const CodeMessage* messageOf(int code) {
   return nullptr;
 }
 
-void waitForEsc(App& app) {
-  while (app.keys.waitKey() != keys::esc) {
-  }
-}
-
 }  // namespace
 
 void showPleaseWait(App& app) {
@@ -96,7 +91,7 @@ Recovery recoverFromError(App& app, int code, RecoveryProfile profile) {
                 {{blanks(3) + "<Esc> - exit " + blanks(5), colors::white, colors::blue},
                  {" YOU ARE TRYING TO COPY A FILE TO ITSELF ", colors::white, colors::red},
                  {blanks(18), colors::white, colors::blue}});
-    waitForEsc(app);
+    waitForKey(app, {keys::esc});
     app.abortFlag = 1;
     return Recovery::Abandon;
   }
@@ -108,7 +103,7 @@ Recovery recoverFromError(App& app, int code, RecoveryProfile profile) {
               {{blanks(3) + "<Esc> - exit " + blanks(5), colors::white, colors::blue},
                {text + " " + digits + " ", colors::white, colors::red},
                {blanks(18 - int(digits.size())), colors::white, colors::blue}});
-  waitForEsc(app);
+  waitForKey(app, {keys::esc});
   if (rules.setsAbortOnUnexpected) app.abortFlag = 1;
   return Recovery::Abandon;
 }

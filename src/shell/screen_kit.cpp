@@ -1,6 +1,7 @@
 #include "shell/screen_kit.h"
 
 #include "platform/cp437.h"
+#include "platform/keys.h"
 
 namespace {
 
@@ -64,6 +65,16 @@ void flushKeys(App& app) { app.keys.flush(); }
 std::string pollKey(App& app) { return app.keys.pollKey(); }
 std::string waitKey(App& app) { return app.keys.waitKey(); }
 void pauseOrKey(App& app, double seconds) { app.keys.waitKeyFor(int(seconds * 1000)); }
+
+std::string waitForKey(App& app, std::initializer_list<std::string> wanted) {
+  for (;;) {
+    const std::string key = keys::upper(app.keys.waitKey());
+    for (const std::string& w : wanted)
+      if (key == w) return key;
+  }
+}
+
+bool waitYesNo(App& app) { return waitForKey(app, {"Y", "N"}) == "Y"; }
 
 std::string numberLead(long value) {
   return value < 0 ? std::to_string(value) : " " + std::to_string(value);

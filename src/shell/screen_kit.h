@@ -23,6 +23,11 @@ std::string pollKey(App& app);
 std::string waitKey(App& app);
 // Waits up to `seconds` or until a key is pressed.
 void pauseOrKey(App& app, double seconds);
+// Waits for one of `wanted` (letters taken in upper case, other keys ignored) and answers
+// it. Waiting keys are not dropped first: callers flush where their screen asks for it.
+std::string waitForKey(App& app, std::initializer_list<std::string> wanted);
+// Waits for Y or N in either case; true for Y.
+bool waitYesNo(App& app);
 
 // A number as shown beside text: a blank (or a minus sign), the digits, a blank.
 std::string numberText(long value);
