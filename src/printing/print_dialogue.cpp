@@ -2,6 +2,7 @@
 
 #include "platform/cp437.h"
 #include "platform/keys.h"
+#include "printing/body_lines.h"
 #include "shell/menu_box.h"
 #include "shell/screen_kit.h"
 
@@ -59,11 +60,14 @@ std::string askPrintAsShown(App& app, const PrintLayout& layout) {
 }
 
 // A fraction counts as improper when its numerator is greater than its denominator: 4
-// over 4 is a whole number and is never printed as a mixed number.
+// over 4 is a whole number and is never printed as a mixed number. Only the places that
+// the pages print are looked at, within the grid that a page body is laid out on, so a
+// format whose counts exceed what a page holds reads no place outside the grid.
 bool anyImproper(const SlotGrid& grid, int pages, int across, int down, bool left) {
+  const body::Grid g = body::gridOf(across, down);
   for (int p = 1; p <= pages; ++p)
-    for (int r = 1; r <= down; ++r)
-      for (int c = 1; c <= across; ++c) {
+    for (int r = 1; r <= g.down; ++r)
+      for (int c = 1; c <= g.across; ++c) {
         const Slot& s = grid.at(c, r, p);
         if (left ? s.leftTop > s.leftBottom : s.rightTop > s.rightBottom) return true;
       }

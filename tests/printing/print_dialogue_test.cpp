@@ -185,4 +185,31 @@ TEST(PrintQuestions, OnlyPrintedSlotsCountAsImproper) {
   }
 }
 
+
+// A damaged format may ask for more across and down than a page holds; the pages then
+// print 5 across and 10 down, and only those places count. The places of index 0, which
+// no page prints, hold improper fractions here to show that nothing outside is read.
+TEST(PrintQuestions, CountsBeyondThePageLookOnlyAtThePrintedPlaces) {
+  struct Case {
+    int across, down;
+  };
+  for (const Case& c : {Case{6, 10}, Case{5, 11}, Case{9, 14}}) {
+    PrintRig rig;
+    SlotGrid grid = uniformGrid(5, 10, 1, fraction(1, 2, 1, 3));
+    for (int p = 0; p <= 5; ++p)
+      for (int r = 0; r <= 10; ++r) {
+        grid.at(0, r, p) = fraction(9, 2, 9, 2);
+        if (p == 0 || r == 0)
+          for (int col = 1; col <= 5; ++col) grid.at(col, r, p) = fraction(9, 2, 9, 2);
+      }
+    PageForm form{"Addition", c.across, c.down};
+    rig.t.keys.press("N");
+    askPrintQuestions(rig.app, 1, grid, 1, form);
+    EXPECT_EQ(rig.keys.shots.size(), 1u) << c.across << " x " << c.down;
+    EXPECT_TRUE(rig.t.keys.exhausted());
+    EXPECT_FALSE(form.leftMixed);
+    EXPECT_FALSE(form.rightMixed);
+  }
+}
+
 }  // namespace
