@@ -72,7 +72,9 @@ TEST(LoadFormats, AbandonedOpenOrReadLeavesTableUnloaded) {
     loadFormats(t.app);
     EXPECT_EQ(t.app.abortFlag, 1);
     EXPECT_FALSE(t.app.formats.formatsLoaded);
-    if (c.op != FileOp::Close) EXPECT_EQ(t.app.formats.formatCount, 7);
+    if (c.op != FileOp::Close) {
+      EXPECT_EQ(t.app.formats.formatCount, 7);
+    }
     EXPECT_EQ(t.readFile("NUMBRAX2.DAT"), image(numbered(3)));
   }
 }

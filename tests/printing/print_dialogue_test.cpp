@@ -150,7 +150,9 @@ TEST(PrintQuestions, WhichQuestionsAreAsked) {
     EXPECT_EQ(form.leftMixed, c.leftMixed) << c.name;
     EXPECT_EQ(form.rightMixed, c.rightMixed) << c.name;
     EXPECT_TRUE(rig.t.keys.exhausted()) << c.name;
-    if (c.type == "Reduction") EXPECT_EQ(rig.t.text(20, 6, 13), std::string(13, ' ')) << c.name;
+    if (c.type == "Reduction") {
+      EXPECT_EQ(rig.t.text(20, 6, 13), std::string(13, ' ')) << c.name;
+    }
   }
 }
 

@@ -163,8 +163,12 @@ TEST_F(Generation, RandomDrawsFiftyDifferentProblemsInsideTheRanges) {
         } else {
           EXPECT_TRUE(rt >= r.low[2] && rt <= r.high[2] && rb >= r.low[4] && rb <= r.high[4]);
         }
-        if (c.numbersCode == 2) EXPECT_TRUE(lt % 2 == 0 && lb % 2 == 0 && rt % 2 == 0 && rb % 2 == 0);
-        if (std::string(c.type) == "Subtraction") EXPECT_TRUE(notNegative(p));
+        if (c.numbersCode == 2) {
+          EXPECT_TRUE(lt % 2 == 0 && lb % 2 == 0 && rt % 2 == 0 && rb % 2 == 0);
+        }
+        if (std::string(c.type) == "Subtraction") {
+          EXPECT_TRUE(notNegative(p));
+        }
         seen.insert(p);
       }
       EXPECT_EQ(seen.size(), 50u);
@@ -274,7 +278,9 @@ TEST_F(Generation, VarietyChoosesOperationsOfItsMixWithoutNegativeDifferences) {
             const long right = long(slot.rightTop) * slot.leftBottom;
             used.insert(slot.sign);
             EXPECT_TRUE(allowed.count(slot.sign)) << mix << ": " << slot.sign;
-            if (slot.sign == "-") EXPECT_GE(left, right);
+            if (slot.sign == "-") {
+              EXPECT_GE(left, right);
+            }
             if (slot.sign == "+" && left > right) {
               ASSERT_GT(column, 1);
               EXPECT_EQ(grid.at(column - 1, row, p).sign, "-");
