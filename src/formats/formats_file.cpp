@@ -17,12 +17,19 @@ bool statement(App& app, bool quiet, const std::function<int()>& operation) {
   return guarded(app, RecoveryProfile::FORMAT3, operation);
 }
 
+// Where record n (from 1) starts. Each record is read and written at its own place, so a
+// statement tried again after a failure that got part of a record through starts at the
+// record's first byte again instead of shifting every record after it.
+std::int64_t recordOffset(std::int64_t n) { return (n - 1) * recordSize; }
+
 // Reads the records of an open formats file; false when a read was abandoned.
 bool readRecords(App& app, FileId file, std::int64_t records, FormatTable& into) {
   for (std::int64_t n = 1; n <= records; ++n) {
     std::string image;
-    if (!guarded(app, RecoveryProfile::FORMAT3,
-                 [&] { return app.files.read(file, recordSize, image); }))
+    if (!guarded(app, RecoveryProfile::FORMAT3, [&] {
+          if (int code = app.files.seek(file, recordOffset(n))) return code;
+          return app.files.read(file, recordSize, image);
+        }))
       return false;
     if (n <= FormatTable::capacity)
       into.entries[std::size_t(n)] = formatFromImage(image);
@@ -93,8 +100,12 @@ void rewriteFormats(App& app, bool quiet) {
   std::vector<std::string> images;
   for (int n = 1; n <= table.formatCount; ++n) images.push_back(formatImage(table.entries[n]));
   for (const std::string& record : table.overflowRecords) images.push_back(record);
-  for (const std::string& image : images) {
-    if (!statement(app, quiet, [&] { return app.files.write(file, image); })) {
+  for (std::size_t n = 1; n <= images.size(); ++n) {
+    const std::string& image = images[n - 1];
+    if (!statement(app, quiet, [&] {
+          if (int code = app.files.seek(file, recordOffset(std::int64_t(n)))) return code;
+          return app.files.write(file, image);
+        })) {
       giveUp();
       app.abortFlag = 0;
       return;

@@ -176,6 +176,87 @@ TEST(SaveFormats, RetriedStepShowsPromptAndCompletes) {
   EXPECT_EQ(t.listing(), "NUMBRAX2.DAT");
 }
 
+// Files whose `tornAt`-th read or write (counted from 1) gets only its first `tornBytes`
+// bytes through and then fails, as a disk that fills up or a bad sector does halfway
+// through a record. Everything else goes to the test platform's files.
+class TornFiles : public Files {
+ public:
+  TornFiles(Files& inner, FileOp op, int tornAt, int code)
+      : inner_(inner), op_(op), tornAt_(tornAt), code_(code) {}
+  static constexpr std::size_t tornBytes = 30;
+
+  int open(const std::string& n, FileMode m, FileId& f) override { return inner_.open(n, m, f); }
+  int openSupplied(const std::string& n, FileId& f) override { return inner_.openSupplied(n, f); }
+  int close(FileId f) override { return inner_.close(f); }
+  int length(FileId f, std::int64_t& b) override { return inner_.length(f, b); }
+  int seek(FileId f, std::int64_t o) override { return inner_.seek(f, o); }
+  int read(FileId f, std::size_t count, std::string& bytes) override {
+    if (op_ == FileOp::Read && ++count_ == tornAt_) {
+      std::string part;
+      inner_.read(f, tornBytes, part);
+      return code_;
+    }
+    return inner_.read(f, count, bytes);
+  }
+  int readLine(FileId f, std::string& l, bool& e) override { return inner_.readLine(f, l, e); }
+  int write(FileId f, std::string_view bytes) override {
+    if (op_ == FileOp::Write && ++count_ == tornAt_) {
+      inner_.write(f, bytes.substr(0, tornBytes));
+      return code_;
+    }
+    return inner_.write(f, bytes);
+  }
+  int flush(FileId f) override { return inner_.flush(f); }
+  int remove(const std::string& n) override { return inner_.remove(n); }
+  int rename(const std::string& a, const std::string& b) override { return inner_.rename(a, b); }
+  int sameFile(const std::string& a, const std::string& b, bool& s) override {
+    return inner_.sameFile(a, b, s);
+  }
+  int probe(const std::string& n, bool& e, std::int64_t& b) override { return inner_.probe(n, e, b); }
+  int openReplacement(const std::string& n, FileId& f) override { return inner_.openReplacement(n, f); }
+  int commitReplacement(FileId f) override { return inner_.commitReplacement(f); }
+  int abandonReplacement(FileId f) override { return inner_.abandonReplacement(f); }
+  void closeAll() override { inner_.closeAll(); }
+
+ private:
+  Files& inner_;
+  FileOp op_;
+  int tornAt_;
+  int code_;
+  int count_ = 0;
+};
+
+// A retried record goes to its own place in the file, whatever the failed attempt got
+// through, so no record is shifted.
+TEST(SaveFormats, RetryAfterAWriteFailedHalfwayLeavesNoStrayBytes) {
+  TestPlatform t;
+  TornFiles torn(t.files, FileOp::Write, 3, ioerr::diskFull);
+  App app{t.screen, t.keys, t.printer, torn, t.clock, t.random};
+  t.writeFile("NUMBRAX2.DAT", image(numbered(2, "Old")));
+  setTable(app, numbered(5));
+  app.formats.tableChanged = TableChange::ListPending;
+  t.keys.check([&] { EXPECT_EQ(t.text(25, 19, 14), " DISK IS FULL "); });
+  t.keys.press("x");
+  saveFormats(app);
+  EXPECT_TRUE(t.keys.exhausted());
+  EXPECT_EQ(app.abortFlag, 0);
+  EXPECT_EQ(t.readFile("NUMBRAX2.DAT"), image(numbered(5)));
+  EXPECT_EQ(app.formats.tableChanged, TableChange::Clear);
+}
+
+TEST(LoadFormats, RetryAfterAReadFailedHalfwayLoadsEveryRecordWhole) {
+  TestPlatform t;
+  TornFiles torn(t.files, FileOp::Read, 2, ioerr::diskMediaError);
+  App app{t.screen, t.keys, t.printer, torn, t.clock, t.random};
+  t.writeFile("NUMBRAX2.DAT", image(numbered(4)));
+  t.keys.press("x");
+  loadFormats(app);
+  EXPECT_TRUE(t.keys.exhausted());
+  EXPECT_EQ(app.abortFlag, 0);
+  EXPECT_TRUE(app.formats.formatsLoaded);
+  EXPECT_EQ(tableOf(app), numbered(4));
+}
+
 TEST(SaveFormats, QuietRewriteGivesUpWithoutPrompt) {
   TestPlatform t;
   const std::string old = image(numbered(2, "Old"));
