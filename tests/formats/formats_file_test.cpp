@@ -156,6 +156,9 @@ TEST(SaveFormats, AbandonedStepLeavesOldFileAndPendingTable) {
     EXPECT_EQ(t.app.formats.tableChanged, TableChange::ListPending) << c.step;
     EXPECT_EQ(tableOf(t.app), numbered(5)) << c.step;
     EXPECT_TRUE(t.keys.exhausted()) << c.step;
+    // Only an abandoned close returns at once with the flag still up; every other step
+    // goes on to close the files, which clears it.
+    EXPECT_EQ(t.app.abortFlag, c.op == FileOp::Close ? 1 : 0) << c.step;
 
     // The next rewrite writes the whole table.
     saveFormats(t.app);
