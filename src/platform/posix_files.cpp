@@ -296,20 +296,42 @@ int PosixFiles::readLine(FileId file, std::string& line, bool& atEnd) {
   }
 }
 
+// A write that fails part-way is undone: the file is put back to its length and position
+// before the write, so that retrying the same write cannot leave the first, partial copy
+// of its bytes in the file.
 int PosixFiles::write(FileId file, std::string_view bytes) {
   OpenFile* f = find(file);
   if (!f || f->fd < 0) return ioerr::badFileNumber;
   if (int code = dropReadAhead(*f)) return code;
-  while (!bytes.empty()) {
-    ssize_t n = ::write(f->fd, bytes.data(), bytes.size());
+  struct stat before{};
+  const bool known = ::fstat(f->fd, &before) == 0 && S_ISREG(before.st_mode);
+  const off_t start = known ? ::lseek(f->fd, 0, SEEK_CUR) : -1;
+  const bool appending = known && (::fcntl(f->fd, F_GETFL) & O_APPEND);
+  std::size_t written = 0;
+  int code = ioerr::ok;
+  while (written < bytes.size()) {
+    ssize_t n = ::write(f->fd, bytes.data() + written, bytes.size() - written);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return classifyErrno(errno);
+      code = classifyErrno(errno);
+      break;
     }
-    if (n == 0) return ioerr::diskFull;  // no progress: the device takes no more
-    bytes.remove_prefix(std::size_t(n));
+    if (n == 0) {  // no progress: the device takes no more
+      code = ioerr::diskFull;
+      break;
+    }
+    written += std::size_t(n);
   }
-  return ioerr::ok;
+  if (code && written > 0 && known && start >= 0) {
+    // Back to the old length where the write made the file longer, and back to where the
+    // write began (bytes it overwrote inside the old length are written again on retry).
+    if (appending || start + off_t(written) > before.st_size) {
+      int ignored = ::ftruncate(f->fd, before.st_size);
+      (void)ignored;
+    }
+    ::lseek(f->fd, start, SEEK_SET);
+  }
+  return code;
 }
 
 int PosixFiles::flush(FileId file) {

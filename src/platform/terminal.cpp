@@ -120,6 +120,7 @@ Terminal::Terminal(Screen& screen) : screen_(screen) {
 
   if (has_colors()) {
     start_color();
+    use_default_colors();  // blank cells outside the grid are cleared, not written
     manyColors_ = COLORS >= 16 && COLOR_PAIRS >= 129;
     for (int fg = 0; fg < 16; ++fg)
       for (int bg = 0; bg < 8; ++bg) {
@@ -164,6 +165,15 @@ void Terminal::redrawAll() {
   drawnValid_ = false;
   clearok(curscr, TRUE);
   erase();
+}
+
+// Leaving and entering curses mode again sets up the terminal for its new size (scroll
+// region included); without it some terminals do not give the user's screen back at exit
+// after a resize.
+void Terminal::resized() {
+  endwin();
+  refresh();
+  redrawAll();
 }
 
 void Terminal::render() {
@@ -228,7 +238,7 @@ std::string Terminal::readKey(int timeoutMs) {
     render();
     int ch = wgetch(stdscr);
     if (ch == KEY_RESIZE) {
-      redrawAll();
+      resized();
       continue;
     }
     if (ch != ERR) {
@@ -263,6 +273,6 @@ void Terminal::flush() {
   for (;;) {
     int ch = wgetch(stdscr);
     if (ch == ERR) return;
-    if (ch == KEY_RESIZE) redrawAll();
+    if (ch == KEY_RESIZE) resized();
   }
 }

@@ -32,6 +32,7 @@ class Terminal : public Keyboard {
   std::string readKey(int timeoutMs);  // -1 waits for ever
   void render();
   void redrawAll();
+  void resized();
   bool largeEnough() const;
   void showTooSmall();
 

@@ -1,6 +1,9 @@
 #include "platform/posix_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -119,6 +122,59 @@ TEST_F(PosixFilesTest, FixedRecordsAreReadAndRewrittenInPlace) {
   EXPECT_EQ(record, "");  // nothing past the end
   ASSERT_EQ(files.close(f), 0);
   EXPECT_EQ(t.readFile("REC.DAT"), "AAAAAbbbbbCCCCCDDDDD");
+}
+
+// The file-size limit makes the kernel take part of a write and refuse the rest, as a
+// filling disk does.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previous_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*previous_)(int) = nullptr;
+};
+
+TEST_F(PosixFilesTest, AWriteThatFailsPartWayIsUndoneSoARetryLeavesNoPartialCopy) {
+  for (FileMode mode : {FileMode::Write, FileMode::Append, FileMode::ReadWrite}) {
+    t.writeFile("PART.TXT", "");
+    FileId f = 0;
+    ASSERT_EQ(files.open("PART.TXT", mode, f), 0);
+    ASSERT_EQ(files.write(f, "first line\r\n"), 0);
+    {
+      FileSizeLimit limit(20);
+      EXPECT_EQ(files.write(f, "a line too long for the disk\r\n"), ioerr::diskFull);
+      EXPECT_EQ(t.readFile("PART.TXT"), "first line\r\n") << int(mode) << ": the partial bytes are gone";
+    }
+    ASSERT_EQ(files.write(f, "a line too long for the disk\r\n"), 0) << "the retry, once there is room";
+    ASSERT_EQ(files.close(f), 0);
+    EXPECT_EQ(t.readFile("PART.TXT"), "first line\r\na line too long for the disk\r\n") << int(mode);
+  }
+}
+
+TEST_F(PosixFilesTest, AFailedRecordWriteInsideTheFileGoesBackToItsPlace) {
+  t.writeFile("REC.DAT", "AAAAABBBBB");
+  FileId f = 0;
+  ASSERT_EQ(files.open("REC.DAT", FileMode::ReadWrite, f), 0);
+  ASSERT_EQ(files.seek(f, 5), 0);
+  {
+    FileSizeLimit limit(12);
+    EXPECT_EQ(files.write(f, "bbbbbCCCCC"), ioerr::diskFull);
+  }
+  EXPECT_EQ(t.readFile("REC.DAT").size(), 10u) << "the file is back to its old length";
+  ASSERT_EQ(files.write(f, "bbbbbCCCCC"), 0);
+  ASSERT_EQ(files.close(f), 0);
+  EXPECT_EQ(t.readFile("REC.DAT"), "AAAAAbbbbbCCCCC");
 }
 
 TEST_F(PosixFilesTest, AWriteAfterAReadGoesToThePositionNotBehindTheReadAhead) {

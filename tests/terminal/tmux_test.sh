@@ -34,9 +34,10 @@ wait_for() {
 
 start() {
   rm -f "$dir/status"
-  tm -f /dev/null new-session -d -s numbrax2 -x 80 -y 25 \
+  tm -f /dev/null new-session -d -s numbrax2 -x "${1:-80}" -y "${2:-25}" \
     "cd '$dir' && LANG=C.UTF-8 '$program'; echo \"EXIT=\$?\" > '$dir/status'; echo ended; sleep 60"
-  wait_for "NUMBRAX 2 v2.5" || fail "the title line did not appear"
+  [ "${1:-80}" -ge 80 ] && { wait_for "NUMBRAX 2 v2.5" || fail "the title line did not appear"; }
+  return 0
 }
 
 wait_status() {
@@ -75,4 +76,19 @@ status=$(wait_status)
 [ "$status" = "EXIT=143" ] || fail "status after SIGTERM: $status"
 wait_for "ended" || fail "the shell did not go on after SIGTERM"
 tm capture-pane -p -t numbrax2 | grep -q "NUMBRAX 2 v2.5" && fail "screen not restored after SIGTERM"
+tm kill-session -t numbrax2
+
+# A window smaller than 80 by 25 gets a message until it is made larger; after the resize
+# the program runs as usual and still gives the screen back at the end.
+start 70 20
+wait_for "needs a terminal of at least 80 columns by 25 rows" || fail "no message for a small window"
+tm resize-window -t numbrax2 -x 100 -y 30
+wait_for "NUMBRAX 2 v2.5" || fail "no redraw once the window is large enough"
+tm send-keys -t numbrax2 Escape
+wait_for "Exit program: Y/N ?" || fail "no exit prompt after the resize"
+tm send-keys -t numbrax2 y
+status=$(wait_status)
+[ "$status" = "EXIT=0" ] || fail "exit status after a resize: $status"
+wait_for "ended" || fail "the shell did not go on after a resize"
+tm capture-pane -p -t numbrax2 | grep -q "Exit program" && fail "screen not restored after a resize"
 echo "PASS"
