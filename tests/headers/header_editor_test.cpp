@@ -35,22 +35,6 @@ struct View {
   std::string field;     // row 18, columns 6 to 75
 };
 
-class WatchingKeyboard : public Keyboard {
- public:
-  explicit WatchingKeyboard(TestPlatform& t) : t_(t) {}
-  std::string waitKey() override {
-    seen.push_back({t_.text(22, 25, 45), t_.text(17, 34, 13), t_.text(18, 6, 70)});
-    return t_.keys.waitKey();
-  }
-  std::string pollKey() override { return t_.keys.pollKey(); }
-  std::string waitKeyFor(int ms) override { return t_.keys.waitKeyFor(ms); }
-  void flush() override { t_.keys.flush(); }
-  std::vector<View> seen;
-
- private:
-  TestPlatform& t_;
-};
-
 class HeaderEditor : public ::testing::Test {
  protected:
   HeaderEditor() { app.routines.printSampleHeader = printSampleHeader; }
@@ -68,15 +52,16 @@ class HeaderEditor : public ::testing::Test {
   }
   // The position as the editor shows it, e.g. " 1  of  4 ", when it read key `n` (0-based).
   std::string position(std::size_t n) const { return trimmed(view(n).position); }
-  const View& view(std::size_t n) const {
-    static const View none;
-    return n < keys.seen.size() ? keys.seen[n] : none;
+  View view(std::size_t n) const {
+    if (n >= t.keys.shots().size()) return {};
+    const Screen& shown = t.keys.screenAt(n);
+    return {screenText(shown, 22, 25, 45), screenText(shown, 17, 34, 13),
+            screenText(shown, 18, 6, 70)};
   }
   std::string field(std::size_t n) const { return view(n).field; }
 
   TestPlatform t;
-  WatchingKeyboard keys{t};
-  App app{t.screen, keys, t.printer, t.files, t.clock, t.random};
+  App& app = t.app;
 };
 
 std::string replaceWith(const std::string& text) { return keys::ctrlBackspace + text; }
@@ -118,8 +103,8 @@ TEST_F(HeaderEditor, ANewHeaderIsTypedInTheSlotAfterTheLast) {
   EXPECT_EQ(field(3), padded(" Blank header", 70));
   EXPECT_EQ(t.readFile(hdrFile), records({"One", "Two", "Three", "Four"}));
   // After the save the headers are loaded again: back at header 1, one more slot.
-  EXPECT_EQ(position(keys.seen.size() - 1), "1  of  5");
-  EXPECT_EQ(field(keys.seen.size() - 1), padded("One", 70));
+  EXPECT_EQ(position(t.keys.shots().size() - 1), "1  of  5");
+  EXPECT_EQ(field(t.keys.shots().size() - 1), padded("One", 70));
 }
 
 TEST_F(HeaderEditor, OnlyEnterStoresAnEdit) {
@@ -135,7 +120,7 @@ TEST_F(HeaderEditor, EnterOnAChangedHeaderRewritesItInPlace) {
   t.writeFile(hdrFile, records({"One", "Two", "Three"}));
   run({keys::down, replaceWith("Changed"), keys::enter, keys::esc});
   EXPECT_EQ(t.readFile(hdrFile), records({"One", "Changed", "Three"}));  // no record added
-  EXPECT_EQ(position(keys.seen.size() - 1), "1  of  4");
+  EXPECT_EQ(position(t.keys.shots().size() - 1), "1  of  4");
   EXPECT_EQ(t.listing(), hdrFile);  // no scratch file left behind
 }
 

@@ -17,25 +17,14 @@ std::string records(std::initializer_list<std::string> texts) {
   return file;
 }
 
-// The editor run on a key script, with what it showed each time it waited for a key: the
+// The editor run on a key script, with what it showed each time it took a key: the
 // position line (" slot  of  count ") and the line editor's field, trailing blanks removed.
-class CustomEditor : public Keyboard {
- public:
-  CustomEditor() : app_{t.screen, *this, t.printer, t.files, t.clock, t.random} {}
-
-  void run() { editCustomPrinter(app_); }
-  App& app() { return app_; }
-
-  std::string waitKey() override {
-    note();
-    return t.keys.waitKey();
+struct CustomEditor {
+  void run() {
+    editCustomPrinter(t.app);
+    for (const KeyShot& shot : t.keys.shots()) note(shot.screen);
   }
-  std::string pollKey() override {
-    note();
-    return t.keys.pollKey();
-  }
-  std::string waitKeyFor(int milliseconds) override { return t.keys.waitKeyFor(milliseconds); }
-  void flush() override { t.keys.flush(); }
+  App& app() { return t.app; }
 
   TestPlatform t;
   std::vector<std::string> positions;  // each change of the position line
@@ -47,19 +36,18 @@ class CustomEditor : public Keyboard {
   static std::string rightTrimmed(std::string text) {
     return text.substr(0, text.find_last_not_of(' ') + 1);
   }
-  void note() {
-    std::string position = rightTrimmed(t.text(21, 35, 13));
-    std::string field = rightTrimmed(t.text(19, 6, 70));
+  void note(const Screen& shown) {
+    std::string position = rightTrimmed(screenText(shown, 21, 35, 13));
+    std::string field = rightTrimmed(screenText(shown, 19, 6, 70));
     if (position.find(" of ") != std::string::npos &&
         (positions.empty() || positions.back() != position))
       positions.push_back(position);
     if (fields.empty() || fields.back() != field) fields.push_back(field);
-    if (std::string asked = t.text(21, 25, 30); asked.find("Y/N") != std::string::npos) {
+    if (std::string asked = screenText(shown, 21, 25, 30); asked.find("Y/N") != std::string::npos) {
       question = asked;
-      cursorAtQuestion = t.screen.cursorVisible();
+      cursorAtQuestion = shown.cursorVisible();
     }
   }
-  App app_;
 };
 
 using Texts = std::vector<std::string>;

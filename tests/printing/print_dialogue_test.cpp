@@ -141,7 +141,7 @@ TEST(PrintQuestions, WhichQuestionsAreAsked) {
     for (const auto& k : c.keys) rig.t.keys.press(k);
     askPrintQuestions(rig.app, 1, grid, c.pages, form);
     std::vector<std::string> asked;
-    for (const KeyShot& shot : rig.keys.shots) {
+    for (const KeyShot& shot : rig.t.keys.shots()) {
       std::string title = textOf(shot.screen, 18, 28, 18);
       asked.push_back(title.substr(0, title.find_last_not_of(' ') + 1));
     }
@@ -181,7 +181,7 @@ TEST(PrintQuestions, OnlyPrintedSlotsCountAsImproper) {
     rig.t.keys.press("N");
     if (c.asked) rig.t.keys.press("Y");
     askPrintQuestions(rig.app, 1, grid, 2, form);
-    EXPECT_EQ(rig.keys.shots.size(), c.asked ? 2u : 1u) << c.name;
+    EXPECT_EQ(rig.t.keys.shots().size(), c.asked ? 2u : 1u) << c.name;
     EXPECT_EQ(form.rightMixed, c.asked) << c.name;
     EXPECT_FALSE(form.leftMixed) << c.name;
   }
@@ -207,7 +207,7 @@ TEST(PrintQuestions, CountsBeyondThePageLookOnlyAtThePrintedPlaces) {
     PageForm form{"Addition", c.across, c.down};
     rig.t.keys.press("N");
     askPrintQuestions(rig.app, 1, grid, 1, form);
-    EXPECT_EQ(rig.keys.shots.size(), 1u) << c.across << " x " << c.down;
+    EXPECT_EQ(rig.t.keys.shots().size(), 1u) << c.across << " x " << c.down;
     EXPECT_TRUE(rig.t.keys.exhausted());
     EXPECT_FALSE(form.leftMixed);
     EXPECT_FALSE(form.rightMixed);

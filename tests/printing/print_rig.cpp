@@ -6,7 +6,7 @@
 
 const Screen& PrintRig::when(const std::string& key, int nth) const {
   int seen = 0;
-  for (const KeyShot& shot : keys.shots)
+  for (const KeyShot& shot : t.keys.shots())
     if (shot.key == key && ++seen == nth) return shot.screen;
   ADD_FAILURE() << "no key number " << nth << " of that kind was taken";
   return t.screen;
@@ -14,7 +14,7 @@ const Screen& PrintRig::when(const std::string& key, int nth) const {
 
 std::vector<std::string> PrintRig::textsWhenKeysTaken(int row, int col, int length) const {
   std::vector<std::string> texts;
-  for (const KeyShot& shot : keys.shots) texts.push_back(screenText(shot.screen, row, col, length));
+  for (const KeyShot& shot : t.keys.shots()) texts.push_back(screenText(shot.screen, row, col, length));
   return texts;
 }
 

@@ -40,7 +40,7 @@ TEST(PrintSetUp, PagesPromptLeavesOnlyOnADigitFromOneToFive) {
     printSetUp(rig.app, s, c.origin);
     EXPECT_TRUE(rig.t.keys.exhausted());
     for (int k = 0; k < 6; ++k) {
-      const Screen& shown = rig.keys.shots[std::size_t(k)].screen;
+      const Screen& shown = rig.t.keys.shots()[std::size_t(k)].screen;
       EXPECT_EQ(textOf(shown, c.row, c.col, 34), "Number of pages to print (1 to 5) ") << k;
       EXPECT_EQ(colorsOf(shown, c.row, c.col, 1), "07");
       EXPECT_TRUE(shown.cursorVisible());

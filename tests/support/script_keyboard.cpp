@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "support/screen_text.h"
 
 ScriptKeyboard& ScriptKeyboard::press(const std::string& key) {
@@ -49,7 +51,15 @@ std::string ScriptKeyboard::next(bool waiting) {
       e.check();
       continue;
     }
-    if (!e.key.empty() || !waiting) return e.key;
+    if (e.key.empty() && waiting) continue;
+    if (!e.key.empty()) {
+      if (shots_.size() == failAt_) {
+        failAt_ = std::size_t(-1);
+        throw std::runtime_error("unexpected failure");
+      }
+      shots_.push_back({e.key, screen_});
+    }
+    return e.key;
   }
 }
 

@@ -4,10 +4,16 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "platform/keyboard.h"
+#include "platform/screen.h"
 
-class Screen;
+// A key the program took, with the screen as it was when the program asked for it.
+struct KeyShot {
+  std::string key;
+  Screen screen;
+};
 
 // Thrown when the program reads past the end of the script; the test has already been
 // failed with the screen printed. Deliberately no std::exception, so no screen catches it.
@@ -35,6 +41,14 @@ class ScriptKeyboard : public Keyboard {
   std::string waitKeyFor(int milliseconds) override;
   void flush() override;
 
+  // Every key the program took (idle polls and keys dropped by a flush not counted), with
+  // the screen it showed then, so a test can look at a dialog while it waited.
+  const std::vector<KeyShot>& shots() const { return shots_; }
+  const Screen& screenAt(std::size_t n) const { return shots_.at(n).screen; }
+  // Taking key `n` (counted from 0 like shots) fails once with a standard exception, as an
+  // unexpected failure inside a screen would.
+  void failAt(std::size_t n) { failAt_ = n; }
+
   bool exhausted() const { return script_.empty(); }
   std::size_t left() const { return script_.size(); }
   int flushes() const { return flushes_; }
@@ -52,6 +66,8 @@ class ScriptKeyboard : public Keyboard {
 
   const Screen& screen_;
   std::deque<Entry> script_;
+  std::vector<KeyShot> shots_;
+  std::size_t failAt_ = std::size_t(-1);
   int flushes_ = 0;
   long waited_ = 0;
 };
