@@ -3,50 +3,7 @@
 # pull-down opens and closes, Esc and Y end the program with status 0 and the terminal is
 # given back; SIGTERM also ends it with the terminal given back.
 set -u
-program=$(readlink -f "$1")
-command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
-
-dir=$(mktemp -d)
-server="numbrax2-test-$$"
-tm() { tmux -L "$server" "$@"; }
-cleanup() { tm kill-server >/dev/null 2>&1; rm -rf "$dir"; }
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; echo "--- screen ---"; tm capture-pane -p -t numbrax2 2>/dev/null; exit 1; }
-
-# Waits until the pane shows (or, with "!", no longer shows) a text.
-wait_for() {
-  local negate=0 text
-  if [ "$1" = "!" ]; then negate=1; shift; fi
-  text=$1
-  for _ in $(seq 1 300); do
-    # Debian's tmux 3.3a sometimes misses the end of the pane's program; a SIGCHLD to the
-    # server makes it look again.
-    kill -CHLD "$(tm display -p '#{pid}' 2>/dev/null)" 2>/dev/null
-    if tm capture-pane -p -t numbrax2 2>/dev/null | grep -qF -- "$text"; then
-      [ $negate = 0 ] && return 0
-    else
-      [ $negate = 1 ] && return 0
-    fi
-    sleep 0.1
-  done
-  return 1
-}
-
-start() {
-  rm -f "$dir/status"
-  tm -f /dev/null new-session -d -s numbrax2 -x "${1:-80}" -y "${2:-25}" \
-    "cd '$dir' && LANG=C.UTF-8 '$program'; echo \"EXIT=\$?\" > '$dir/status'; echo ended; sleep 60"
-  [ "${1:-80}" -ge 80 ] && { wait_for "NUMBRAX 2 v2.5" || fail "the title line did not appear"; }
-  return 0
-}
-
-wait_status() {
-  for _ in $(seq 1 300); do
-    [ -s "$dir/status" ] && { cat "$dir/status"; return; }
-    sleep 0.1
-  done
-  echo "EXIT=none"
-}
+. "$(dirname "$0")/../support/tmux_session.sh" "$1"
 
 start
 screen=$(tm capture-pane -p -t numbrax2)
@@ -69,7 +26,7 @@ tm capture-pane -p -t numbrax2 | grep -q "NUMBRAX 2 v2.5" && fail "the program's
 tm kill-session -t numbrax2
 
 start
-pid=$(pgrep -P "$(tm display -p -t numbrax2 '#{pane_pid}')" -f "$program" | head -1)
+pid=$(program_pid)
 [ -n "$pid" ] || fail "cannot find the program's process"
 kill -TERM "$pid"
 status=$(wait_status)
