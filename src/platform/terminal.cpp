@@ -68,6 +68,38 @@ short cursesColor(int textColor) {
   return short((textColor & 0b1010) | ((textColor & 1) << 2) | ((textColor & 4) >> 2));
 }
 
+// What common terminals send for the keys the program reads. The terminal description
+// names only one form of each key, and the terminal in use may send another: tmux sends
+// ESC [ 1 ~ for Home whatever TERM says, rxvt ESC [ 7 ~, xterm ESC O H or ESC [ H. An
+// unknown sequence would reach the screens as Esc and three stray characters, so Home
+// in a line editor would cancel it. Each form is added only where the description has
+// no key of its own for it.
+struct KeySequence {
+  const char* bytes;
+  int code;
+};
+
+const KeySequence alternateKeys[] = {
+    {"\033[A", KEY_UP},      {"\033OA", KEY_UP},      {"\033[B", KEY_DOWN},
+    {"\033OB", KEY_DOWN},    {"\033[C", KEY_RIGHT},   {"\033OC", KEY_RIGHT},
+    {"\033[D", KEY_LEFT},    {"\033OD", KEY_LEFT},    {"\033[H", KEY_HOME},
+    {"\033OH", KEY_HOME},    {"\033[1~", KEY_HOME},   {"\033[7~", KEY_HOME},
+    {"\033[F", KEY_END},     {"\033OF", KEY_END},     {"\033[4~", KEY_END},
+    {"\033[8~", KEY_END},    {"\033[2~", KEY_IC},     {"\033[3~", KEY_DC},
+    {"\033[5~", KEY_PPAGE},  {"\033[6~", KEY_NPAGE},  {"\033OP", KEY_F(1)},
+    {"\033OQ", KEY_F(2)},    {"\033OR", KEY_F(3)},    {"\033OS", KEY_F(4)},
+    {"\033[11~", KEY_F(1)},  {"\033[12~", KEY_F(2)},  {"\033[13~", KEY_F(3)},
+    {"\033[14~", KEY_F(4)},  {"\033[[A", KEY_F(1)},   {"\033[[B", KEY_F(2)},
+    {"\033[[C", KEY_F(3)},   {"\033[[D", KEY_F(4)},   {"\033[[E", KEY_F(5)},
+    {"\033[15~", KEY_F(5)},  {"\033[17~", KEY_F(6)},  {"\033[18~", KEY_F(7)},
+    {"\033[19~", KEY_F(8)},  {"\033[20~", KEY_F(9)},  {"\033[21~", KEY_F(10)},
+};
+
+void defineAlternateKeys() {
+  for (const auto& key : alternateKeys)
+    if (key_defined(key.bytes) == 0) define_key(key.bytes, key.code);
+}
+
 int cursorShapeCode(int start, int end) {
   // DECSCUSR: 2 steady block, 4 steady underline.
   return (end - start) >= 4 ? 2 : 4;
@@ -104,6 +136,7 @@ Terminal::Terminal(Screen& screen) : screen_(screen) {
   nonl();
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
+  defineAlternateKeys();
   nodelay(stdscr, TRUE);
   set_escdelay(25);
   curs_set(0);
@@ -114,9 +147,17 @@ Terminal::Terminal(Screen& screen) : screen_(screen) {
   appendCap("sgr0");
   appendCap("Se");
 
-  if (const char* kbs = tigetstr(const_cast<char*>("kbs"));
-      kbs && kbs != reinterpret_cast<char*>(-1) && kbs[0] && !kbs[1])
+  // The terminal's erase character is what its Backspace key sends; the terminal
+  // description may say otherwise (vt100 and vt220 say Ctrl-H where the emulators send
+  // DEL), and then Backspace would blank the whole field. Both bytes are read as they
+  // come, so that decodeKey alone tells Backspace from Ctrl-Backspace.
+  const char* kbs = tigetstr(const_cast<char*>("kbs"));
+  const bool kbsOneByte = kbs && kbs != reinterpret_cast<char*>(-1) && kbs[0] && !kbs[1];
+  if (haveSavedTermios && (savedTermios.c_cc[VERASE] == 8 || savedTermios.c_cc[VERASE] == 127))
+    eraseByte_ = savedTermios.c_cc[VERASE];
+  else if (kbsOneByte)
     eraseByte_ = (unsigned char)kbs[0];
+  if (kbsOneByte) define_key(kbs, 0);
 
   if (has_colors()) {
     start_color();

@@ -29,12 +29,13 @@ wait_for() {
   return 1
 }
 
-# Starts the program in $dir in a window of $1 by $2 (80 by 25 unless given); when it
-# ends, the pane shows "ended" and $dir/status holds "EXIT=<status>".
+# Starts the program in $dir in a window of $1 by $2 (80 by 25 unless given), with the
+# variable settings of $pane_env (for example "TERM=vt220") if any; when it ends, the
+# pane shows "ended" and $dir/status holds "EXIT=<status>".
 start() {
   rm -f "$dir/status"
   tm -f /dev/null new-session -d -s numbrax2 -x "${1:-80}" -y "${2:-25}" \
-    "cd '$dir' && LANG=C.UTF-8 '$program'; echo \"EXIT=\$?\" > '$dir/status'; echo ended; sleep 60"
+    "cd '$dir' && ${pane_env:-} LANG=C.UTF-8 '$program'; echo \"EXIT=\$?\" > '$dir/status'; echo ended; sleep 60"
   [ "${1:-80}" -ge 80 ] && { wait_for "NUMBRAX 2 v2.5" || fail "the title line did not appear"; }
   return 0
 }

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Runs the built program in a real terminal (tmux) under terminal types whose descriptions
+# do not match what tmux sends: Home and End move in a line editor instead of cancelling
+# it, Backspace blanks one character and Ctrl-Backspace (Ctrl-H here) the whole field.
+set -u
+. "$(dirname "$0")/../support/tmux_session.sh" "$1"
+
+cursor_column() { echo $(( $(tm display -p -t numbrax2 '#{cursor_x}') + 1 )); }
+wait_cursor() {
+  for _ in $(seq 1 300); do [ "$(cursor_column)" = "$1" ] && return 0; sleep 0.1; done
+  return 1
+}
+key() { tm send-keys -t numbrax2 "$@"; }
+
+# The user-selected file name of the file utilities: a 12-cell field from column 33.
+for term in xterm-256color rxvt vt220 screen; do
+  pane_env="TERM=$term"
+  start
+  key Right
+  key Enter
+  wait_for "│ Load   │" || fail "TERM=$term: the Files pull-down did not open"
+  key Enter
+  wait_for "User selected" || fail "TERM=$term: no file type list"
+  key u
+  wait_for "<Filename.ext>" || fail "TERM=$term: no file name field"
+  key Home
+  wait_cursor 33 || fail "TERM=$term: Home left the cursor at column $(cursor_column)"
+  key Q
+  wait_for "<Qilename.ext>" || fail "TERM=$term: typing after Home did not replace the first character"
+  key End
+  wait_cursor 45 || fail "TERM=$term: End left the cursor at column $(cursor_column)"
+  key BSpace
+  wait_for "<Qilename.ex >" || fail "TERM=$term: Backspace did not blank the last character"
+  key C-h
+  wait_for "<            >" || fail "TERM=$term: Ctrl-Backspace did not blank the field"
+  key Escape
+  wait_for "<Enter> - select" || fail "TERM=$term: Esc did not leave the editor"
+  key Escape
+  wait_for "Exit program: Y/N ?" || fail "TERM=$term: no exit prompt"
+  key y
+  status=$(wait_status)
+  [ "$status" = "EXIT=0" ] || fail "TERM=$term: exit status: $status"
+  tm kill-session -t numbrax2
+done
+echo "PASS"
