@@ -55,6 +55,7 @@ enum class Leave { ToIndex, Help, Abandoned };
 // goes back to the index or leaves the help.
 Leave browse(App& app, FileId file, const HelpIndex& index, int page) {
   bool boxDrawn = false;
+  std::size_t pageTextWidth = 0;  // of the page number last written on the border
   std::vector<std::string> lines, ahead;
   for (;;) {
     // Show page `page` from its place in the file (from the index, or paging back).
@@ -68,8 +69,15 @@ Leave browse(App& app, FileId file, const HelpIndex& index, int page) {
       showLines(app, lines);
       // The number of the page shown, kept as such: a count of the lines shown would
       // drift on every page that ends early.
-      writeAt(app, statusRow, pageNumberColumn,
-              numberText(page) + "of" + numberText(index.pageCount), colors::red, colors::white);
+      const std::string pageText = numberText(page) + "of" + numberText(index.pageCount);
+      // A shorter number than the one before (page 1 after page 12, page 9 after page 10)
+      // gives the border back where the longer one stood.
+      if (pageTextWidth > pageText.size())
+        writeAt(app, statusRow, pageNumberColumn + int(pageText.size()),
+                std::string(pageTextWidth - pageText.size(), cp437::boxHorizontal), colors::black,
+                colors::cyan);
+      pageTextWidth = pageText.size();
+      writeAt(app, statusRow, pageNumberColumn, pageText, colors::red, colors::white);
       showMark(app, "wait");
 
       // Read the following page ahead, from its own place in the file so that Down shows

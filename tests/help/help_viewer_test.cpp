@@ -136,6 +136,34 @@ TEST(HelpViewer, TwoDigitIndexEntryOpensItsPage) {
   EXPECT_EQ(showHelp(t.app), 0);
 }
 
+// Going from a two-digit page number to a one-digit one (past the last page, or back
+// from page 10) leaves the bottom border whole where the longer number stood.
+TEST(HelpViewer, ShorterPageNumberLeavesTheBorderWhole) {
+  TestPlatform t;
+  std::vector<Lines> pages;
+  for (int p = 1; p <= 12; ++p) pages.push_back({"Page " + std::to_string(p)});
+  t.writeFile("NUMBRAX2.HLP", helpFile("12", {"1Start", "10Tenth", "12Twelfth"}, pages));
+  const std::string border(3, cp437::boxHorizontal);
+  t.keys.press({keys::down, keys::down, keys::enter}).check([&] {
+    EXPECT_EQ(t.text(22, 6, 10), " 12 of 12 ");
+  });
+  t.keys.press(keys::pgDn).check([&] {
+    EXPECT_EQ(t.text(22, 6, 12), " 1 of 12 " + border);
+    EXPECT_EQ(t.colorsAt(22, 15, 3), "03 03 03");
+  });
+  t.keys.press(keys::esc);
+  t.keys.press({keys::down, keys::enter}).check([&] {
+    EXPECT_EQ(t.text(22, 6, 12), " 10 of 12 " + border.substr(0, 2));
+  });
+  t.keys.press(keys::up).check([&] {
+    EXPECT_EQ(t.text(4, 5, 6), "Page 9");
+    EXPECT_EQ(t.text(22, 6, 12), " 9 of 12 " + border);
+    EXPECT_EQ(t.colorsAt(22, 15, 1), "03");
+  });
+  t.keys.press({keys::esc, keys::esc});
+  EXPECT_EQ(showHelp(t.app), 0);
+}
+
 TEST(HelpViewer, PagingForwardsWrapsToPageOne) {
   TestPlatform t;
   t.writeFile("NUMBRAX2.HLP", threePages());
