@@ -193,8 +193,27 @@ void Terminal::showTooSmall() {
   if (tooSmallShown_) return;
   erase();
   attrset(A_NORMAL);
-  mvaddstr(0, 0, "NUMBRAX 2 needs a terminal of at least 80 columns by 25 rows.");
-  mvaddstr(1, 0, "Please make this window larger.");
+  // Each sentence starts a line of its own and is folded at blanks to the window's width,
+  // so that no number is cut in half.
+  int row = 0;
+  for (const char* sentence : {"NUMBRAX 2 needs a terminal of at least 80 columns by 25 rows.",
+                               "Please make this window larger."}) {
+    std::string line;
+    auto put = [&] {
+      if (row < LINES) mvaddnstr(row++, 0, line.c_str(), COLS);
+      line.clear();
+    };
+    const std::string text = sentence;
+    for (std::size_t at = 0; at < text.size();) {
+      std::size_t end = text.find(' ', at);
+      if (end == std::string::npos) end = text.size();
+      const std::string word = text.substr(at, end - at);
+      if (!line.empty() && int(line.size() + 1 + word.size()) > COLS) put();
+      line += (line.empty() ? "" : " ") + word;
+      at = end + 1;
+    }
+    put();
+  }
   curs_set(0);
   cursorState_ = 0;
   refresh();
@@ -212,6 +231,7 @@ void Terminal::redrawAll() {
 // region included); without it some terminals do not give the user's screen back at exit
 // after a resize.
 void Terminal::resized() {
+  tooSmallShown_ = false;  // the message is laid out again for the new size
   endwin();
   refresh();
   redrawAll();

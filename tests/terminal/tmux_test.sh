@@ -39,6 +39,13 @@ tm kill-session -t numbrax2
 # the program runs as usual and still gives the screen back at the end.
 start 70 20
 wait_for "needs a terminal of at least 80 columns by 25 rows" || fail "no message for a small window"
+# Narrower still: the message is folded at blanks to fit, and it is there after each
+# resize between two sizes that are both too small.
+tm resize-window -t numbrax2 -x 40 -y 10
+wait_for "80 columns by 25 rows." || fail "the message does not fit a window 40 wide"
+tm resize-window -t numbrax2 -x 30 -y 8
+wait_for "Please make this window" || fail "no message after a second resize"
+wait_for "80 columns by 25" || fail "the message does not fit a window 30 wide"
 tm resize-window -t numbrax2 -x 100 -y 30
 wait_for "NUMBRAX 2 v2.5" || fail "no redraw once the window is large enough"
 tm send-keys -t numbrax2 Escape
