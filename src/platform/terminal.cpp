@@ -93,6 +93,7 @@ const KeySequence alternateKeys[] = {
     {"\033[[C", KEY_F(3)},   {"\033[[D", KEY_F(4)},   {"\033[[E", KEY_F(5)},
     {"\033[15~", KEY_F(5)},  {"\033[17~", KEY_F(6)},  {"\033[18~", KEY_F(7)},
     {"\033[19~", KEY_F(8)},  {"\033[20~", KEY_F(9)},  {"\033[21~", KEY_F(10)},
+    {"\033OM", KEY_ENTER},  // the keypad's Enter while the keypad is switched on
 };
 
 void defineAlternateKeys() {

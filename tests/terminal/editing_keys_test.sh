@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the built program in a real terminal (tmux) under terminal types whose descriptions
 # do not match what tmux sends: Home and End move in a line editor instead of cancelling
-# it, Backspace blanks one character and Ctrl-Backspace (Ctrl-H here) the whole field.
+# it, Backspace blanks one character and Ctrl-Backspace (Ctrl-H here) the whole field, and
+# the keypad's Enter is Enter, not Esc.
 set -u
 . "$(dirname "$0")/../support/tmux_session.sh" "$1"
 
@@ -33,6 +34,10 @@ for term in xterm-256color rxvt vt220 screen; do
   wait_for "<Qilename.ex >" || fail "TERM=$term: Backspace did not blank the last character"
   key C-h
   wait_for "<            >" || fail "TERM=$term: Ctrl-Backspace did not blank the field"
+  # The keypad's Enter (ESC O M once the keypad is switched on): Enter on a blank field
+  # puts the first text back.
+  key KPEnter
+  wait_for "<Filename.ext>" || fail "TERM=$term: the keypad's Enter did not act as Enter"
   key Escape
   wait_for "<Enter> - select" || fail "TERM=$term: Esc did not leave the editor"
   key Escape
