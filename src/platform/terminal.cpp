@@ -322,8 +322,9 @@ std::string Terminal::readKey(int timeoutMs) {
       while (::read(wakePipe[0], drain, sizeof drain) > 0) {
       }
     }
-    if (n > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) && !(fds[0].revents & POLLIN))
-      throw ProgramTerminated{SIGHUP};
+    // A terminal that has gone away stays readable (every read gives end of file), so a
+    // hang-up counts even with POLLIN: the keys typed before it were read above.
+    if (n > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL))) throw ProgramTerminated{SIGHUP};
   }
 }
 
