@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <string>
 
@@ -12,13 +13,26 @@ namespace {
 // A device or file that receives the bytes as they come (NUMBRAX2_PRINTER with a "/").
 class DevicePrinter : public LinePrinter {
  public:
-  explicit DevicePrinter(std::string path) : path_(std::move(path)) {}
+  explicit DevicePrinter(std::string path) : path_(std::move(path)) {
+    // A printer reached through a pipe whose reader has gone reports a failed write, which
+    // shows as "not ready"; the signal would otherwise end the program.
+    std::signal(SIGPIPE, SIG_IGN);
+  }
   ~DevicePrinter() override { endJob(); }
 
   int write(std::string_view bytes) override {
     if (fd_ < 0) {
-      fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0644);
+      // Opened without waiting (for a pipe nobody reads yet, or a serial line without its
+      // carrier): such a printer is not ready now. The writes then wait as usual.
+      fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
+                   0644);
       if (fd_ < 0) return 25;
+      const int flags = ::fcntl(fd_, F_GETFL);
+      if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) < 0) {
+        ::close(fd_);
+        fd_ = -1;
+        return 25;
+      }
     }
     while (!bytes.empty()) {
       ssize_t n = ::write(fd_, bytes.data(), bytes.size());

@@ -2,8 +2,14 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 
 #include "platform/system_printer.h"
@@ -60,6 +66,49 @@ TEST_F(DevicePrinterTest, UnreachableDeviceIsNotReadyUntilItIsThere) {
   EXPECT_EQ(printer->write("A"), 0);  // the retried byte
   EXPECT_EQ(printer->endJob(), 0);
   EXPECT_EQ(contents(device), "A");
+}
+
+// A printer reached through a pipe (a spooler reading a named pipe): when its reader has
+// gone, the printer is not ready; the program goes on.
+TEST_F(DevicePrinterTest, PipeWithoutItsReaderIsNotReady) {
+  const fs::path pipe = dir_ / "spool";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  auto printer = makeDevicePrinter(pipe.string());
+  ASSERT_EQ(printer->write("A"), 0);
+  char got = 0;
+  ASSERT_EQ(::read(reader, &got, 1), 1);
+  EXPECT_EQ(got, 'A');
+  ::close(reader);
+  EXPECT_EQ(printer->write("B"), 25);
+  EXPECT_EQ(printer->endJob(), 0);
+}
+
+// Nobody reads the pipe yet: the printer is not ready at once, it does not wait for a
+// reader; once one is there, the retried bytes go through.
+TEST_F(DevicePrinterTest, PipeNobodyReadsIsNotReadyUntilSomeoneDoes) {
+  const fs::path pipe = dir_ / "spool";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  auto printer = makeDevicePrinter(pipe.string());
+  auto first = std::async(std::launch::async, [&] { return printer->write("A"); });
+  if (first.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+    // Let the waiting open go so that the test can end.
+    const int release = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    first.wait();
+    ::close(release);
+    FAIL() << "the write waited for a reader";
+  }
+  EXPECT_EQ(first.get(), 25);
+
+  const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  ASSERT_EQ(printer->write("AB"), 0);
+  char got[3] = {};
+  ASSERT_EQ(::read(reader, got, 2), 2);
+  EXPECT_STREQ(got, "AB");
+  EXPECT_EQ(printer->endJob(), 0);
+  ::close(reader);
 }
 
 }  // namespace
