@@ -136,6 +136,13 @@ Terminal::Terminal(Screen& screen) : screen_(screen) {
   noecho();
   nonl();
   intrflush(stdscr, FALSE);
+  // Ctrl-S and Ctrl-Q are no flow control here: a stray Ctrl-S would freeze the screen
+  // with nothing to say why. Curses keeps this mode across suspends and resizes.
+  if (struct termios mode; ::tcgetattr(STDIN_FILENO, &mode) == 0) {
+    mode.c_iflag &= tcflag_t(~IXON);
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &mode);
+    def_prog_mode();
+  }
   keypad(stdscr, TRUE);
   defineAlternateKeys();
   nodelay(stdscr, TRUE);

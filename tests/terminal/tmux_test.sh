@@ -12,8 +12,10 @@ echo "$screen" | sed -n 2p | grep -q "       Worksheets       Files       Utilit
 echo "$screen" | sed -n 25p | grep -qF "<Esc> - exit" || fail "legend not on row 25"
 echo "$screen" | sed -n 25p | grep -qF "←↓→" || fail "arrows not drawn as glyphs"
 
+# Ctrl-S is no flow control: after it the screen still follows the keys.
+tm send-keys -t numbrax2 C-s
 tm send-keys -t numbrax2 Enter
-wait_for "│ Create │" || fail "the Worksheets pull-down did not open"
+wait_for "│ Create │" || fail "the Worksheets pull-down did not open (after Ctrl-S)"
 tm send-keys -t numbrax2 Escape
 wait_for ! "│ Create │" || fail "Esc did not close the pull-down"
 tm send-keys -t numbrax2 Escape
