@@ -310,6 +310,7 @@ std::string Terminal::readKey(int timeoutMs) {
       resized();
       continue;
     }
+    if (ch == 27 && skipMetaKey()) continue;
     if (ch != ERR) {
       const char* name = ch >= KEY_MIN ? keyname(ch) : nullptr;
       std::string key = decodeKey(ch, name ? name : "", eraseByte_);
@@ -333,6 +334,25 @@ std::string Terminal::readKey(int timeoutMs) {
     // hang-up counts even with POLLIN: the keys typed before it were read above.
     if (n > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL))) throw ProgramTerminated{SIGHUP};
   }
+}
+
+// Esc with more bytes of the same keystroke right behind it is no Esc: it is Alt with a
+// key (Alt-Backspace sends Esc and Backspace) or a key sequence that the terminal
+// description does not know (Ctrl with an arrow). Such keys are not the program's and are
+// dropped whole, so that they neither cancel a line editor nor type their letters into it.
+// The terminal library has already waited for the rest of a sequence after the Esc; a byte
+// that is there now came with it.
+bool Terminal::skipMetaKey() {
+  int next = wgetch(stdscr);
+  if (next == ERR) return false;
+  if (next == '[') {
+    // Control sequence: parameters and intermediates up to the final byte.
+    for (int c = wgetch(stdscr); c != ERR && !(c >= 0x40 && c <= 0x7E); c = wgetch(stdscr)) {
+    }
+  } else if (next == 'O') {
+    wgetch(stdscr);  // single shift: one byte follows
+  }
+  return true;
 }
 
 std::string Terminal::waitKey() { return readKey(-1); }

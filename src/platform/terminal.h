@@ -33,6 +33,7 @@ class Terminal : public Keyboard {
   void render();
   void redrawAll();
   void resized();
+  bool skipMetaKey();
   bool largeEnough() const;
   void showTooSmall();
 

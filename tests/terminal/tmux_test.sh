@@ -12,6 +12,14 @@ echo "$screen" | sed -n 2p | grep -q "       Worksheets       Files       Utilit
 echo "$screen" | sed -n 25p | grep -qF "<Esc> - exit" || fail "legend not on row 25"
 echo "$screen" | sed -n 25p | grep -qF "←↓→" || fail "arrows not drawn as glyphs"
 
+# Alt with a key (Esc and the key in one burst) is not Esc: it opens no exit prompt.
+tm send-keys -t numbrax2 M-x
+tm send-keys -t numbrax2 Right
+wait_for "Files" || fail "the bar is gone"
+sleep 0.3
+tm capture-pane -p -t numbrax2 | grep -q "Exit program" && fail "Alt-x was taken for Esc"
+tm send-keys -t numbrax2 Left
+
 # Ctrl-S is no flow control: after it the screen still follows the keys.
 tm send-keys -t numbrax2 C-s
 tm send-keys -t numbrax2 Enter
