@@ -18,6 +18,7 @@
 #include <clocale>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/cp437.h"
@@ -109,9 +110,23 @@ int cursorShapeCode(int start, int end) {
 }  // namespace
 
 bool Terminal::streamsAreTerminals() {
-  if (::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO)) return true;
-  std::fprintf(stderr, "numbrax2: standard input and output must be a terminal\n");
-  return false;
+  if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
+    std::fprintf(stderr, "numbrax2: standard input and output must be a terminal\n");
+    return false;
+  }
+  // A terminal type without a description would make the terminal library end the
+  // program with a message of its own; say what to do instead.
+  int error = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) {
+    const char* type = std::getenv("TERM");
+    std::fprintf(stderr,
+                 "numbrax2: the terminal type \"%s\" is not known here; set TERM to one that "
+                 "is (for example xterm-256color)\n",
+                 type ? type : "");
+    return false;
+  }
+  del_curterm(cur_term);
+  return true;
 }
 
 Terminal::Terminal(Screen& screen) : screen_(screen) {

@@ -65,4 +65,17 @@ status=$(wait_status)
 [ "$status" = "EXIT=0" ] || fail "exit status after a resize: $status"
 wait_for "ended" || fail "the shell did not go on after a resize"
 tm capture-pane -p -t numbrax2 | grep -q "Exit program" && fail "screen not restored after a resize"
+tm kill-session -t numbrax2
+
+# Without a terminal, or with a terminal type that has no description, the program says
+# why on stderr and ends with status 2, touching nothing.
+"$program" < /dev/null > "$dir/out" 2> "$dir/err"
+[ $? = 2 ] || fail "status without a terminal"
+grep -q "must be a terminal" "$dir/err" || fail "no message without a terminal"
+rm -f "$dir/status"
+tm -f /dev/null new-session -d -s numbrax2 -x 80 -y 25 \
+  "cd '$dir' && TERM=nosuchterm '$program' 2> '$dir/err'; echo \"EXIT=\$?\" > '$dir/status'; sleep 60"
+status=$(wait_status)
+[ "$status" = "EXIT=2" ] || fail "status with an unknown terminal type: $status"
+grep -q '"nosuchterm" is not known' "$dir/err" || fail "no message for an unknown terminal type"
 echo "PASS"
