@@ -65,11 +65,17 @@ template <typename Listed>
 void visitCombinations(const std::string& type, bool evenOnly, const Bounds& low,
                        const Bounds& high, Listed listed) {
   const int step = evenOnly ? 2 : 1;
+  // A range whose low end lies above its high end (only a damaged record has one) holds no
+  // value, so no combination either; the loops around it would still run through every
+  // value of the others without ever reaching the count of visits below.
+  const bool reduction = isReduction(type);
+  for (int k = 1; k <= 4; ++k)
+    if ((!reduction || k == number::leftTop || k == number::leftBottom) && low[k] > high[k]) return;
   long long visits = 0;
   auto usable = [&](int v) { return !evenOnly || v % 2 == 0; };
   auto more = [&] { return ++visits <= visitLimit; };
   using number::leftBottom, number::leftTop, number::rightBottom, number::rightTop;
-  if (isReduction(type)) {
+  if (reduction) {
     for (int a = low[leftTop]; a <= high[leftTop]; a += step)
       for (int b = low[leftBottom]; b <= high[leftBottom]; b += step) {
         if (!more()) return;

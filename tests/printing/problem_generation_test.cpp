@@ -323,3 +323,29 @@ TEST_F(Generation, SettingsWithoutProblemsFillPagesWithoutHangingOrTrapping) {
 }
 
 }  // namespace
+
+namespace {
+
+// A damaged record can hold a range whose low end lies above its high end. Such a range
+// holds no value, so the other ranges, however wide, are not run through.
+TEST_F(Generation, ARangeWithItsEndsSwappedHoldsNoProblems) {
+  struct Case {
+    const char* type;
+    int empty;  // the number whose range is swapped
+  };
+  const Case cases[] = {{"Subtraction", number::rightTop}, {"Addition", number::rightBottom},
+                        {"Division", number::leftBottom}, {"Reduction", number::leftBottom}};
+  for (const Case& c : cases) {
+    for (std::int16_t numbers : {std::int16_t(1), std::int16_t(2)}) {
+      Bounds low{0, -30000, -30000, -30000, -30000}, high{0, 30000, 30000, 30000, 30000};
+      low[c.empty] = 9;
+      high[c.empty] = 1;
+      const ProblemList drawn = generateProblems(random, c.type, numbers, low, high, 101);
+      const ProblemList listed = enumerateProblems(random, c.type, numbers, low, high, 100);
+      EXPECT_EQ(listed.count, 0) << c.type << " " << numbers;
+      EXPECT_EQ(drawn.count, 0) << c.type << " " << numbers;
+    }
+  }
+}
+
+}  // namespace
