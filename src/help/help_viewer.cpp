@@ -37,11 +37,14 @@ void showLines(App& app, const std::vector<std::string>& lines) {
     const std::string& line = lines[i];
     if (line == helpfile::pageEnd) break;
     const int row = boxTop + 1 + int(i);
+    // A help file from elsewhere may hold longer lines; they end at the text area, so they
+    // never run over the box's shadow.
+    auto area = [](const std::string& text) { return text.substr(0, helpfile::lineWidth); };
     if (!line.empty() && line[0] == '@')
-      writeAt(app, row, textColumn, line.size() > 3 ? line.substr(3) : "", digitValue(line, 1),
-              digitValue(line, 2));
+      writeAt(app, row, textColumn, area(line.size() > 3 ? line.substr(3) : ""),
+              digitValue(line, 1), digitValue(line, 2));
     else
-      writeAt(app, row, textColumn, line, colors::black, colors::cyan);
+      writeAt(app, row, textColumn, area(line), colors::black, colors::cyan);
   }
 }
 

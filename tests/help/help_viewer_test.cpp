@@ -397,3 +397,24 @@ TEST(HelpViewer, FailedReadOfAPage) {
 }
 
 }  // namespace
+
+namespace {
+
+// A help file from elsewhere with lines longer than the text area: they end at column 75,
+// leaving the shadow in column 76 and what lies beyond it alone.
+TEST(HelpViewer, LongLinesEndAtTheTextArea) {
+  TestPlatform t;
+  t.writeFile("NUMBRAX2.HLP",
+              helpFile("1", {"1Long lines"}, {{std::string(90, 'x'), "@13" + std::string(90, 'y')}}));
+  t.keys.press(keys::enter).check([&] {
+    EXPECT_EQ(t.text(4, 5, 71), std::string(71, 'x'));
+    EXPECT_EQ(t.text(5, 5, 71), std::string(71, 'y'));
+    EXPECT_EQ(t.cell(4, 76).ch, std::uint8_t(cp437::fullBlock));
+    EXPECT_EQ(t.cell(5, 76).ch, std::uint8_t(cp437::fullBlock));
+    EXPECT_EQ(t.text(4, 77, 4), "    ");
+  });
+  t.keys.press({keys::esc, keys::esc});
+  showHelp(t.app);
+}
+
+}  // namespace
