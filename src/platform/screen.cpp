@@ -16,6 +16,8 @@ void Screen::print(std::string_view bytes) {
   for (char c : bytes) {
     if (row_ >= 1 && row_ <= rows && col_ >= 1 && col_ <= cols)
       cells_[index(row_, col_)] = Cell{std::uint8_t(c), std::uint8_t(fg_), std::uint8_t(bg_)};
+    else
+      ++cut_;
     ++col_;
   }
 }

@@ -52,6 +52,8 @@ class Screen {
   int cursorEnd() const { return cursorEnd_; }
 
   const Cell& cell(int row, int col) const { return cells_[index(row, col)]; }
+  // Bytes written so far that fell outside the grid and were cut.
+  long bytesCut() const { return cut_; }
 
  private:
   static int index(int row, int col) { return (row - 1) * cols + (col - 1); }
@@ -61,4 +63,5 @@ class Screen {
   int row_ = 1, col_ = 1;
   bool cursorVisible_ = false;
   int cursorStart_ = 6, cursorEnd_ = 7;
+  long cut_ = 0;
 };

@@ -37,12 +37,14 @@ ScriptKeyboard& ScriptKeyboard::idle(int polls) {
 }
 
 void ScriptKeyboard::runOut() const {
+  if (endQuietly_) throw ScriptEnded{};
   ADD_FAILURE() << "the program asked for a key after the script ended; the screen:\n"
                 << screenDump(screen_);
   throw ScriptExhausted{};
 }
 
 std::string ScriptKeyboard::next(bool waiting) {
+  ++reads_;
   for (;;) {
     if (script_.empty()) runOut();
     Entry e = script_.front();
@@ -67,6 +69,7 @@ std::string ScriptKeyboard::waitKey() { return next(true); }
 std::string ScriptKeyboard::pollKey() { return next(false); }
 
 std::string ScriptKeyboard::waitKeyFor(int milliseconds) {
+  ++reads_;
   waited_ += milliseconds;
   return "";
 }

@@ -19,6 +19,10 @@ struct KeyShot {
 // failed with the screen printed. Deliberately no std::exception, so no screen catches it.
 struct ScriptExhausted {};
 
+// Thrown instead when the script ran out on a keyboard told to `endQuietly`: the end of a
+// run that is meant to stop wherever the program happens to be, not a failure.
+struct ScriptEnded {};
+
 class ScriptKeyboard : public Keyboard {
  public:
   explicit ScriptKeyboard(const Screen& screen) : screen_(screen) {}
@@ -49,6 +53,12 @@ class ScriptKeyboard : public Keyboard {
   // unexpected failure inside a screen would.
   void failAt(std::size_t n) { failAt_ = n; }
 
+  // Reading past the end of the script then ends the run with ScriptEnded and fails nothing.
+  void endQuietly() { endQuietly_ = true; }
+  // Every read of a key the program made (waits, polls that found nothing, and the read that
+  // found the script ended), so a test can bound how long the program ran.
+  long reads() const { return reads_; }
+
   bool exhausted() const { return script_.empty(); }
   std::size_t left() const { return script_.size(); }
   int flushes() const { return flushes_; }
@@ -70,4 +80,6 @@ class ScriptKeyboard : public Keyboard {
   std::size_t failAt_ = std::size_t(-1);
   int flushes_ = 0;
   long waited_ = 0;
+  long reads_ = 0;
+  bool endQuietly_ = false;
 };
