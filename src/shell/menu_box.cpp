@@ -105,7 +105,10 @@ int menuBox(App& app, int top, int left, const MenuDefinition& menu, const MenuC
     }
 
   auto choosable = [&](int n) { return n >= 1 && n <= count && n != separator; };
-  if (!choosable(currentItem)) currentItem = choosable(1) ? 1 : 2;
+  // A menu whose one item is a separator (a list whose only entry starts with "-") has
+  // nothing to highlight or choose; the keys that leave the box still do.
+  const bool nothingChoosable = count == 1 && separator == 1;
+  if (!choosable(currentItem)) currentItem = choosable(1) || nothingChoosable ? 1 : 2;
   auto resultOf = [&](int n) { return separator && n > separator ? n - 1 : n; };
 
   auto drawItem = [&](int n, bool highlighted) {
@@ -127,7 +130,7 @@ int menuBox(App& app, int top, int left, const MenuDefinition& menu, const MenuC
   auto drawItems = [&] {
     for (int n = 1; n <= count; ++n)
       if (n != separator) drawItem(n, false);
-    drawItem(currentItem, true);
+    if (!nothingChoosable) drawItem(currentItem, true);
   };
   auto step = [&](int direction) {
     do {
@@ -147,6 +150,7 @@ int menuBox(App& app, int top, int left, const MenuDefinition& menu, const MenuC
       if (key.empty()) continue;
       if (key == keys::esc) return menuResult::esc;
       if (mode == MenuBoxMode::ListView) continue;
+      if (nothingChoosable && (key == keys::down || key == keys::up || key == keys::enter)) continue;
       if (key == keys::down) {
         step(+1);
         break;

@@ -425,7 +425,7 @@ class MonkeyTest : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(MonkeyTest, SurvivesRandomKeysOnDamagedFiles) { runMonkey(GetParam(), 3000); }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u, 1961u));
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 1961u, 3979u));
 
 // NUMBRAX2_MONKEY_SEEDS=first,count runs more seeds, for a longer hunt by hand.
 TEST(MonkeyHunt, SeedsFromTheEnvironment) {

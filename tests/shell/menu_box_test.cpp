@@ -103,6 +103,32 @@ TEST(MenuBox, ResultsAndMovement) {
   }
 }
 
+// A list whose only entry starts with "-" (a format named so, say) holds a separator and
+// nothing to choose: moving and Enter do nothing, the keys that leave the box still work.
+TEST(MenuBox, AMenuOfOnlyASeparatorHasNothingToChoose) {
+  const MenuDefinition onlySeparator{"", "", {"-MINUS"}};
+  struct Case {
+    MenuBoxMode mode;
+    std::vector<std::string> keys;
+    int result;
+  };
+  const std::string down = keys::down, up = keys::up;
+  const Case cases[] = {
+      {MenuBoxMode::UpDown, {down, up, keys::enter, "m", keys::esc}, 27},
+      {MenuBoxMode::FullArrows, {down, keys::enter, keys::right}, 77},
+      {MenuBoxMode::ListPaged, {down, up, keys::enter, keys::pgDn}, 81},
+  };
+  for (const Case& c : cases) {
+    TestPlatform t;
+    for (const auto& k : c.keys) t.keys.press(k);
+    Outcome r = run(t, onlySeparator, c.mode, 2);
+    EXPECT_EQ(r.result, c.result);
+    EXPECT_EQ(r.current, 1);
+    EXPECT_TRUE(t.keys.exhausted());
+    EXPECT_EQ(t.colorsAt(6, 12, 1), "13") << "no highlight bar";
+  }
+}
+
 TEST(MenuBox, HotLetterMovesTheHighlightBeforeReturning) {
   TestPlatform t;
   t.keys.press("p");
