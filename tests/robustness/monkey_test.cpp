@@ -298,7 +298,10 @@ bool hiddenOrScratch(const std::string& listing) {
   std::istringstream names(listing);
   std::string name;
   while (names >> name)
-    if (name[0] == '.' || name == "TEMP.DAT") return true;
+    // A replacement is written as "." + the file's name + "." + six random characters; a
+    // name the user typed in the file utility may start with "." too.
+    if ((name[0] == '.' && name.size() > 8 && name[name.size() - 7] == '.') || name == "TEMP.DAT")
+      return true;
   return false;
 }
 
