@@ -43,12 +43,15 @@ bool listMode(MenuBoxMode mode) {
   return mode == MenuBoxMode::ListPaged || mode == MenuBoxMode::ListView;
 }
 
-std::vector<Item> itemsOf(const MenuDefinition& menu) {
+// In the list modes the items are data (the names of saved formats), so an item that
+// starts with "-" is a name like any other, not a separator: a separator there would shift
+// the numbers of the lines below it, and a command would act on the wrong format.
+std::vector<Item> itemsOf(const MenuDefinition& menu, bool separators) {
   std::vector<Item> items;
   for (const std::string& text : menu.items) {
     if (text.empty() || int(items.size()) == maxItems) break;
     Item item;
-    item.separator = text[0] == '-';
+    item.separator = separators && text[0] == '-';
     auto caret = text.find('^');
     if (caret != std::string::npos) {
       item.text = text.substr(0, caret) + text.substr(caret + 1);
@@ -70,7 +73,7 @@ char hotLetterOf(const Item& item) {
 
 int menuBox(App& app, int top, int left, const MenuDefinition& menu, const MenuColors& colors,
             int style, MenuBoxMode mode, int& currentItem) {
-  const std::vector<Item> items = itemsOf(menu);
+  const std::vector<Item> items = itemsOf(menu, !listMode(mode));
   const int count = int(items.size());
   if (count == 0) return menuResult::esc;
 

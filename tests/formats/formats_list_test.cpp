@@ -161,6 +161,20 @@ TEST(FormatsList, DeleteIsWrittenWhenTheListIsLeft) {
   EXPECT_EQ(t.app.formats.tableChanged, TableChange::Clear);
 }
 
+// A name that starts with "-" is listed like any other, so the line chosen below it is
+// the format that is deleted.
+TEST(FormatsList, ANameStartingWithAMinusShiftsNoLine) {
+  TestPlatform t;
+  saveFile(t, {format("-Warm up"), format("Second"), format("Third")});
+  t.keys.press({keys::down, keys::enter, "d"}).check([&] {
+    EXPECT_EQ(trimmed(listLine(t, 1)), "-Warm up              A");
+    EXPECT_NE(t.text(22, 1, 80).find("<Second> will be deleted Y/N"), std::string::npos);
+  });
+  t.keys.press({"y", "y", keys::esc});
+  viewFormatsList(t.app);
+  EXPECT_EQ(t.readFile("NUMBRAX2.DAT"), image({format("-Warm up"), format("Third")}));
+}
+
 TEST(FormatsList, DeletingTheOnlyFormatLeavesAnEmptyList) {
   TestPlatform t;
   saveFile(t, numbered(1));

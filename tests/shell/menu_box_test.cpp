@@ -116,7 +116,6 @@ TEST(MenuBox, AMenuOfOnlyASeparatorHasNothingToChoose) {
   const Case cases[] = {
       {MenuBoxMode::UpDown, {down, up, keys::enter, "m", keys::esc}, 27},
       {MenuBoxMode::FullArrows, {down, keys::enter, keys::right}, 77},
-      {MenuBoxMode::ListPaged, {down, up, keys::enter, keys::pgDn}, 81},
   };
   for (const Case& c : cases) {
     TestPlatform t;
@@ -126,6 +125,24 @@ TEST(MenuBox, AMenuOfOnlyASeparatorHasNothingToChoose) {
     EXPECT_EQ(r.current, 1);
     EXPECT_TRUE(t.keys.exhausted());
     EXPECT_EQ(t.colorsAt(6, 12, 1), "13") << "no highlight bar";
+  }
+}
+
+// In the list modes an item that starts with "-" is data (a format's name), chosen and
+// numbered like every other line.
+TEST(MenuBox, ListItemsStartingWithAMinusAreOrdinaryLines) {
+  const MenuDefinition formats{"", "", {"-MINUS", "Second", "Third"}};
+  for (MenuBoxMode mode : {MenuBoxMode::ListPaged, MenuBoxMode::ListView}) {
+    TestPlatform t;
+    const bool paged = mode == MenuBoxMode::ListPaged;
+    if (paged) t.keys.press({keys::down, keys::down, keys::up, keys::enter});
+    else t.keys.press(keys::esc);
+    Outcome r = run(t, formats, mode);
+    EXPECT_EQ(r.result, paged ? 2 : 27);
+    EXPECT_EQ(t.text(6, 12, 6), "-MINUS") << "shown as its text, not as a line";
+    if (paged) {
+      EXPECT_EQ(t.colorsAt(7, 12, 1), "74") << "Second is highlighted";
+    }
   }
 }
 
