@@ -74,13 +74,7 @@ bool eraseAll(App& app, HeaderTable& table) {
   }
   clearArea(app, 17, 4, 5, 72, black, white);
   writeAt(app, 17, 34, blanks(13), black, white);
-  writeAt(app, 22, 25, "All headers will be deleted Y/N ", black, white);
-  app.screen.showCursor(true);
-  flushKeys(app);
-  const std::string answer = waitForKey(app, {"Y", "N"});
-  app.screen.showCursor(false);
-
-  if (answer == "N") {
+  if (!askYesNoAt(app, 22, 25, "All headers will be deleted Y/N ")) {
     clearMessage(app);
     table.current = 1;
     return true;

@@ -99,12 +99,7 @@ bool save(App& app, CustomPrinterTable& table) {
 // F1. False when the editor must end.
 bool eraseAll(App& app, CustomPrinterTable& table) {
   if (table.current == 1 && trimmed(table.slot[1]) == noNameYet) return true;
-  writeAt(app, 21, 25, "All codes will be deleted Y/N ", black, white);
-  app.screen.showCursor(true);
-  flushKeys(app);
-  const std::string answer = waitForKey(app, {"Y", "N"});
-  app.screen.showCursor(false);
-  if (answer == "N") {
+  if (!askYesNoAt(app, 21, 25, "All codes will be deleted Y/N ")) {
     clearMessage(app);
     return true;
   }

@@ -76,6 +76,15 @@ std::string waitForKey(App& app, std::initializer_list<std::string> wanted) {
 
 bool waitYesNo(App& app) { return waitForKey(app, {"Y", "N"}) == "Y"; }
 
+bool askYesNoAt(App& app, int row, int col, std::string_view question) {
+  writeAt(app, row, col, question, colors::black, colors::white);
+  app.screen.showCursor(true);
+  flushKeys(app);
+  const bool yes = waitYesNo(app);
+  app.screen.showCursor(false);
+  return yes;
+}
+
 std::string numberLead(long value) {
   return value < 0 ? std::to_string(value) : " " + std::to_string(value);
 }

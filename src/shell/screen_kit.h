@@ -28,6 +28,9 @@ void pauseOrKey(App& app, double seconds);
 std::string waitForKey(App& app, std::initializer_list<std::string> wanted);
 // Waits for Y or N in either case; true for Y.
 bool waitYesNo(App& app);
+// A Y/N question on the desktop: `question` in black on white at (row, col) with the
+// cursor shown behind it, waiting keys dropped, then Y or N; the cursor is hidden again.
+bool askYesNoAt(App& app, int row, int col, std::string_view question);
 
 // A number as shown beside text: a blank (or a minus sign), the digits, a blank.
 std::string numberText(long value);
