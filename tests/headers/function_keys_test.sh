@@ -59,11 +59,6 @@ for term in xterm-256color vt220 rxvt linux; do
   wait_for "<Enter> - select" || fail "TERM=$term: Esc did not leave the custom printer editor"
   [ "$(wc -c < "$dir/NUMBRAX2.PRC")" = 140 ] || fail "TERM=$term: the custom printer changed"
 
-  key Escape
-  wait_for "Exit program: Y/N ?" || fail "TERM=$term: no exit prompt"
-  key y
-  status=$(wait_status)
-  [ "$status" = "EXIT=0" ] || fail "TERM=$term: exit status: $status"
-  tm kill-session -t numbrax2
+  leave_program "TERM=$term: "
 done
 echo "PASS"

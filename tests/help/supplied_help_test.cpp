@@ -32,18 +32,27 @@ struct SuppliedHelp {
     out << bytes;
     built = !bytes.empty();
   }
+  // Opens the supplied help file and reads its index; false (the test failed) otherwise.
+  bool open() {
+    EXPECT_TRUE(built) << NUMBRAX2_BUILT_HELP_FILE << " was not built";
+    if (!built) return false;
+    EXPECT_EQ(t.app.files.openSupplied(helpfile::name, file), 0);
+    return file != 0 && readHelpIndex(t.app, file, index);
+  }
+  ~SuppliedHelp() { t.app.files.close(file); }
+
   TestPlatform t;
   bool built = false;
+  FileId file = 0;
+  HelpIndex index;
 };
 
 TEST(SuppliedHelpFile, EveryIndexEntryOpensAPageThatExists) {
   SuppliedHelp s;
-  ASSERT_TRUE(s.built) << NUMBRAX2_BUILT_HELP_FILE << " was not built";
+  ASSERT_TRUE(s.open());
   App& app = s.t.app;
-  FileId file = 0;
-  ASSERT_EQ(app.files.openSupplied(helpfile::name, file), 0);
-  HelpIndex index;
-  ASSERT_TRUE(readHelpIndex(app, file, index));
+  const FileId file = s.file;
+  const HelpIndex& index = s.index;
   ASSERT_GE(index.entries.size(), 10u) << "the index names the program's screens";
   ASSERT_LE(index.entries.size(), std::size_t(helpfile::shownEntries));
 
@@ -63,17 +72,14 @@ TEST(SuppliedHelpFile, EveryIndexEntryOpensAPageThatExists) {
     EXPECT_EQ(lines[0].substr(0, 4), "@13 ") << "a topic opens with its heading";
     EXPECT_NE(lines[0][4], ' ');
   }
-  app.files.close(file);
 }
 
 TEST(SuppliedHelpFile, EveryPageFitsTheBox) {
   SuppliedHelp s;
-  ASSERT_TRUE(s.built) << NUMBRAX2_BUILT_HELP_FILE << " was not built";
+  ASSERT_TRUE(s.open());
   App& app = s.t.app;
-  FileId file = 0;
-  ASSERT_EQ(app.files.openSupplied(helpfile::name, file), 0);
-  HelpIndex index;
-  ASSERT_TRUE(readHelpIndex(app, file, index));
+  const FileId file = s.file;
+  const HelpIndex& index = s.index;
   for (int page = 1; page <= index.pageCount; ++page) {
     SCOPED_TRACE("page " + std::to_string(page));
     std::vector<std::string> lines;
@@ -88,7 +94,6 @@ TEST(SuppliedHelpFile, EveryPageFitsTheBox) {
       EXPECT_EQ(shown, std::size_t(helpfile::boxInside)) << "line " << i + 1;
     }
   }
-  app.files.close(file);
 }
 
 // The texts that the help quotes from the program's screens stand in it word for word, so
@@ -96,12 +101,10 @@ TEST(SuppliedHelpFile, EveryPageFitsTheBox) {
 // the end of a line: the lines are read joined by one blank.
 TEST(SuppliedHelpFile, QuotesTheScreensWordForWord) {
   SuppliedHelp s;
-  ASSERT_TRUE(s.built) << NUMBRAX2_BUILT_HELP_FILE << " was not built";
+  ASSERT_TRUE(s.open());
   App& app = s.t.app;
-  FileId file = 0;
-  ASSERT_EQ(app.files.openSupplied(helpfile::name, file), 0);
-  HelpIndex index;
-  ASSERT_TRUE(readHelpIndex(app, file, index));
+  const FileId file = s.file;
+  const HelpIndex& index = s.index;
   std::string text;
   for (int page = 1; page <= index.pageCount; ++page) {
     std::vector<std::string> lines;
@@ -113,7 +116,6 @@ TEST(SuppliedHelpFile, QuotesTheScreensWordForWord) {
       if (!line.empty()) text += line + " ";
     }
   }
-  app.files.close(file);
 
   const char* const screenTexts[] = {
       "Exit program: Y/N ? ",
@@ -143,12 +145,10 @@ TEST(SuppliedHelpFile, QuotesTheScreensWordForWord) {
 // Opens each topic from the Help Index and pages through the whole file from it.
 TEST(SuppliedHelpFile, ViewerShowsEveryTopicAndPagesThroughAll) {
   SuppliedHelp s;
-  ASSERT_TRUE(s.built) << NUMBRAX2_BUILT_HELP_FILE << " was not built";
+  ASSERT_TRUE(s.open());
   TestPlatform& t = s.t;
-  FileId file = 0;
-  ASSERT_EQ(t.app.files.openSupplied(helpfile::name, file), 0);
-  HelpIndex index;
-  ASSERT_TRUE(readHelpIndex(t.app, file, index));
+  const FileId file = s.file;
+  const HelpIndex& index = s.index;
   std::vector<std::string> firstLines;
   for (const HelpEntry& entry : index.entries) {
     std::vector<std::string> lines;

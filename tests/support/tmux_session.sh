@@ -51,3 +51,15 @@ wait_status() {
 
 # The process id of the program in the pane.
 program_pid() { pgrep -P "$(tm display -p -t numbrax2 '#{pane_pid}')" -f "$program" | head -1; }
+
+# Leaves the program from the main menu bar with Esc and Y and checks status 0; the pane
+# is then closed. $1 is put in front of failure messages.
+leave_program() {
+  tm send-keys -t numbrax2 Escape
+  wait_for "Exit program: Y/N ?" || fail "${1}no exit prompt"
+  tm send-keys -t numbrax2 y
+  local status
+  status=$(wait_status)
+  [ "$status" = "EXIT=0" ] || fail "${1}exit status: $status"
+  tm kill-session -t numbrax2
+}

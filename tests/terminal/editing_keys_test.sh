@@ -40,11 +40,6 @@ for term in xterm-256color rxvt vt220 screen; do
   wait_for "<Filename.ext>" || fail "TERM=$term: the keypad's Enter did not act as Enter"
   key Escape
   wait_for "<Enter> - select" || fail "TERM=$term: Esc did not leave the editor"
-  key Escape
-  wait_for "Exit program: Y/N ?" || fail "TERM=$term: no exit prompt"
-  key y
-  status=$(wait_status)
-  [ "$status" = "EXIT=0" ] || fail "TERM=$term: exit status: $status"
-  tm kill-session -t numbrax2
+  leave_program "TERM=$term: "
 done
 echo "PASS"
