@@ -81,6 +81,24 @@ TEST(Calendar, ShowsTheMonthInItsBox) {
   EXPECT_TRUE(t.keys.exhausted());
 }
 
+TEST(Calendar, EveryMonthsTitleIsNamedInFullAndCentred) {
+  const char* const names[] = {"January", "February", "March",     "April",   "May",      "June",
+                               "July",    "August",   "September", "October", "November", "December"};
+  for (int month = 1; month <= 12; ++month) {
+    TestPlatform t;
+    const std::string title = std::string(names[month - 1]) + " 2027";
+    // Centred in the box's 39 columns from column 20; an odd length rounds to the left.
+    const int column = 20 + (39 - int(title.size())) / 2;
+    t.keys.check([&] {
+      EXPECT_EQ(t.text(8, column, int(title.size())), title);
+      EXPECT_EQ(t.text(8, column - 1, 1), " ");
+      EXPECT_EQ(t.text(8, column + int(title.size()), 1), " ");
+    });
+    t.keys.press(keys::esc);
+    showCalendar(t.app, 2027, month, "  1");
+  }
+}
+
 TEST(Calendar, TodayIsHighlighted) {
   TestPlatform t;
   t.keys.check([&] {

@@ -258,6 +258,33 @@ TEST(FileUtility, ATypedNameIsCopiedAsTyped) {
   EXPECT_EQ(t.readFile("A:LESSON.TXT"), "fractions");
 }
 
+TEST(FileUtility, TheDriveQuestionIsCentredForNamesOfEveryLength) {
+  struct Case {
+    int operation;
+    std::string name, question;
+  };
+  const Case cases[] = {
+      {1, "A.TXT", "Load A.TXT from which drive ?"},          // 13 letters counted: odd
+      {1, "AB.TXT", "Load AB.TXT from which drive ?"},        // 14: even
+      {2, "A.TXT", "Backup A.TXT to which drive ?"},          // 13
+      {2, "LESSON.TX", "Backup LESSON.TX to which drive ?"},  // 17
+  };
+  for (const Case& c : cases) {
+    TestPlatform t;
+    t.makeDrive('A');
+    t.writeFile("A:" + c.name, "x");
+    t.writeFile(c.name, "x");
+    const int counted = int(c.question.size()) - 16;  // without the blanks and " which drive ?"
+    const int column = 10 + (44 - counted) / 2;
+    t.keys.press("u").press(keys::ctrlBackspace).type(c.name).press(keys::enter).check([&] {
+      EXPECT_EQ(t.text(15, column, int(c.question.size())), c.question) << c.name;
+      EXPECT_EQ(t.text(15, column - 1, 1), " ") << c.name;
+    });
+    t.keys.press(keys::esc);
+    fileUtility(t.app, c.operation);
+  }
+}
+
 TEST(FileUtility, TheFormatsTableFollowsALoadedFormatsFile) {
   TestPlatform t;
   t.makeDrive('A');

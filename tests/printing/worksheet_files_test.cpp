@@ -3,6 +3,7 @@
 // lines except for the three ways in which the printer differs from a file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -113,6 +114,15 @@ TEST(WorksheetFiles, MatchTheExpectedFilesByteForByte) {
     const std::string expected = expectedFile(g.name);
     if (actual != expected) keepActual(g.name, actual);
     EXPECT_FALSE(expected.empty()) << g.name << ": expected file missing";
+    // Line by line, so that a failure shows the first line that differs.
+    const std::vector<std::string> got = splitCrlf(actual), want = splitCrlf(expected);
+    EXPECT_EQ(got.size(), want.size()) << g.name << ": lines";
+    for (std::size_t i = 0; i < std::min(got.size(), want.size()); ++i)
+      if (got[i] != want[i]) {
+        EXPECT_EQ(got[i], want[i]) << g.name << ": line " << i + 1;
+        break;
+      }
+    EXPECT_EQ(actual.size(), expected.size()) << g.name << ": bytes";
     EXPECT_TRUE(actual == expected) << g.name << ": differs from its expected file";
   }
 }

@@ -64,6 +64,7 @@ TEST_P(CorrectablePrompt, NamesTheProblemAndFillsRow25) {
   EXPECT_EQ(t.colorsAt(25, 1, 18), colorRun("71", 18));
   EXPECT_EQ(t.colorsAt(25, 19, int(c.message.size())), colorRun("74", int(c.message.size())));
   EXPECT_EQ(t.colorsAt(25, messageEnd + 1, 80 - messageEnd), colorRun("71", 80 - messageEnd));
+  EXPECT_EQ(t.screen.bytesCut(), 0) << "a blank too many would fall past column 80";
   EXPECT_EQ(t.app.abortFlag, 1);
 }
 
@@ -91,6 +92,7 @@ TEST(ErrorRecovery, AnyKeyButEscRetriesAndShowsPleaseWait) {
     EXPECT_EQ(t.text(25, 1, 80), std::string(34, ' ') + "PLEASE WAIT" + std::string(35, ' '));
     EXPECT_EQ(t.colorsAt(25, 1, 80), colorRun("13", 80));
     EXPECT_EQ(t.text(25, 35, 11), "PLEASE WAIT");
+    EXPECT_EQ(t.screen.bytesCut(), 0) << "the bar ends at column 80";
   }
 }
 
@@ -114,6 +116,7 @@ TEST_P(CorrectableList, DecidesBetweenTheRetryAndTheEscOnlyPrompt) {
   if (c.correctable) {
     EXPECT_EQ(r, Recovery::Retry);
     EXPECT_EQ(t.text(25, 35, 11), "PLEASE WAIT");
+    EXPECT_EQ(t.screen.bytesCut(), 0) << "the bar ends at column 80";
   } else {
     EXPECT_EQ(r, Recovery::Abandon);
     EXPECT_EQ(t.text(25, 22, 36), " AN UNANTICIPATED ERROR HAS OCCURRED");
@@ -144,6 +147,7 @@ TEST(ErrorRecovery, CopyOntoItselfHasItsOwnEscOnlyPromptInTheFileUtilities) {
   EXPECT_EQ(t.colorsAt(25, 1, 21), colorRun("71", 21));
   EXPECT_EQ(t.colorsAt(25, 22, 41), colorRun("74", 41));
   EXPECT_EQ(t.colorsAt(25, 63, 18), colorRun("71", 18));
+  EXPECT_EQ(t.screen.bytesCut(), 0) << "a blank too many would fall past column 80";
   EXPECT_EQ(t.app.abortFlag, 1);
 }
 
@@ -173,6 +177,7 @@ TEST_P(UnexpectedPrompt, ShowsTheNumberIgnoresAllButEscAndFillsRow25) {
   EXPECT_EQ(t.colorsAt(25, 1, 21), colorRun("71", 21));
   EXPECT_EQ(t.colorsAt(25, 22, red), colorRun("74", red));
   EXPECT_EQ(t.colorsAt(25, 22 + red, tail), colorRun("71", tail));
+  EXPECT_EQ(t.screen.bytesCut(), 0) << "a blank too many would fall past column 80";
   EXPECT_EQ(t.app.abortFlag, c.flagAfter);
 }
 

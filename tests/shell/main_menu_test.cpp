@@ -41,6 +41,13 @@ TEST(TitleClock, DateHasNoLeadingZero) {
   EXPECT_EQ(titleDate({1, 21, 1999}), "January 21 1999");
 }
 
+TEST(TitleClock, EveryMonthIsNamedInFull) {
+  const char* const names[] = {"January", "February", "March",     "April",   "May",      "June",
+                               "July",    "August",   "September", "October", "November", "December"};
+  for (int month = 1; month <= 12; ++month)
+    EXPECT_EQ(titleDate({month, 1, 2027}), std::string(names[month - 1]) + " 1 2027");
+}
+
 TEST(MainMenu, StartScreenTitleBarLegendAndClock) {
   TestPlatform t;
   t.clock.setTime(12, 30);
