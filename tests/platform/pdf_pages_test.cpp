@@ -509,11 +509,10 @@ TEST_F(PdfWithoutTheFontTest, NoFontsAtAllIsDeviceUnavailableAndNoPdf) {
 // Sans (not monospaced) nor a monospaced font of another family with every glyph (here
 // DejaVu Sans Mono itself, given another family name as fontconfig scans it) is the font.
 TEST_F(PdfWithoutTheFontTest, ASubstituteOfAnotherFamilyIsNotTheFont) {
-  int status = 0;
-  const std::string sans = run({"fc-match", "-f", "%{file}", "DejaVu Sans:style=Book"}, status);
-  const std::string mono = run({"fc-match", "-f", "%{file}", "DejaVu Sans Mono:style=Book"}, status);
-  ASSERT_NE(mono.find("DejaVuSansMono.ttf"), std::string::npos) << mono;
-  ASSERT_NE(sans.find("DejaVuSans.ttf"), std::string::npos) << sans;
+  // Where fonts-dejavu-core puts them.
+  const std::string sans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  const std::string mono = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+  ASSERT_TRUE(fs::exists(sans) && fs::exists(mono)) << "fonts-dejavu-core is not installed";
   const auto folderWith = [&](const std::string& name, const std::string& font) {
     const fs::path folder = dir_ / name;
     fs::create_directories(folder);
