@@ -505,32 +505,44 @@ TEST_F(PdfWithoutTheFontTest, NoFontsAtAllIsDeviceUnavailableAndNoPdf) {
   EXPECT_FALSE(wrote);
 }
 
-// Fontconfig answers the nearest font it has when the family is missing. Neither DejaVu
-// Sans (not monospaced) nor a monospaced font of another family with every glyph (here
-// DejaVu Sans Mono itself, given another family name as fontconfig scans it) is the font.
-TEST_F(PdfWithoutTheFontTest, ASubstituteOfAnotherFamilyIsNotTheFont) {
+// Fontconfig answers the nearest font it has when the family is missing, and a font's
+// family is what its file (or the configuration) says. Only a monospaced font of the
+// family is the font: each case is one folder of fonts, and an optional renaming of a
+// family as fontconfig scans the folder.
+TEST_F(PdfWithoutTheFontTest, OnlyAMonospacedFontOfTheFamilyIsTheFont) {
   // Where fonts-dejavu-core puts them.
   const std::string sans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   const std::string mono = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
   ASSERT_TRUE(fs::exists(sans) && fs::exists(mono)) << "fonts-dejavu-core is not installed";
-  const auto folderWith = [&](const std::string& name, const std::string& font) {
-    const fs::path folder = dir_ / name;
-    fs::create_directories(folder);
-    fs::copy_file(font, folder / fs::path(font).filename());
-    return "<dir>" + folder.string() + "</dir>\n";
+  struct Case {
+    const char* name;
+    std::string font;
+    const char *family, *renamedTo;  // none when null
+    int code;
   };
-  const std::string renamed =
-      "<match target=\"scan\"><test name=\"family\"><string>DejaVu Sans Mono</string></test>"
-      "<edit name=\"family\" mode=\"assign\"><string>Other Mono</string></edit></match>\n";
-  bool wrote = true;
-  EXPECT_EQ(renderUnder(folderWith("sans", sans), wrote), ioerr::deviceUnavailable);
-  EXPECT_FALSE(wrote);
-  wrote = true;
-  EXPECT_EQ(renderUnder(folderWith("renamed", mono) + renamed, wrote), ioerr::deviceUnavailable);
-  EXPECT_FALSE(wrote);
-  // The font itself, found the same way, renders.
-  EXPECT_EQ(renderUnder(folderWith("mono", mono), wrote), ioerr::ok);
-  EXPECT_TRUE(wrote);
+  const Case cases[] = {
+      {"DejaVu Sans in its place", sans, nullptr, nullptr, ioerr::deviceUnavailable},
+      {"a monospaced font with every glyph, of another family", mono, "DejaVu Sans Mono",
+       "Other Mono", ioerr::deviceUnavailable},
+      {"a font of the family that is not monospaced", sans, "DejaVu Sans", "DejaVu Sans Mono",
+       ioerr::deviceUnavailable},
+      {"the font itself", mono, nullptr, nullptr, ioerr::ok},
+  };
+  int folder = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path fonts = dir_ / ("fonts" + std::to_string(++folder));
+    fs::create_directories(fonts);
+    fs::copy_file(c.font, fonts / fs::path(c.font).filename());
+    std::string config = "<dir>" + fonts.string() + "</dir>\n";
+    if (c.family)
+      config += std::string("<match target=\"scan\"><test name=\"family\"><string>") + c.family +
+                "</string></test><edit name=\"family\" mode=\"assign\"><string>" + c.renamedTo +
+                "</string></edit></match>\n";
+    bool wrote = c.code != ioerr::ok;
+    EXPECT_EQ(renderUnder(config, wrote), c.code);
+    EXPECT_EQ(wrote, c.code == ioerr::ok);
+  }
 }
 
 }  // namespace
