@@ -181,11 +181,11 @@ class RenderedPdf {
     EXPECT_EQ(lines.size(), written.size())
         << "lines of words against lines of text, page " << page;
     PageText result;
-    auto text = written.begin();
+    auto next = written.begin();
     for (int line : lines) {
-      if (text == written.end() || line < 0 || line > 200) break;
+      if (next == written.end() || line < 0 || line > 200) break;
       if (result.size() <= std::size_t(line)) result.resize(std::size_t(line) + 1);
-      result[std::size_t(line)] = *text++;
+      result[std::size_t(line)] = *next++;
     }
     return trimmedPage(result);
   }
