@@ -11,7 +11,7 @@ PACKAGES := cmake ninja-build g++ make libncurses-dev libcups2-dev scdoc gzip dp
 # What the tests need in addition.
 TEST_PACKAGES := libgtest-dev libgmock-dev tmux cups cups-client man-db desktop-file-utils lintian
 
-.PHONY: all deps test-deps configure build run test dist-build install deb clean
+.PHONY: all deps dist-deps configure build run test dist-build install deb clean
 
 all: build
 
@@ -27,13 +27,15 @@ define install_missing
 	fi
 endef
 
+# Everything, for the developers' build with its tests.
 deps:
-	$(call install_missing,$(PACKAGES))
-
-test-deps:
 	$(call install_missing,$(PACKAGES) $(TEST_PACKAGES))
 
-configure: test-deps
+# The program alone.
+dist-deps:
+	$(call install_missing,$(PACKAGES))
+
+configure: deps
 	cmake -S . -B $(BUILD) -G Ninja
 
 build: configure
@@ -46,12 +48,13 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $$(nproc)
 
 # The program alone, without the tests and what they need.
-dist-build: deps
+dist-build: dist-deps
 	cmake -S . -B $(DIST) -G Ninja -DCMAKE_BUILD_TYPE=Release -DNUMBRAX2_BUILD_TESTS=OFF
 	cmake --build $(DIST)
 
+# Through sudo when the prefix is not the user's to write (as /usr/local).
 install: dist-build
-	cmake --install $(DIST) --prefix $(PREFIX)
+	$$([ -w "$(PREFIX)" ] || [ ! -e "$(PREFIX)" ] || echo $(SUDO)) cmake --install $(DIST) --prefix $(PREFIX)
 
 deb: dist-build
 	rm -f $(DIST)/numbrax2_*.deb

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package, made by CPack from the built program as `make deb` makes it: its
-# name, fields and file list, lintian without errors, and the package unpacked into a
-# scratch root runs from there in tmux and finds its supplied files.
+# name, fields and file list (the same as make install's), lintian without errors, and
+# the package unpacked into a scratch root runs from there in tmux and finds its
+# supplied files.
 set -u
 . "$(dirname "$0")/../support/tmux_session.sh" "$1"
 build=$(dirname "$program")
@@ -45,6 +46,12 @@ dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $1, $2, $6 }' | sort >"$dir/listed"
 diff "$dir/expected" "$dir/listed" >"$dir/diff" || fail "file list: $(cat "$dir/diff")"
 dpkg-deb -c "$deb" | awk '$1 ~ /^d/ && $1 != "drwxr-xr-x" { bad = 1 } END { exit bad }' ||
   fail "a folder with other modes than drwxr-xr-x"
+# make install installs the same files under its prefix.
+cmake --install "$build" --prefix "$dir/prefix" >"$dir/install.log" 2>&1 ||
+  fail "cmake --install failed: $(cat "$dir/install.log")"
+(cd "$dir/prefix" && find . -type f | sed 's|^\./|./usr/|' | sort) >"$dir/installed"
+awk '{ print $3 }' "$dir/expected" | sort | diff - "$dir/installed" >"$dir/diff" ||
+  fail "make install's files: $(cat "$dir/diff")"
 
 # lintian: no errors (as root it warns that it runs as root).
 lintian --tag-display-limit 0 "$deb" >"$dir/lintian.log" 2>&1
