@@ -47,9 +47,13 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $$(nproc)
 
-# The program alone, without the tests and what they need.
+# The program alone, without the tests and what they need, with Debian's build flags
+# (optimised, hardened) as Debian's own packages use them.
+BUILDFLAGS := DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 dist-build: dist-deps
-	cmake -S . -B $(DIST) -G Ninja -DCMAKE_BUILD_TYPE=Release -DNUMBRAX2_BUILD_TESTS=OFF
+	cmake -S . -B $(DIST) -G Ninja -DCMAKE_BUILD_TYPE=None -DNUMBRAX2_BUILD_TESTS=OFF \
+	  -DCMAKE_CXX_FLAGS="$$($(BUILDFLAGS) CXXFLAGS) $$($(BUILDFLAGS) CPPFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$($(BUILDFLAGS) LDFLAGS)"
 	cmake --build $(DIST)
 
 # Through sudo when the prefix is not the user's to write (as /usr/local).
