@@ -7,7 +7,7 @@ set -u
 . "$(dirname "$0")/../support/tmux_session.sh" "$1"
 build=$(dirname "$program")
 source_dir=$(readlink -f "$(dirname "$0")/../..")
-for tool in cpack dpkg-deb dpkg-shlibdeps lintian; do
+for tool in cpack dpkg-deb dpkg-shlibdeps lintian file; do
   command -v $tool >/dev/null || fail "$tool is not installed"
 done
 version=$(sed -n 's/^project(numbrax2 VERSION \([0-9.]*\) .*/\1/p' "$source_dir/CMakeLists.txt")

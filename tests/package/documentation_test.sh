@@ -7,15 +7,17 @@ program=$(readlink -f "$1")
 source_dir=$(readlink -f "$(dirname "$0")/../..")
 page="$(dirname "$program")/doc/numbrax2.1"
 fail() { echo "FAIL: $*"; exit 1; }
-for tool in man desktop-file-validate; do
+for tool in man groff desktop-file-validate; do
   command -v $tool >/dev/null || fail "$tool is not installed"
 done
 
 [ -s "$page" ] || fail "the build made no manual page at $page"
 [ -s "$page.gz" ] || fail "the build made no compressed manual page"
 cmp -s "$page" <(gzip -dc "$page.gz") || fail "the compressed manual page is another page"
-warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings=all -l "$page" 2>&1 >/dev/null)
 [ -z "$warnings" ] || fail "man --warnings: $warnings"
+warnings=$(groff -ww -man -z "$page" 2>&1)
+[ -z "$warnings" ] || fail "groff -ww: $warnings"
 text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null)
 for section in NAME SYNOPSIS DESCRIPTION OPTIONS ENVIRONMENT FILES "EXIT STATUS" EXAMPLES; do
   grep -qx "$section" <<<"$text" || fail "the manual page has no $section"
