@@ -13,10 +13,3 @@ add_custom_command(
   VERBATIM)
 add_custom_target(numbrax2_help_file ALL DEPENDS ${NUMBRAX2_HELP_FILE})
 add_dependencies(numbrax2 numbrax2_help_file)
-
-# The tests read the built help file through the viewer's own reader.
-set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/help/supplied_help_test.cpp
-  PROPERTIES COMPILE_DEFINITIONS "NUMBRAX2_BUILT_HELP_FILE=\"${NUMBRAX2_HELP_FILE}\"")
-cmake_language(DEFER CALL add_dependencies numbrax2_tests numbrax2_help_file)
-set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/help/help_journey_test.cpp
-  PROPERTIES COMPILE_DEFINITIONS "NUMBRAX2_BUILT_HELP_FILE=\"${NUMBRAX2_HELP_FILE}\"")

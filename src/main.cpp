@@ -2,8 +2,10 @@
 #include <unistd.h>
 
 #include <ctime>
+#include <optional>
 
 #include "platform/clock.h"
+#include "platform/command_line.h"
 #include "platform/posix_files.h"
 #include "platform/random.h"
 #include "platform/screen.h"
@@ -12,7 +14,9 @@
 #include "program.h"
 #include "shell/main_menu.h"
 
-int main() {
+int main(int argc, char** argv) {
+  // --help, --version, a wrong option or a folder that cannot be entered end here.
+  if (std::optional<int> ended = handleCommandLine(argc, argv)) return *ended;
   if (!Terminal::streamsAreTerminals()) return 2;
   Screen screen;
   SystemClock clock;

@@ -8,6 +8,7 @@
 #include "shell/error_recovery.h"
 #include "shell/menu_box.h"
 #include "shell/screen_kit.h"
+#include "version.h"
 
 namespace {
 
@@ -172,7 +173,7 @@ void mainMenu(App& app) {
   s.color(colors::blue, colors::white);
   s.clear();
   fillRow(app, 1, colors::cyan, colors::blue);
-  writeAt(app, 1, 31, " NUMBRAX 2 v2.5 ", colors::cyan, colors::blue);
+  writeAt(app, 1, 31, " NUMBRAX 2 v" NUMBRAX2_VERSION " ", colors::cyan, colors::blue);
   fillRow(app, 2, colors::black, colors::cyan);
 
   int selected = worksheets;

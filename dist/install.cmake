@@ -1,0 +1,76 @@
+# What `make install` and the Debian package hold: the program, its supplied data files,
+# the manual page, the desktop entry and its icon, the README and the copyright file.
+include(GNUInstallDirs)
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+# The manual page numbrax2(1), from its readable source doc/numbrax2.1.scd (scdoc), and
+# compressed as Debian's policy asks.
+find_program(NUMBRAX2_SCDOC scdoc REQUIRED)
+find_program(NUMBRAX2_GZIP gzip REQUIRED)
+set(NUMBRAX2_MAN_DIR ${CMAKE_BINARY_DIR}/doc)
+set(NUMBRAX2_MAN_PAGE ${NUMBRAX2_MAN_DIR}/numbrax2.1)
+configure_file(${CMAKE_SOURCE_DIR}/doc/numbrax2.1.scd ${NUMBRAX2_MAN_DIR}/numbrax2.1.scd @ONLY)
+add_custom_command(
+  OUTPUT ${NUMBRAX2_MAN_PAGE} ${NUMBRAX2_MAN_PAGE}.gz
+  COMMAND sh -c "'${NUMBRAX2_SCDOC}' < numbrax2.1.scd > numbrax2.1"
+  COMMAND sh -c "'${NUMBRAX2_GZIP}' -9 -n -c numbrax2.1 > numbrax2.1.gz"
+  WORKING_DIRECTORY ${NUMBRAX2_MAN_DIR}
+  DEPENDS ${NUMBRAX2_MAN_DIR}/numbrax2.1.scd
+  COMMENT "Making the manual page numbrax2(1)"
+  VERBATIM)
+add_custom_target(numbrax2_man_page ALL DEPENDS ${NUMBRAX2_MAN_PAGE}.gz)
+
+# The package's changelog, compressed as the manual page.
+set(NUMBRAX2_CHANGELOG ${CMAKE_BINARY_DIR}/dist/changelog)
+configure_file(${CMAKE_SOURCE_DIR}/dist/changelog ${NUMBRAX2_CHANGELOG} @ONLY)
+add_custom_command(
+  OUTPUT ${NUMBRAX2_CHANGELOG}.gz
+  COMMAND sh -c "'${NUMBRAX2_GZIP}' -9 -n -c changelog > changelog.gz"
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/dist
+  DEPENDS ${NUMBRAX2_CHANGELOG}
+  VERBATIM)
+add_custom_target(numbrax2_changelog ALL DEPENDS ${NUMBRAX2_CHANGELOG}.gz)
+
+install(TARGETS numbrax2 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ${NUMBRAX2_DATA_DIR} DESTINATION ${CMAKE_INSTALL_DATADIR})
+install(FILES ${NUMBRAX2_MAN_PAGE}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_SOURCE_DIR}/dist/numbrax2.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/dist/numbrax2.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/dist/copyright
+              ${NUMBRAX2_CHANGELOG}.gz
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The Debian package numbrax2_<version>_<architecture>.deb (`make deb`). Its Depends are
+# the shared libraries the binary links (dpkg-shlibdeps: libc6, libncursesw6, libtinfo6,
+# libcups2, ...) and the font the PDF output uses. The program talks to a CUPS scheduler
+# through libcups alone and runs no CUPS command, so cups-client is no dependency; a
+# local scheduler is recommended, since one elsewhere (CUPS_SERVER) serves as well and
+# a device or file printer needs none.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME numbrax2)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "NUMBRAX 2 developers")
+set(CPACK_PACKAGE_CONTACT ${NUMBRAX2_MAINTAINER})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "worksheets of fraction exercises for teachers")
+set(CPACK_PACKAGE_DESCRIPTION
+    "NUMBRAX 2 makes printed worksheets of fraction exercises: addition,
+subtraction, multiplication, division, a mix of them, comparison and
+reduction, with their answer sheets, to the printer or to a text file.
+It keeps named worksheet formats, printer set-ups and page headers, and
+has a calendar and a help viewer.
+.
+It is a full-screen, menu-driven program for a terminal of 80 by 25.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${NUMBRAX2_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+include(CPack)

@@ -1,0 +1,176 @@
+#include "platform/command_line.h"
+
+#include <getopt.h>
+#include <limits.h>
+#include <pwd.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/posix_files.h"
+#include "version.h"
+
+namespace {
+
+constexpr const char* programName = "numbrax2";
+constexpr int ownFolderOption = 256;  // a long option without a short form
+
+const option longOptions[] = {
+    {"directory", required_argument, nullptr, 'C'},
+    {"own-folder", no_argument, nullptr, ownFolderOption},
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},
+    {nullptr, 0, nullptr, 0},
+};
+
+CommandLine usageError(std::string message) {
+  CommandLine line;
+  line.action = CommandLine::Action::usageError;
+  line.error = std::move(message);
+  return line;
+}
+
+std::string homeFolder() {
+  if (const char* home = std::getenv("HOME"); home && *home) return home;
+  if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir) return user->pw_dir;
+  return "";
+}
+
+// The installed folder as the user would type it ("/usr/share/numbrax2", not
+// "/usr/bin/../share/numbrax2").
+std::string tidyPath(const std::string& path) {
+  char resolved[PATH_MAX];
+  if (::realpath(path.c_str(), resolved)) return resolved;
+  return path;
+}
+
+std::string systemError(const std::string& what, const std::string& path) {
+  return what + " '" + path + "': " + std::strerror(errno);
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string>& args) {
+  // getopt_long permutes its array, so it works on a copy; its messages name the program
+  // by its plain name, wherever it was started from.
+  std::vector<std::string> words = args;
+  if (words.empty()) words.emplace_back();
+  words[0] = programName;
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  int argc = int(words.size());
+
+  CommandLine line;
+  bool wantHelp = false, wantVersion = false, bad = false;
+  optind = 0;  // start afresh: glibc then also forgets an earlier scan
+  opterr = 1;
+  for (int option; (option = getopt_long(argc, argv.data(), "C:hV", longOptions, nullptr)) != -1;) {
+    switch (option) {
+      case 'C': line.directory = optarg; break;
+      case ownFolderOption: line.ownFolder = true; break;
+      case 'h': wantHelp = true; break;
+      case 'V': wantVersion = true; break;
+      default: bad = true; break;  // getopt_long has said what is wrong
+    }
+  }
+  if (bad) return usageError("");
+  if (optind < argc) return usageError(std::string("unexpected argument '") + argv[optind] + "'");
+  if (wantHelp) {
+    line.action = CommandLine::Action::help;
+  } else if (wantVersion) {
+    line.action = CommandLine::Action::version;
+  } else if (line.ownFolder && line.directory) {
+    return usageError("--own-folder and --directory choose two folders; give one of them");
+  }
+  return line;
+}
+
+std::string usageText(const std::string& suppliedDir) {
+  return std::string("Usage: ") + programName + " [OPTION]...\n" +
+         "Make printed worksheets of fraction exercises with their answer sheets, for the\n"
+         "printer or a text file, from full-screen menus in a terminal of 80 by 25.\n"
+         "\n"
+         "  -C, --directory=DIR  work in DIR instead of the current directory\n"
+         "      --own-folder     work in the folder " + ownFolderName + " in the home folder,\n"
+         "                       made at the first start (the desktop menu's entry)\n"
+         "  -h, --help           show this help and end\n"
+         "  -V, --version        show the version and end\n"
+         "\n"
+         "Environment:\n"
+         "  NUMBRAX2_PRINTER         where printing goes: a device or file when the value\n"
+         "                           holds a \"/\", else a CUPS destination; unset, the\n"
+         "                           CUPS default destination (LPDEST, PRINTER)\n"
+         "  NUMBRAX2_PRINTER_FORMAT  \"text\" sends CUPS jobs as plain text, not raw\n"
+         "  NUMBRAX2_DRIVE_A to _K   the folders of drives A: to K: (default\n"
+         "                           $XDG_DATA_HOME/numbrax2/drives/A and so on)\n"
+         "\n"
+         "Files: the formats (NUMBRAX2.DAT), headers (NUMBRAX2.HDR), installed printer\n"
+         "(NUMBRAX2.PRN) and custom printer (NUMBRAX2.PRC) are kept in the folder the\n"
+         "program works in. The supplied printer database (NUMBRAX2.PDB) and help text\n"
+         "(NUMBRAX2.HLP) are read from that folder if they are there, else from\n" +
+         tidyPath(suppliedDir) + ".\n"
+         "\n"
+         "Standard input and output must be a terminal. See numbrax2(1).\n";
+}
+
+std::string versionText() {
+  return std::string(programName) + " " + NUMBRAX2_VERSION + "\n" + NUMBRAX2_COPYRIGHT + "\n";
+}
+
+std::string ownFolderPath(const std::string& home, std::string& message) {
+  message.clear();
+  if (home.empty()) {
+    message = "cannot find the home folder (HOME is not set)";
+    return "";
+  }
+  std::string path = home + (home.back() == '/' ? "" : "/") + ownFolderName;
+  if (::mkdir(path.c_str(), 0777) != 0 && errno != EEXIST) {
+    message = systemError("cannot make the folder", path);
+    return "";
+  }
+  return path;
+}
+
+std::string enterWorkFolder(const CommandLine& line) {
+  std::string folder;
+  if (line.ownFolder) {
+    std::string message;
+    folder = ownFolderPath(homeFolder(), message);
+    if (folder.empty()) return message;
+  } else if (line.directory) {
+    folder = *line.directory;
+  } else {
+    return "";
+  }
+  if (::chdir(folder.c_str()) != 0) return systemError("cannot work in the folder", folder);
+  return "";
+}
+
+std::optional<int> handleCommandLine(int argc, char** argv) {
+  CommandLine line = parseCommandLine(std::vector<std::string>(argv, argv + argc));
+  std::string supplied = systemDiskLayout().suppliedDir;
+  switch (line.action) {
+    case CommandLine::Action::help:
+      std::fputs(usageText(supplied).c_str(), stdout);
+      return std::fflush(stdout) == 0 ? 0 : 1;
+    case CommandLine::Action::version:
+      std::fputs(versionText().c_str(), stdout);
+      return std::fflush(stdout) == 0 ? 0 : 1;
+    case CommandLine::Action::usageError:
+      if (!line.error.empty()) std::fprintf(stderr, "%s: %s\n", programName, line.error.c_str());
+      std::fputs(usageText(supplied).c_str(), stderr);
+      return 2;
+    case CommandLine::Action::run:
+      break;
+  }
+  if (std::string message = enterWorkFolder(line); !message.empty()) {
+    std::fprintf(stderr, "%s: %s\n", programName, message.c_str());
+    return 2;
+  }
+  return std::nullopt;
+}

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The Debian package, made by CPack from the built program as `make deb` makes it: its
+# name, fields and file list (the same as make install's), lintian without errors, and
+# the package unpacked into a scratch root runs from there in tmux and finds its
+# supplied files.
+set -u
+. "$(dirname "$0")/../support/tmux_session.sh" "$1"
+build=$(dirname "$program")
+source_dir=$(readlink -f "$(dirname "$0")/../..")
+for tool in cpack dpkg-deb dpkg-shlibdeps lintian file; do
+  command -v $tool >/dev/null || fail "$tool is not installed"
+done
+version=$(sed -n 's/^project(numbrax2 VERSION \([0-9.]*\) .*/\1/p' "$source_dir/CMakeLists.txt")
+arch=$(dpkg --print-architecture)
+
+# CPack installs the build folder's install rules into a scratch folder of its own.
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$dir/cpack" >"$dir/cpack.log" 2>&1 ||
+  fail "cpack failed: $(cat "$dir/cpack.log")"
+deb="$dir/cpack/numbrax2_${version}_${arch}.deb"
+[ -f "$deb" ] || fail "no $(basename "$deb"): $(ls "$dir/cpack")"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = numbrax2 ] || fail "Package: $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture)"
+[ "$(field Section)" = education ] || fail "Section: $(field Section)"
+[ "$(field Priority)" = optional ] || fail "Priority: $(field Priority)"
+field Maintainer | grep -q "@example.invalid>$" || fail "Maintainer: $(field Maintainer)"
+for package in libc6 libcups2 libncursesw6 fonts-dejavu-core; do
+  field Depends | tr ',' '\n' | grep -q "^ *$package\b" || fail "Depends lacks $package: $(field Depends)"
+done
+
+# The files, their owners and modes: the program, every supplied data file the build
+# laid out, the manual page, the desktop entry and icon, and the documents.
+{
+  echo "-rwxr-xr-x root/root ./usr/bin/numbrax2"
+  for file in "$build"/share/numbrax2/*; do
+    echo "-rw-r--r-- root/root ./usr/share/numbrax2/$(basename "$file")"
+  done
+  for file in applications/numbrax2.desktop doc/numbrax2/README.md doc/numbrax2/changelog.gz \
+      doc/numbrax2/copyright icons/hicolor/scalable/apps/numbrax2.svg man/man1/numbrax2.1.gz; do
+    echo "-rw-r--r-- root/root ./usr/share/$file"
+  done
+} | sort >"$dir/expected"
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $1, $2, $6 }' | sort >"$dir/listed"
+diff "$dir/expected" "$dir/listed" >"$dir/diff" || fail "file list: $(cat "$dir/diff")"
+dpkg-deb -c "$deb" | awk '$1 ~ /^d/ && $1 != "drwxr-xr-x" { bad = 1 } END { exit bad }' ||
+  fail "a folder with other modes than drwxr-xr-x"
+# make install installs the same files under its prefix.
+cmake --install "$build" --prefix "$dir/prefix" >"$dir/install.log" 2>&1 ||
+  fail "cmake --install failed: $(cat "$dir/install.log")"
+(cd "$dir/prefix" && find . -type f | sed 's|^\./|./usr/|' | sort) >"$dir/installed"
+awk '{ print $3 }' "$dir/expected" | sort | diff - "$dir/installed" >"$dir/diff" ||
+  fail "make install's files: $(cat "$dir/diff")"
+
+# lintian: no errors (as root it warns that it runs as root).
+lintian --tag-display-limit 0 "$deb" >"$dir/lintian.log" 2>&1
+grep '^E:' "$dir/lintian.log" && fail "lintian reports errors: $(cat "$dir/lintian.log")"
+
+# Unpacked into a scratch root, the program finds its supplied files there.
+root="$dir/root"
+dpkg-deb -x "$deb" "$root"
+file -L "$root/usr/bin/numbrax2" | grep -q ", stripped" || fail "the binary is not stripped"
+[ "$("$root/usr/bin/numbrax2" --version | head -1)" = "numbrax2 $version" ] ||
+  fail "--version of the unpacked program: $("$root/usr/bin/numbrax2" --version)"
+"$root/usr/bin/numbrax2" --help | grep -qxF "$root/usr/share/numbrax2." ||
+  fail "the unpacked program looks for its files elsewhere: $("$root/usr/bin/numbrax2" --help)"
+program="$root/usr/bin/numbrax2"
+start
+# Help is the last entry of the bar: its index comes from the supplied NUMBRAX2.HLP.
+tm send-keys -t numbrax2 Left
+wait_for "Help" || fail "the bar is gone"
+tm send-keys -t numbrax2 Enter
+wait_for "Creating a worksheet" || fail "the help index did not appear"
+tm send-keys -t numbrax2 Escape
+wait_for ! "Creating a worksheet" || fail "the help did not close"
+leave_program "unpacked: "
+echo "package: all checks passed"

@@ -1,0 +1,148 @@
+// Reading the command line, and the folder --own-folder works in.
+#include "platform/command_line.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "version.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Action = CommandLine::Action;
+
+struct Case {
+  std::vector<std::string> args;  // after the program's name
+  Action action;
+  std::optional<std::string> directory;
+  bool ownFolder;
+  std::string error;  // the parser's own message ("" when getopt_long reports it)
+};
+
+TEST(ParseCommandLine, Table) {
+  const Case cases[] = {
+      {{}, Action::run, {}, false, ""},
+      {{"--help"}, Action::help, {}, false, ""},
+      {{"-h"}, Action::help, {}, false, ""},
+      {{"--he"}, Action::help, {}, false, ""},
+      {{"--version"}, Action::version, {}, false, ""},
+      {{"-V"}, Action::version, {}, false, ""},
+      {{"-V", "-h"}, Action::help, {}, false, ""},
+      {{"-C", "/tmp"}, Action::run, "/tmp", false, ""},
+      {{"-C/tmp"}, Action::run, "/tmp", false, ""},
+      {{"--directory=classes"}, Action::run, "classes", false, ""},
+      {{"--directory", "classes"}, Action::run, "classes", false, ""},
+      {{"-C", ""}, Action::run, "", false, ""},
+      {{"-C", "a", "-C", "b"}, Action::run, "b", false, ""},
+      {{"--own-folder"}, Action::run, {}, true, ""},
+      {{"--own-folder", "-C", "a"}, Action::usageError, {}, false,
+       "--own-folder and --directory choose two folders; give one of them"},
+      {{"--own-folder", "--help"}, Action::help, {}, true, ""},
+      {{"stray"}, Action::usageError, {}, false, "unexpected argument 'stray'"},
+      {{"-C", "a", "stray"}, Action::usageError, {}, false, "unexpected argument 'stray'"},
+      {{"--", "-h"}, Action::usageError, {}, false, "unexpected argument '-h'"},
+      {{"--bogus"}, Action::usageError, {}, false, ""},
+      {{"-x"}, Action::usageError, {}, false, ""},
+      {{"-hx"}, Action::usageError, {}, false, ""},
+      {{"-C"}, Action::usageError, {}, false, ""},
+      {{"--help=yes"}, Action::usageError, {}, false, ""},
+      {{"--bogus", "--help"}, Action::usageError, {}, false, ""},
+  };
+  // One after another, as a wrong cluster like "-hx" leaves getopt_long in the middle
+  // of a word: every parse must start afresh.
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"/usr/bin/numbrax2"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    std::string shown;
+    for (const std::string& a : c.args) shown += " '" + a + "'";
+    testing::internal::CaptureStderr();
+    CommandLine line = parseCommandLine(args);
+    std::string stderrText = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(int(line.action), int(c.action)) << shown;
+    if (c.action == Action::usageError) {
+      EXPECT_EQ(line.error, c.error) << shown;
+      // getopt_long names the program by its plain name when it speaks.
+      if (c.error.empty()) {
+        EXPECT_EQ(stderrText.rfind("numbrax2: ", 0), 0u) << shown << stderrText;
+      }
+    } else {
+      EXPECT_EQ(line.directory, c.directory) << shown;
+      EXPECT_EQ(line.ownFolder, c.ownFolder) << shown;
+      EXPECT_EQ(stderrText, "") << shown;
+    }
+  }
+}
+
+TEST(ParseCommandLine, LeavesTheCallersArgumentsAlone) {
+  std::vector<std::string> args = {"numbrax2", "stray", "-C", "a"};
+  const auto before = args;
+  parseCommandLine(args);
+  EXPECT_EQ(args, before);
+}
+
+TEST(VersionText, IsTheNameAndVersionThenTheCopyright) {
+  std::string text = versionText();
+  EXPECT_EQ(text.rfind("numbrax2 " NUMBRAX2_VERSION "\nCopyright (C) ", 0), 0u) << text;
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << text;
+}
+
+TEST(UsageText, NamesTheSuppliedFolderAndFitsTheScreen) {
+  std::string text = usageText("/opt/numbrax2/bin/../share/numbrax2");
+  EXPECT_NE(text.find("\n/opt/numbrax2/bin/../share/numbrax2.\n"), std::string::npos) << text;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    EXPECT_LE(end - start, 79u) << text.substr(start, end - start);
+}
+
+class OwnFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    home = fs::temp_directory_path() / ("numbrax2-home-" + std::to_string(::getpid()));
+    fs::remove_all(home);
+    fs::create_directory(home);
+  }
+  void TearDown() override { fs::remove_all(home); }
+  fs::path home;
+};
+
+TEST_F(OwnFolder, IsMadeAtTheFirstStartAndKeptAfterwards) {
+  std::string message;
+  EXPECT_EQ(ownFolderPath(home.string(), message), (home / "NUMBRAX2").string());
+  EXPECT_EQ(message, "");
+  ASSERT_TRUE(fs::is_directory(home / "NUMBRAX2"));
+  std::ofstream(home / "NUMBRAX2" / "NUMBRAX2.DAT") << "kept";
+  EXPECT_EQ(ownFolderPath(home.string() + "/", message), (home / "NUMBRAX2").string());
+  EXPECT_EQ(message, "");
+  EXPECT_TRUE(fs::exists(home / "NUMBRAX2" / "NUMBRAX2.DAT"));
+}
+
+TEST_F(OwnFolder, WithoutAHomeFolderIsAMessage) {
+  std::string message;
+  EXPECT_EQ(ownFolderPath("", message), "");
+  EXPECT_EQ(message, "cannot find the home folder (HOME is not set)");
+  std::ofstream(home / "file") << "x";
+  EXPECT_EQ(ownFolderPath((home / "file").string(), message), "");
+  EXPECT_EQ(message, "cannot make the folder '" + (home / "file" / "NUMBRAX2").string() +
+                         "': Not a directory");
+}
+
+TEST_F(OwnFolder, EnteringAFolderChangesTheCurrentDirectory) {
+  fs::path before = fs::current_path();
+  CommandLine line;
+  line.directory = home.string();
+  EXPECT_EQ(enterWorkFolder(line), "");
+  EXPECT_EQ(fs::current_path(), fs::canonical(home));
+  line.directory = (home / "none").string();
+  EXPECT_EQ(enterWorkFolder(line),
+            "cannot work in the folder '" + (home / "none").string() +
+                "': No such file or directory");
+  EXPECT_EQ(fs::current_path(), fs::canonical(home));
+  EXPECT_EQ(enterWorkFolder(CommandLine{}), "");
+  EXPECT_EQ(fs::current_path(), fs::canonical(home));
+  fs::current_path(before);
+}
+
+}  // namespace
