@@ -26,6 +26,9 @@ namespace {
 
 const char* const cupsdProgram = "/usr/sbin/cupsd";
 const char* const cupsServerBin = "/usr/lib/cups";
+// How long the private scheduler keeps a connection on which nothing comes: short, so that
+// a test can outwait it.
+constexpr int idleTimeoutSeconds = 2;
 
 std::string readAll(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -101,6 +104,8 @@ class PrivateCups {
               "Browsing No\n"
               "BrowseLocalProtocols none\n"
               "WebInterface No\n"
+              "DirtyCleanInterval 0\n"
+              "Timeout " + std::to_string(idleTimeoutSeconds) + "\n"
               "DefaultAuthType None\n"
               "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
               "<Policy default>\n  <Limit All>\n    Order deny,allow\n    Allow all\n"
@@ -132,6 +137,37 @@ class PrivateCups {
   fs::path jobsFile(const std::string& queue) const { return dir_ / ("jobs-" + queue); }
   std::string errorLog() const { return readAll(dir_ / "log/error_log"); }
   const std::string& problem() const { return problem_; }
+
+  // Stops the scheduler, as a shut-down or a crash would, and starts it again; its queues
+  // stay configured.
+  void stopScheduler() { stop(); }
+  bool startScheduler() {
+    start();
+    return running();
+  }
+
+  // What a CUPS command against this scheduler prints.
+  std::string output(const std::string& line) const {
+    std::string full = "CUPS_SERVER='" + socket() + "' " + line + " 2>&1";
+    std::string text;
+    if (FILE* pipe = ::popen(full.c_str(), "r")) {
+      char buffer[512];
+      while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) text.append(buffer, n);
+      ::pclose(pipe);
+    }
+    return text;
+  }
+
+  // The queue's jobs not yet completed, once the scheduler has had time to finish them.
+  std::string unfinishedJobs(const std::string& queue) const {
+    std::string text;
+    for (int tries = 0; tries < 100; ++tries) {
+      text = output("lpstat -W not-completed -o " + queue);
+      if (text.empty()) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return text;
+  }
 
   // Runs a CUPS command against this scheduler; true when it succeeded.
   bool command(const std::string& line) const {
@@ -321,6 +357,51 @@ TEST_F(CupsPrinterTest, QueueReadyAgainTakesTheRetriedByte) {
   ASSERT_EQ(printer->endJob(), 0);
   cups_->formatsAfter("laterq", 1);
   EXPECT_EQ(readAll(cups_->jobsFile("laterq")), "A");
+}
+
+TEST_F(CupsPrinterTest, AJobOfASchedulerThatStoppedIsSentWholeOnceItRunsAgain) {
+  ASSERT_TRUE(cups_->addQueue("restartq"));
+  EnvSetting chosen("NUMBRAX2_PRINTER", "restartq");
+  auto printer = makeSystemPrinter();
+  ASSERT_EQ(printer->write("page 1\r\n"), 0);
+  cups_->stopScheduler();
+  EXPECT_EQ(printer->write("page 2\r\n"), 0) << "the task goes on; its bytes are kept";
+  EXPECT_EQ(printer->endJob(), 25) << "the job cannot be sent: not ready, to retry";
+  ASSERT_TRUE(cups_->startScheduler()) << cups_->problem();
+  ASSERT_EQ(printer->endJob(), 0);
+
+  EXPECT_EQ(cups_->formatsAfter("restartq", 1), "application/vnd.cups-raw\n") << cups_->errorLog();
+  EXPECT_EQ(readAll(cups_->jobsFile("restartq")), "page 1\r\npage 2\r\n");
+  EXPECT_EQ(cups_->unfinishedJobs("restartq"), "") << "no job stays queued";
+}
+
+TEST_F(CupsPrinterTest, ATaskThatOutlastsTheSchedulersTimeoutIsPrintedWhole) {
+  ASSERT_TRUE(cups_->addQueue("slowq"));
+  EnvSetting chosen("NUMBRAX2_PRINTER", "slowq");
+  auto printer = makeSystemPrinter();
+  ASSERT_EQ(printer->write("worksheet\r\n"), 0);
+  // The user reads the ANSWERS prompt for longer than the scheduler waits on a client.
+  std::this_thread::sleep_for(std::chrono::seconds(idleTimeoutSeconds + 2));
+  ASSERT_EQ(printer->write("answers\r\n"), 0);
+  ASSERT_EQ(printer->endJob(), 0);
+  cups_->formatsAfter("slowq", 1);
+  EXPECT_EQ(readAll(cups_->jobsFile("slowq")), "worksheet\r\nanswers\r\n") << cups_->errorLog();
+}
+
+TEST_F(CupsPrinterTest, AJobGivenUpLeavesNothingQueued) {
+  ASSERT_TRUE(cups_->addQueue("droppedq"));
+  EnvSetting chosen("NUMBRAX2_PRINTER", "droppedq");
+  auto printer = makeSystemPrinter();
+  ASSERT_EQ(printer->write("abandoned"), 0);
+  cups_->stopScheduler();
+  EXPECT_EQ(printer->endJob(), 25);
+  printer->discardJob();
+  ASSERT_TRUE(cups_->startScheduler()) << cups_->problem();
+  ASSERT_EQ(printer->write("next task"), 0);
+  ASSERT_EQ(printer->endJob(), 0);
+  cups_->formatsAfter("droppedq", 1);
+  EXPECT_EQ(readAll(cups_->jobsFile("droppedq")), "next task");
+  EXPECT_EQ(cups_->unfinishedJobs("droppedq"), "");
 }
 
 }  // namespace
