@@ -1,0 +1,29 @@
+// Line-printer pages as a PDF: the bytes a line printer with a 66-line form receives,
+// laid out as that printer prints them and drawn in a monospaced font embedded in the PDF.
+//
+// The form: 80 columns at 10 characters per inch and 66 lines at 6 lines per inch (8 by 11
+// inches), centred on the paper and scaled down only as much as a printable area with at
+// least a quarter inch of margin on every side needs. The bytes:
+//   - CR returns to column 1; LF moves down one line and to column 1 (as ESC/P printers
+//     do, so text with bare line feeds prints too); the 67th line starts a new page.
+//   - FF ends the page (and returns to column 1). A page that has received nothing yet is
+//     not ended by FF, so a trailing FF, or FF after a full 66-line page, adds no empty page.
+//   - TAB moves to the next tab stop, every 8 columns.
+//   - The other bytes below 32, and 127, are printer controls: they are not drawn and take
+//     no column. (The printer's own codes are taken out before the text reaches here.)
+//   - Every other byte is its code page 437 glyph, the same one the screen shows; byte 255
+//     is a blank. Text past column 80 is cut. Overprinting (text after a CR) replaces what
+//     the line held in each cell it writes, except that a blank leaves a cell as it was.
+//   - Empty input gives one blank page.
+#pragma once
+#include <string>
+#include <string_view>
+
+enum class Paper { Letter, A4 };
+
+// Lays out `text` as a line printer with a 66-line form prints it and answers 0 with the
+// PDF's bytes in `pdf`, or an error code from `ioerr` (platform/files.h) with `pdf` left empty:
+// ioerr::deviceUnavailable (68) when the monospaced font with every code page 437 glyph
+// (DejaVu Sans Mono) cannot be found, ioerr::outOfMemory (7) when cairo runs out of memory,
+// ioerr::illegalFunction (5) for any other failure of cairo.
+int renderPdf(std::string_view text, Paper paper, std::string& pdf);
