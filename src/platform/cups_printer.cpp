@@ -1,9 +1,12 @@
 // The CUPS backend of the line printer: the only file that speaks to libcups.
 #include <cups/cups.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/paper.h"
+#include "platform/pdf_pages.h"
 #include "platform/system_printer.h"
 
 namespace {
@@ -11,6 +14,7 @@ namespace {
 constexpr int notReady = 25;
 constexpr int outOfPaper = 27;
 constexpr const char* jobTitle = "NUMBRAX 2";
+constexpr const char* pdfFormat = "application/pdf";
 constexpr int connectTimeoutMs = 30000;
 constexpr std::size_t chunkSize = 64 * 1024;
 
@@ -49,13 +53,28 @@ class Connection {
   http_t* http_;
 };
 
+// The paper the destination prints on unless told otherwise; none when it does not say or
+// uses another size.
+std::optional<Paper> defaultPaper(http_t* http, cups_dest_t* dest) {
+  std::optional<Paper> paper;
+  if (cups_dinfo_t* info = cupsCopyDestInfo(http, dest)) {
+    cups_size_t size{};
+    if (cupsGetDestMediaDefault(http, dest, info, 0, &size))
+      paper = paperOfSize(size.width / 100.0, size.length / 100.0);  // hundredths of a mm
+    cupsFreeDestInfo(info);
+  }
+  return paper;
+}
+
 // Each task is one job. Its bytes are kept as they come and the job is sent whole when the
 // task ends, so a scheduler that stops or drops the connection meanwhile loses nothing:
 // the failure is answered, the bytes stay, and the next try sends them all as a new job.
+// As pages, the task is laid out as a PDF when it is sent, on the paper of the user's
+// choice or the destination's own.
 class CupsPrinter : public LinePrinter {
  public:
-  CupsPrinter(std::string destination, bool asText)
-      : destination_(std::move(destination)), format_(asText ? CUPS_FORMAT_TEXT : CUPS_FORMAT_RAW) {}
+  CupsPrinter(std::string destination, CupsFormat format)
+      : destination_(std::move(destination)), format_(format) {}
   ~CupsPrinter() override { endJob(); }
 
   int write(std::string_view bytes) override {
@@ -80,11 +99,20 @@ class CupsPrinter : public LinePrinter {
       return 0;
     }
     std::string queue;
-    if (int code = ready(connection, queue)) return code;
-    if (int code = send(connection, queue, kept_)) return code;
+    std::optional<Paper> paper;
+    if (int code = ready(connection, queue, &paper)) return code;
+    if (format_ == CupsFormat::Raw) {
+      if (int code = send(connection, queue, kept_, CUPS_FORMAT_RAW)) return code;
+    } else {
+      std::string pdf;
+      if (int code = renderPdf(kept_, choosePaper(paper), pdf)) return code;
+      if (int code = send(connection, queue, pdf, pdfFormat)) return code;
+    }
     discardJob();
     return 0;
   }
+
+  bool textOnly() const override { return format_ != CupsFormat::Raw; }
 
   void discardJob() override {
     kept_.clear();
@@ -96,9 +124,10 @@ class CupsPrinter : public LinePrinter {
   }
 
  private:
-  // Finds the destination (and its name as CUPS resolved it) and answers whether it can
-  // take a job now.
-  int ready(const Connection& connection, std::string& queue) const {
+  // Finds the destination (its name as CUPS resolved it and, when asked, its default
+  // paper) and answers whether it can take a job now.
+  int ready(const Connection& connection, std::string& queue,
+            std::optional<Paper>* paper = nullptr) const {
     if (!connection.get()) return notReady;
     cups_dest_t* dest = cupsGetNamedDest(connection.get(),
                                          destination_.empty() ? nullptr : destination_.c_str(),
@@ -106,17 +135,19 @@ class CupsPrinter : public LinePrinter {
     if (!dest) return notReady;
     const int code = readiness(*dest);
     queue = dest->name;
+    if (paper && code == 0) *paper = defaultPaper(connection.get(), dest);
     cupsFreeDests(1, dest);
     return code;
   }
 
   // Sends `document` as one job. A job that the scheduler created but did not take whole
   // is cancelled, now or, when the scheduler cannot be reached, before the next try.
-  int send(const Connection& connection, const std::string& queue, const std::string& document) {
+  int send(const Connection& connection, const std::string& queue, const std::string& document,
+           const char* format) {
     http_t* http = connection.get();
     const int job = cupsCreateJob(http, queue.c_str(), jobTitle, 0, nullptr);
     if (job <= 0) return notReady;
-    bool taken = cupsStartDocument(http, queue.c_str(), job, jobTitle, format_, 1) ==
+    bool taken = cupsStartDocument(http, queue.c_str(), job, jobTitle, format, 1) ==
                  HTTP_STATUS_CONTINUE;
     for (std::size_t at = 0; taken && at < document.size(); at += chunkSize) {
       const std::size_t size = std::min(chunkSize, document.size() - at);
@@ -149,7 +180,7 @@ class CupsPrinter : public LinePrinter {
   };
 
   std::string destination_;
-  const char* format_;
+  CupsFormat format_;
   bool open_ = false;    // a task has started writing
   std::string kept_;     // the bytes of the task, until the job is taken
   std::vector<BrokenJob> brokenJobs_;
@@ -157,6 +188,6 @@ class CupsPrinter : public LinePrinter {
 
 }  // namespace
 
-std::unique_ptr<LinePrinter> makeCupsPrinter(const std::string& destination, bool asText) {
-  return std::make_unique<CupsPrinter>(destination, asText);
+std::unique_ptr<LinePrinter> makeCupsPrinter(const std::string& destination, CupsFormat format) {
+  return std::make_unique<CupsPrinter>(destination, format);
 }
