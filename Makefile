@@ -5,7 +5,7 @@ BUILD   ?= build
 PREFIX  ?= /usr/local
 SUDO    := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PACKAGES := cmake ninja-build g++ make libncurses-dev libgtest-dev libgmock-dev tmux libcups2-dev cups cups-client \
-            pkg-config libcairo2-dev fonts-dejavu-core poppler-utils
+            pkg-config libcairo2-dev fonts-dejavu-core poppler-utils cups-filters
 
 .PHONY: all deps configure build run test install clean
 

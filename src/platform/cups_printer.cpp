@@ -53,15 +53,34 @@ class Connection {
   http_t* http_;
 };
 
-// The paper the destination prints on unless told otherwise; none when it does not say or
-// uses another size.
+// The size a media name stands for (a PWG name such as "iso_a4_210x297mm", or a legacy
+// or PPD name such as "A4"), as a paper of the program; none for other sizes.
+std::optional<Paper> paperOfMedia(const char* name) {
+  if (!name) return std::nullopt;
+  pwg_media_t* media = pwgMediaForPWG(name);
+  if (!media) media = pwgMediaForLegacy(name);
+  if (!media) media = pwgMediaForPPD(name);
+  if (!media) return std::nullopt;
+  return paperOfSize(media->width / 100.0, media->length / 100.0);  // hundredths of a mm
+}
+
+// The paper the destination prints on unless told otherwise: the user's own default for
+// it (lpoptions), else the printer's; none when it does not say or uses another size.
+// (cupsGetDestMediaDefault answers Letter for a printer that is only set up for A4.)
 std::optional<Paper> defaultPaper(http_t* http, cups_dest_t* dest) {
+  if (const char* own = cupsGetOption("media", dest->num_options, dest->options))
+    return paperOfMedia(own);
+  const char* uri = cupsGetOption("printer-uri-supported", dest->num_options, dest->options);
+  if (!uri) return std::nullopt;
+  ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+               "media-default");
   std::optional<Paper> paper;
-  if (cups_dinfo_t* info = cupsCopyDestInfo(http, dest)) {
-    cups_size_t size{};
-    if (cupsGetDestMediaDefault(http, dest, info, 0, &size))
-      paper = paperOfSize(size.width / 100.0, size.length / 100.0);  // hundredths of a mm
-    cupsFreeDestInfo(info);
+  if (ipp_t* response = cupsDoRequest(http, request, "/")) {
+    if (ipp_attribute_t* media = ippFindAttribute(response, "media-default", IPP_TAG_ZERO))
+      paper = paperOfMedia(ippGetString(media, 0, nullptr));
+    ippDelete(response);
   }
   return paper;
 }

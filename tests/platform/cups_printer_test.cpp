@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "platform/system_printer.h"
+#include "support/pdf_tools.h"
 
 namespace fs = std::filesystem;
 
@@ -29,6 +30,8 @@ const char* const cupsServerBin = "/usr/lib/cups";
 // How long the private scheduler keeps a connection on which nothing comes: short, so that
 // a test can outwait it.
 constexpr int idleTimeoutSeconds = 2;
+// A printer driver of cups-filters: a PDF printer, whose jobs CUPS filters to PDF.
+const std::string driverPpd = "/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd";
 
 std::string readAll(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -177,8 +180,16 @@ class PrivateCups {
   }
 
   // A raw queue whose jobs go to jobsFile(queue).
-  bool addQueue(const std::string& queue) const {
-    return command("lpadmin -p " + queue + " -v capture:" + jobsFile(queue).string() + " -E");
+  bool addQueue(const std::string& queue, const std::string& options = "") const {
+    return command("lpadmin -p " + queue + " -v capture:" + jobsFile(queue).string() + " " +
+                   options + " -E");
+  }
+
+  // A queue that prints through a driver, as an office printer does: CUPS converts each
+  // job to what the printer takes (PDF here) before it reaches jobsFile(queue).
+  bool addDriverQueue(const std::string& queue, const std::string& options = "") const {
+    return command("lpadmin -p " + queue + " -v capture:" + jobsFile(queue).string() +
+                   " -P " + driverPpd + " " + options + " -E");
   }
 
   // Waits until `jobs` jobs have reached the queue's backend (or cupsd has given up).
@@ -267,7 +278,7 @@ class CupsPrinterTest : public ::testing::Test {
     if (!cups_->running()) return;
     // libcups reads CUPS_SERVER once, so it stays set for the whole suite.
     ::setenv("CUPS_SERVER", cups_->socket().c_str(), 1);
-    ready_ = cups_->addQueue("rawq") && cups_->addQueue("textq") && cups_->addQueue("stoppedq") &&
+    ready_ = cups_->addQueue("rawq") && cups_->addQueue("stoppedq") &&
              cups_->addQueue("refusingq") && cups_->command("cupsdisable stoppedq") &&
              cups_->command("cupsreject refusingq");
   }
@@ -316,14 +327,26 @@ TEST_F(CupsPrinterTest, RawBytesArriveUnchangedOneJobPerTask) {
   EXPECT_EQ(readAll(cups_->jobsFile("rawq")), first + second);
 }
 
-TEST_F(CupsPrinterTest, TextFormatSendsThePlainTextDocumentFormat) {
-  EnvSetting chosen("NUMBRAX2_PRINTER", "textq");
-  EnvSetting format("NUMBRAX2_PRINTER_FORMAT", "text");
-  auto printer = makeSystemPrinter();
-  ASSERT_EQ(printer->write("Page one\r\n\fPage two\r\n"), 0);
-  ASSERT_EQ(printer->endJob(), 0);
-  EXPECT_EQ(cups_->formatsAfter("textq", 1), "text/plain\n") << cups_->errorLog();
-  EXPECT_EQ(readAll(cups_->jobsFile("textq")), "Page one\r\n\fPage two\r\n");
+// The text and pdf formats both lay the pages out as the program prints them, one to a
+// sheet: CUPS's own text filter would fit neither the 66-line form nor the IBM PC
+// characters to the sheet.
+TEST_F(CupsPrinterTest, TextAndPdfFormatsSendThePagesAsAPdf) {
+  for (const char* format : {"text", "pdf"}) {
+    const std::string queue = std::string(format) + "q";
+    ASSERT_TRUE(cups_->addQueue(queue));
+    EnvSetting chosen("NUMBRAX2_PRINTER", queue.c_str());
+    EnvSetting chosenFormat("NUMBRAX2_PRINTER_FORMAT", format);
+    auto printer = makeSystemPrinter();
+    EXPECT_TRUE(printer->textOnly()) << format;
+    ASSERT_EQ(printer->write("Page one\r\n\fPage two \xf6\r\n"), 0);
+    ASSERT_EQ(printer->endJob(), 0);
+    EXPECT_EQ(cups_->formatsAfter(queue, 1), "application/pdf\n") << cups_->errorLog();
+    const std::string pdf = readAll(cups_->jobsFile(queue));
+    EXPECT_EQ(pdfPages(pdf), 2) << format;
+    EXPECT_NE(pdfText(pdf).find("Page two \u00f7"), std::string::npos) << format;
+  }
+  EnvSetting chosen("NUMBRAX2_PRINTER", "rawq");
+  EXPECT_FALSE(makeSystemPrinter()->textOnly());
 }
 
 TEST_F(CupsPrinterTest, UnsetVariableUsesTheDefaultDestination) {
@@ -402,6 +425,91 @@ TEST_F(CupsPrinterTest, AJobGivenUpLeavesNothingQueued) {
   cups_->formatsAfter("droppedq", 1);
   EXPECT_EQ(readAll(cups_->jobsFile("droppedq")), "next task");
   EXPECT_EQ(cups_->unfinishedJobs("droppedq"), "");
+}
+
+// Two worksheet pages of 66 lines and their two answer sheets of 22 lines, as the page
+// output sends them; the first and last line of each page say which page it is.
+std::string twoPagesAndAnswers() {
+  std::string text;
+  for (int page = 1; page <= 2; ++page)
+    for (int line = 1; line <= 66; ++line)
+      text += (line == 1 ? "PAGE" + std::to_string(page) + " TOP"
+               : line == 66 ? "PAGE" + std::to_string(page) + " BOTTOM"
+                            : "      line " + std::to_string(line)) + "\r\n";
+  for (int sheet = 1; sheet <= 2; ++sheet)
+    for (int line = 1; line <= 22; ++line)
+      text += (line == 1 ? "ANSWERS" + std::to_string(sheet) : "      answer") + std::string("\r\n");
+  return text;
+}
+
+TEST_F(CupsPrinterTest, EachPageArrivesOnASheetOfItsOwnWithItsFirstLineAtTheTop) {
+  for (const char* format : {"text", "pdf"}) {
+    const std::string queue = std::string("office") + format;
+    ASSERT_TRUE(cups_->addDriverQueue(queue)) << cups_->output("lpstat -t");
+    EnvSetting chosen("NUMBRAX2_PRINTER", queue.c_str());
+    EnvSetting chosenFormat("NUMBRAX2_PRINTER_FORMAT", format);
+    auto printer = makeSystemPrinter();
+    ASSERT_EQ(printer->write(twoPagesAndAnswers()), 0);
+    ASSERT_EQ(printer->endJob(), 0);
+    cups_->formatsAfter(queue, 1);
+    // The printer's PDF, without the job-control wrapper its driver puts around it.
+    std::string printed = readAll(cups_->jobsFile(queue));
+    ASSERT_NE(printed.find("%PDF-"), std::string::npos) << format << ":\n" << cups_->errorLog();
+    printed.erase(0, printed.find("%PDF-"));
+
+    // 2 x 66 + 2 x 22 lines: the two pages, then both answer sheets on the third sheet.
+    ASSERT_EQ(pdfPages(printed), 3) << format;
+    std::string text = pdfText(printed);
+    std::vector<std::string> sheets;
+    for (std::size_t at = 0, next; (next = text.find('\f', at)) != std::string::npos; at = next + 1)
+      sheets.push_back(text.substr(at, next - at));
+    ASSERT_EQ(sheets.size(), 3u) << format;
+    for (int page = 1; page <= 2; ++page) {
+      const std::string& sheet = sheets[std::size_t(page - 1)];
+      const std::string top = "PAGE" + std::to_string(page) + " TOP";
+      EXPECT_EQ(sheet.substr(0, sheet.find('\n')), top) << format;
+      EXPECT_NE(sheet.find("PAGE" + std::to_string(page) + " BOTTOM"), std::string::npos) << format;
+    }
+    EXPECT_EQ(sheets[2].substr(0, sheets[2].find('\n')), "ANSWERS1") << format;
+    const std::vector<double> tops = pdfFirstWordTops(printed);
+    ASSERT_EQ(tops.size(), 3u);
+    for (double top : tops) {
+      EXPECT_NEAR(top, tops[0], 0.002) << format << ": every sheet starts at the same height";
+      EXPECT_LT(top, 0.1) << format << ": the first line stands at the top";
+    }
+  }
+}
+
+TEST_F(CupsPrinterTest, PaperIsTheUsersChoiceElseTheDestinationsDefault) {
+  // Raw queues, so that the PDF arrives as the program made it.
+  ASSERT_TRUE(cups_->addQueue("a4q", "-o media-default=iso_a4_210x297mm"));
+  ASSERT_TRUE(cups_->addQueue("letterq", "-o media=na_letter_8.5x11in"));
+  EnvSetting format("NUMBRAX2_PRINTER_FORMAT", "pdf");
+  struct Case {
+    const char* queue;
+    const char* paperVariable;
+    const char* paper;
+  };
+  const Case cases[] = {
+      {"a4q", nullptr, "A4"},
+      {"letterq", nullptr, "letter"},
+      {"letterq", "a4", "A4"},
+      {"a4q", "Letter", "letter"},
+  };
+  int jobs[2] = {0, 0};
+  for (const Case& c : cases) {
+    EnvSetting chosen("NUMBRAX2_PRINTER", c.queue);
+    EnvSetting paper("NUMBRAX2_PAPER", c.paperVariable);
+    auto printer = makeSystemPrinter();
+    ASSERT_EQ(printer->write("one page\r\n"), 0);
+    ASSERT_EQ(printer->endJob(), 0);
+    const int done = ++jobs[std::string(c.queue) == "a4q" ? 0 : 1];
+    cups_->formatsAfter(c.queue, done);
+    // The job just printed is the last PDF the queue's backend appended.
+    const std::string all = readAll(cups_->jobsFile(c.queue));
+    const std::string last = all.substr(all.rfind("%PDF-"));
+    EXPECT_EQ(pdfPaper(last), c.paper) << c.queue << " " << (c.paperVariable ? c.paperVariable : "-");
+  }
 }
 
 }  // namespace

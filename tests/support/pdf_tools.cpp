@@ -54,3 +54,13 @@ std::vector<double> pdfFirstWordTops(const std::string& pdf) {
   }
   return tops;
 }
+
+std::string pdfPaper(const std::string& pdf) {
+  const std::string info = runOn(pdf, "pdfinfo {}");
+  std::smatch found;
+  if (!std::regex_search(info, found, std::regex("Page size:\\s+([^\\n]*)"))) return "";
+  std::smatch name;
+  const std::string size = found[1].str();
+  if (std::regex_search(size, name, std::regex("\\(([^)]*)\\)"))) return name[1].str();
+  return size;
+}

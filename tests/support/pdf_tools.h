@@ -11,3 +11,5 @@ std::string pdfText(const std::string& pdf);
 // For each page, how far down the page its topmost word starts, as a fraction of the
 // page's height.
 std::vector<double> pdfFirstWordTops(const std::string& pdf);
+// The paper name pdfinfo gives the first page ("letter", "A4"), or its size when it has no name.
+std::string pdfPaper(const std::string& pdf);
