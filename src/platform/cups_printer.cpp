@@ -1,6 +1,7 @@
 // The CUPS backend of the line printer: the only file that speaks to libcups.
 #include <cups/cups.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
