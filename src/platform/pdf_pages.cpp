@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <vector>
 
 #include "platform/cp437.h"
@@ -65,7 +67,7 @@ class LinePrinterForm {
         return;
       case '\t':
         startPage();
-        column_ = (column_ / tabStop + 1) * tabStop;
+        column_ = std::min(columns, (column_ / tabStop + 1) * tabStop);
         return;
       default:
         break;
@@ -77,7 +79,7 @@ class LinePrinterForm {
       if (row.size() <= std::size_t(column_)) row.resize(std::size_t(column_) + 1, ' ');
       row[std::size_t(column_)] = char(c);
     }
-    ++column_;
+    if (column_ < columns) ++column_;  // the head stays at the right edge
   }
 
   void startPage() {
@@ -94,7 +96,7 @@ class LinePrinterForm {
   std::vector<PageLines> pages_;
   bool open_ = false;  // the current page has received something
   int line_ = 0;       // 0-based within the page
-  int column_ = 0;     // 0-based; past 79 nothing is drawn
+  int column_ = 0;     // 0-based; at 80 the head is past the last cell
 };
 
 // ---------------------------------------------------------------------------------------
@@ -207,10 +209,30 @@ const Font* findFont() {
 // ---------------------------------------------------------------------------------------
 // Drawing.
 
-cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned int length) {
-  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-  return CAIRO_STATUS_SUCCESS;
+// Where cairo writes the PDF. No exception may pass through cairo's C code: a failure to
+// grow the string is a write error to cairo, remembered as memory running out.
+struct Sink {
+  std::string bytes;
+  bool outOfMemory = false;
+};
+
+cairo_status_t appendToSink(void* closure, const unsigned char* data, unsigned int length) {
+  auto* sink = static_cast<Sink*>(closure);
+  try {
+    sink->bytes.append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+  } catch (...) {
+    sink->outOfMemory = true;
+    return CAIRO_STATUS_WRITE_ERROR;
+  }
 }
+
+struct CairoDeleter {
+  void operator()(cairo_t* cr) const { cairo_destroy(cr); }
+  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+using Context = std::unique_ptr<cairo_t, CairoDeleter>;
+using Surface = std::unique_ptr<cairo_surface_t, CairoDeleter>;
 
 struct PaperSize {
   double width, height;  // points
@@ -227,48 +249,34 @@ int codeOf(cairo_status_t status) {
   return status == CAIRO_STATUS_NO_MEMORY ? ioerr::outOfMemory : ioerr::illegalFunction;
 }
 
-void appendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += char(c);
-  } else if (c < 0x800) {
-    out += char(0xC0 | (c >> 6));
-    out += char(0x80 | (c & 0x3F));
-  } else {
-    out += char(0xE0 | (c >> 12));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  }
-}
-
 // One line of cells: its glyphs at exact cell positions, with the text they stand for so
 // that the PDF's text is the line's characters.
 void drawLine(cairo_t* cr, const Font& font, const std::string& row, double baseline) {
+  const std::string utf8 = cp437::toUtf8(row);
   std::vector<cairo_glyph_t> glyphs;
   std::vector<cairo_text_cluster_t> clusters;
-  std::string utf8;
   glyphs.reserve(row.size());
   clusters.reserve(row.size());
   for (std::size_t column = 0; column < row.size(); ++column) {
     const auto code = static_cast<unsigned char>(row[column]);
-    const std::size_t before = utf8.size();
-    appendUtf8(utf8, cp437::glyph(code));
+    const char32_t c = cp437::glyph(code);
     glyphs.push_back({font.glyphs[code], double(column) * cellWidth, baseline});
-    clusters.push_back({int(utf8.size() - before), 1});
+    clusters.push_back({c < 0x80 ? 1 : c < 0x800 ? 2 : 3, 1});  // its UTF-8 bytes, one glyph
   }
   cairo_show_text_glyphs(cr, utf8.data(), int(utf8.size()), glyphs.data(), int(glyphs.size()),
                          clusters.data(), int(clusters.size()), cairo_text_cluster_flags_t(0));
 }
 
-int drawPages(const std::vector<PageLines>& pages, Paper paper, const Font& font,
-              std::string& pdf) {
+int drawPages(const std::vector<PageLines>& pages, Paper paper, const Font& font, Sink& sink) {
   const PaperSize size = sizeOf(paper);
-  cairo_surface_t* surface =
-      cairo_pdf_surface_create_for_stream(appendToString, &pdf, size.width, size.height);
+  Surface owned(cairo_pdf_surface_create_for_stream(appendToSink, &sink, size.width, size.height));
+  cairo_surface_t* surface = owned.get();
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "NUMBRAX 2");
   // No creation date: the same text gives the same bytes. (Cairo drops the date it would
   // write when it is given one it cannot read.)
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATE_DATE, "");
-  cairo_t* cr = cairo_create(surface);
+  Context context(cairo_create(surface));
+  cairo_t* cr = context.get();
 
   cairo_set_font_face(cr, font.face);
   // The size at which one advance is one cell.
@@ -301,10 +309,10 @@ int drawPages(const std::vector<PageLines>& pages, Paper paper, const Font& font
   }
 
   cairo_status_t status = cairo_status(cr);
-  cairo_destroy(cr);
-  cairo_surface_finish(surface);
+  context.reset();
+  cairo_surface_finish(surface);  // writes the rest of the PDF
   if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
-  cairo_surface_destroy(surface);
+  if (sink.outOfMemory) return ioerr::outOfMemory;
   return codeOf(status);
 }
 
@@ -314,10 +322,14 @@ int renderPdf(std::string_view text, Paper paper, std::string& pdf) {
   pdf.clear();
   const Font* font = findFont();
   if (!font) return ioerr::deviceUnavailable;
-  LinePrinterForm form;
-  form.feed(text);
-  std::string bytes;
-  const int code = drawPages(form.finish(), paper, *font, bytes);
-  if (code == ioerr::ok) pdf = std::move(bytes);
-  return code;
+  try {
+    LinePrinterForm form;
+    form.feed(text);
+    Sink sink;
+    const int code = drawPages(form.finish(), paper, *font, sink);
+    if (code == ioerr::ok) pdf = std::move(sink.bytes);
+    return code;
+  } catch (const std::bad_alloc&) {
+    return ioerr::outOfMemory;
+  }
 }
