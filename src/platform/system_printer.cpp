@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -69,7 +70,8 @@ std::unique_ptr<LinePrinter> makeSystemPrinter() {
   // Plain text is laid out by the program as well: CUPS's text filter knows neither the
   // 66-line form nor the IBM PC characters, and would spread a page over two sheets.
   const char* format = std::getenv("NUMBRAX2_PRINTER_FORMAT");
-  const std::string chosenFormat = format ? format : "";
+  std::string chosenFormat = format ? format : "";
+  for (char& c : chosenFormat) c = char(std::tolower(static_cast<unsigned char>(c)));
   const bool asPages = chosenFormat == "pdf" || chosenFormat == "text";
   return makeCupsPrinter(destination, asPages ? CupsFormat::Pdf : CupsFormat::Raw);
 }

@@ -331,8 +331,9 @@ TEST_F(CupsPrinterTest, RawBytesArriveUnchangedOneJobPerTask) {
 // sheet: CUPS's own text filter would fit neither the 66-line form nor the IBM PC
 // characters to the sheet.
 TEST_F(CupsPrinterTest, TextAndPdfFormatsSendThePagesAsAPdf) {
-  for (const char* format : {"text", "pdf"}) {
-    const std::string queue = std::string(format) + "q";
+  int queues = 0;
+  for (const char* format : {"text", "pdf", "PDF"}) {
+    const std::string queue = "pagesq" + std::to_string(++queues);
     ASSERT_TRUE(cups_->addQueue(queue));
     EnvSetting chosen("NUMBRAX2_PRINTER", queue.c_str());
     EnvSetting chosenFormat("NUMBRAX2_PRINTER_FORMAT", format);
@@ -510,6 +511,25 @@ TEST_F(CupsPrinterTest, PaperIsTheUsersChoiceElseTheDestinationsDefault) {
     const std::string last = all.substr(all.rfind("%PDF-"));
     EXPECT_EQ(pdfPaper(last), c.paper) << c.queue << " " << (c.paperVariable ? c.paperVariable : "-");
   }
+}
+
+TEST_F(CupsPrinterTest, WithoutTheFontThePagesWaitForItAndNothingIsSent) {
+  ASSERT_TRUE(cups_->addQueue("fontq"));
+  EnvSetting chosen("NUMBRAX2_PRINTER", "fontq");
+  EnvSetting format("NUMBRAX2_PRINTER_FORMAT", "pdf");
+  const fs::path noFonts = fs::temp_directory_path() / ("numbrax2-nofonts-" + std::to_string(::getpid()));
+  writeText(noFonts, "<?xml version=\"1.0\"?><fontconfig></fontconfig>\n");
+  auto printer = makeSystemPrinter();
+  ASSERT_EQ(printer->write("worksheet\r\n"), 0);
+  {
+    EnvSetting fonts("FONTCONFIG_FILE", noFonts.c_str());
+    EXPECT_EQ(printer->endJob(), 68) << "device unavailable, to retry once the font is there";
+  }
+  fs::remove(noFonts);
+  ASSERT_EQ(printer->endJob(), 0);
+  EXPECT_EQ(cups_->formatsAfter("fontq", 1), "application/pdf\n");
+  EXPECT_NE(pdfText(readAll(cups_->jobsFile("fontq"))).find("worksheet"), std::string::npos);
+  EXPECT_EQ(cups_->unfinishedJobs("fontq"), "");
 }
 
 }  // namespace
