@@ -18,8 +18,11 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/keys.h"
 #include "platform/system_printer.h"
+#include "printing/print_set_up.h"
 #include "support/pdf_tools.h"
+#include "support/test_platform.h"
 
 namespace fs = std::filesystem;
 
@@ -530,6 +533,42 @@ TEST_F(CupsPrinterTest, WithoutTheFontThePagesWaitForItAndNothingIsSent) {
   EXPECT_EQ(cups_->formatsAfter("fontq", 1), "application/pdf\n");
   EXPECT_NE(pdfText(readAll(cups_->jobsFile("fontq"))).find("worksheet"), std::string::npos);
   EXPECT_EQ(cups_->unfinishedJobs("fontq"), "");
+}
+
+// A whole print run on the screens, to an office printer in the pdf format, with a printer
+// installed whose codes are letters: any code sent would be drawn and show in the text.
+TEST_F(CupsPrinterTest, AWorksheetPrintedAsPdfShowsNoneOfThePrintersCodes) {
+  ASSERT_TRUE(cups_->addDriverQueue("worksheetq"));
+  EnvSetting chosen("NUMBRAX2_PRINTER", "worksheetq");
+  EnvSetting format("NUMBRAX2_PRINTER_FORMAT", "pdf");
+  auto printer = makeSystemPrinter();
+  TestPlatform t;
+  App app{t.screen, t.keys, *printer, t.files, t.clock, t.random};
+  t.writeFile("NUMBRAX2.PRN", "Test printer\r\nShout,81,87,81\r\nSet Page,88,89,90\r\n");
+  WorksheetSettings s;
+  s.problemType = "Addition";
+  s.acrossCount = 4;
+  s.downCount = 4;
+  s.digits = {0, 1, 1, 1, 1};
+  s.numbersCode = 1;
+  s.low = {0, 1, 1, 5, 5};
+  s.high = {0, 4, 4, 9, 9};
+  s.uniqueCount = 101;
+  // Two different pages; the printer function "Shout" sent from the set-up; the printer;
+  // not as shown; the answers.
+  t.keys.press({"2", "E", "M", "S", "P", "N", keys::enter});
+  printSetUp(app, s, 1);
+  EXPECT_TRUE(t.keys.exhausted());
+  ASSERT_EQ(printer->endJob(), 0);
+  cups_->formatsAfter("worksheetq", 1);
+  std::string printed = readAll(cups_->jobsFile("worksheetq"));
+  ASSERT_NE(printed.find("%PDF-"), std::string::npos) << cups_->errorLog();
+  printed.erase(0, printed.find("%PDF-"));
+  EXPECT_EQ(pdfPages(printed), 3);
+  const std::string text = pdfText(printed);
+  EXPECT_NE(text.find("ANSWER SHEET"), std::string::npos);
+  EXPECT_EQ(text.find("XYZ"), std::string::npos) << "the Set Page codes are drawn";
+  EXPECT_EQ(text.find("QWQ"), std::string::npos) << "the set-up's function is drawn";
 }
 
 }  // namespace
