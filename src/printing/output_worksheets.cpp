@@ -268,9 +268,9 @@ bool outputWorksheets(App& app, const std::string& problemType, int acrossCount,
   PageHeaders headers;
 
   // Whatever ends the run: the boxes go, both files are closed, and an abandoned run
-  // stays reported as abandoned even when the closing succeeds.
-  // A PDF file gets the pages that were laid out, also when the user declined the answer
-  // sheets; a PDF file that the name check created and that got no PDF is removed.
+  // stays reported as abandoned even when the closing succeeds. A PDF file gets the pages
+  // laid out so far, also when the user declined the answer sheets; one that the name
+  // check created and that got no PDF is removed.
   std::string name;
   bool pdfCreated = false, pdfStarted = false;
   auto end = [&] {
