@@ -33,6 +33,9 @@ const char* const cupsServerBin = "/usr/lib/cups";
 // How long the private scheduler keeps a connection on which nothing comes: short, so that
 // a test can outwait it.
 constexpr int idleTimeoutSeconds = 2;
+// The largest request the private scheduler takes: a document above it is refused after
+// its job was created.
+constexpr int largestRequest = 512 * 1024;
 // A printer driver of cups-filters: a PDF printer, whose jobs CUPS filters to PDF.
 const std::string driverPpd = "/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd";
 
@@ -111,6 +114,7 @@ class PrivateCups {
               "BrowseLocalProtocols none\n"
               "WebInterface No\n"
               "DirtyCleanInterval 0\n"
+              "LimitRequestBody " + std::to_string(largestRequest) + "\n"
               "Timeout " + std::to_string(idleTimeoutSeconds) + "\n"
               "DefaultAuthType None\n"
               "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
@@ -569,6 +573,21 @@ TEST_F(CupsPrinterTest, AWorksheetPrintedAsPdfShowsNoneOfThePrintersCodes) {
   EXPECT_NE(text.find("ANSWER SHEET"), std::string::npos);
   EXPECT_EQ(text.find("XYZ"), std::string::npos) << "the Set Page codes are drawn";
   EXPECT_EQ(text.find("QWQ"), std::string::npos) << "the set-up's function is drawn";
+}
+
+TEST_F(CupsPrinterTest, AJobWhoseDocumentIsRefusedIsCancelledNotLeftEmpty) {
+  ASSERT_TRUE(cups_->addQueue("refusedq"));
+  EnvSetting chosen("NUMBRAX2_PRINTER", "refusedq");
+  auto printer = makeSystemPrinter();
+  ASSERT_EQ(printer->write(std::string(2 * largestRequest, 'x')), 0);
+  EXPECT_EQ(printer->endJob(), 25);
+  EXPECT_EQ(printer->endJob(), 25) << "retried: refused again";
+  printer->discardJob();
+  EXPECT_EQ(cups_->unfinishedJobs("refusedq"), "") << "the jobs created for it are cancelled";
+  ASSERT_EQ(printer->write("next task"), 0);
+  ASSERT_EQ(printer->endJob(), 0);
+  cups_->formatsAfter("refusedq", 1);
+  EXPECT_EQ(readAll(cups_->jobsFile("refusedq")), "next task");
 }
 
 }  // namespace
