@@ -61,8 +61,10 @@ std::string printRun(Random& random, int& lineCount) {
   std::string text;
   lineCount = 0;
   for (std::size_t p = 0; p < pages.size(); ++p) {
-    const std::string id = "      " + std::to_string(100 + p) + "-" + std::to_string(p % pagesPerRun + 1);
-    for (const std::string& line : {std::string(), std::string(), std::string("      Room 12 - Fractions"), id, std::string()})
+    const std::string id =
+        "      " + std::to_string(100 + p) + "-" + std::to_string(p % pagesPerRun + 1);
+    for (const std::string& line : {std::string(), std::string(),
+                                    std::string("      Room 12 - Fractions"), id, std::string()})
       addLine(text, lineCount, line);
     for (const std::string& line : pages[p]) addLine(text, lineCount, line);
   }
@@ -90,7 +92,8 @@ int main(int argc, char** argv) {
   const std::string text = printRun(random, lineCount);
   const int pdfPages = (lineCount + 65) / 66;
 
-  std::printf("| paper | runs | first ms | median ms | max ms | pages | bytes | bytes per page |\n");
+  std::printf(
+      "| paper | runs | first ms | median ms | max ms | pages | bytes | bytes per page |\n");
   std::printf("|---|---|---|---|---|---|---|---|\n");
   for (Paper paper : {Paper::Letter, Paper::A4}) {
     std::vector<double> times;

@@ -22,9 +22,9 @@ namespace {
 constexpr int columns = 80;
 constexpr int linesPerPage = 66;
 constexpr double pointsPerInch = 72.0;
-constexpr double cellWidth = pointsPerInch / 10;   // 10 characters per inch
-constexpr double lineHeight = pointsPerInch / 6;   // 6 lines per inch
-constexpr double formWidth = columns * cellWidth;  // 8 inches
+constexpr double cellWidth = pointsPerInch / 10;          // 10 characters per inch
+constexpr double lineHeight = pointsPerInch / 6;          // 6 lines per inch
+constexpr double formWidth = columns * cellWidth;         // 8 inches
 constexpr double formHeight = linesPerPage * lineHeight;  // 11 inches
 constexpr double minimumMargin = pointsPerInch / 4;
 
@@ -293,9 +293,8 @@ int drawPages(const std::vector<PageLines>& pages, Paper paper, const Font& font
   const double baselineOffset =
       (lineHeight - (extents.ascent + extents.descent)) / 2 + extents.ascent;
 
-  const double printableScale =
-      std::min({1.0, (size.width - 2 * minimumMargin) / formWidth,
-                (size.height - 2 * minimumMargin) / formHeight});
+  const double printableScale = std::min({1.0, (size.width - 2 * minimumMargin) / formWidth,
+                                          (size.height - 2 * minimumMargin) / formHeight});
   cairo_translate(cr, (size.width - formWidth * printableScale) / 2,
                   (size.height - formHeight * printableScale) / 2);
   cairo_scale(cr, printableScale, printableScale);

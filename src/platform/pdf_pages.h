@@ -10,7 +10,8 @@
 //     not ended by FF, so a trailing FF, or FF after a full 66-line page, adds no empty page.
 //   - TAB moves to the next tab stop, every 8 columns.
 //   - The other bytes below 32, and 127, are printer controls: they are not drawn and take
-//     no column. (The printer's own codes are taken out before the text reaches here.)
+//     no column. The caller takes the installed printer's codes out of the text: the
+//     printable bytes of an escape sequence ("CB" of ESC C B) would be drawn.
 //   - Every other byte is its code page 437 glyph, the same one the screen shows; byte 255
 //     is a blank. Text past column 80 is cut. Overprinting (text after a CR) replaces what
 //     the line held in each cell it writes, except that a blank leaves a cell as it was.
@@ -25,5 +26,6 @@ enum class Paper { Letter, A4 };
 // PDF's bytes in `pdf`, or an error code from `ioerr` (platform/files.h) with `pdf` left empty:
 // ioerr::deviceUnavailable (68) when the monospaced font with every code page 437 glyph
 // (DejaVu Sans Mono) cannot be found, ioerr::outOfMemory (7) when cairo runs out of memory,
-// ioerr::illegalFunction (5) for any other failure of cairo.
+// ioerr::illegalFunction (5) for any other failure of cairo. The font is looked up on every
+// call, so a retry finds a font installed in the meantime.
 int renderPdf(std::string_view text, Paper paper, std::string& pdf);

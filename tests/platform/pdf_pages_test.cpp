@@ -2,6 +2,8 @@
 // run on the PDF it wrote: page count and size (pdfinfo), the embedded font (pdffonts),
 // the text of every page at its lines and columns (pdftotext), and the pixels of a
 // fraction bar (pdftoppm).
+#include "platform/pdf_pages.h"
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,7 +20,6 @@
 
 #include "platform/cp437.h"
 #include "platform/files.h"
-#include "platform/pdf_pages.h"
 
 namespace fs = std::filesystem;
 
@@ -87,7 +88,8 @@ std::string run(const std::vector<std::string>& args, int& status) {
   ::close(pipeEnds[1]);
   std::string out;
   char buffer[4096];
-  for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, std::size_t(n));
+  for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+    out.append(buffer, std::size_t(n));
   ::close(pipeEnds[0]);
   int wstatus = 0;
   if (child > 0 && ::waitpid(child, &wstatus, 0) == child && WIFEXITED(wstatus))
@@ -158,8 +160,8 @@ class RenderedPdf {
     const Geometry& g = geometry_;
     const std::string number = std::to_string(page);
     const std::string layout =
-        run({"pdftotext", "-f", number, "-l", number, "-layout", "-fixed", std::to_string(g.pitch()),
-             "-x", std::to_string(int(std::floor(g.left()))), "-y",
+        run({"pdftotext", "-f", number, "-l", number, "-layout", "-fixed",
+             std::to_string(g.pitch()), "-x", std::to_string(int(std::floor(g.left()))), "-y",
              std::to_string(int(std::floor(g.top()))), "-W",
              std::to_string(int(std::ceil(576 * g.scale)) + 1), "-H",
              std::to_string(int(std::ceil(792 * g.scale)) + 1), file_, "-"});
@@ -173,15 +175,17 @@ class RenderedPdf {
     const std::string boxes = run({"pdftotext", "-f", number, "-l", number, "-bbox", file_, "-"});
     std::set<int> lines;
     const std::regex top(R"re(<word xMin="[0-9.]+" yMin="([0-9.]+)")re");
-    for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), top); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), top);
+         it != std::sregex_iterator(); ++it)
       lines.insert(int(std::lround((std::stod((*it)[1]) - g.top()) / g.lineHeight())));
-    EXPECT_EQ(lines.size(), written.size()) << "lines of words against lines of text, page " << page;
+    EXPECT_EQ(lines.size(), written.size())
+        << "lines of words against lines of text, page " << page;
     PageText result;
-    auto text = written.begin();
+    auto next = written.begin();
     for (int line : lines) {
-      if (text == written.end() || line < 0 || line > 200) break;
+      if (next == written.end() || line < 0 || line > 200) break;
       if (result.size() <= std::size_t(line)) result.resize(std::size_t(line) + 1);
-      result[std::size_t(line)] = *text++;
+      result[std::size_t(line)] = *next++;
     }
     return trimmedPage(result);
   }
@@ -193,8 +197,10 @@ class RenderedPdf {
     std::map<std::string, Box> found;
     const std::regex word(
         R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
-    for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), word); it != std::sregex_iterator(); ++it)
-      found[(*it)[5]] = {std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])};
+    for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), word);
+         it != std::sregex_iterator(); ++it)
+      found[(*it)[5]] = {std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]),
+                         std::stod((*it)[4])};
     return found;
   }
 
@@ -218,11 +224,13 @@ class RenderedPdf {
   struct Image {
     int width = 0, height = 0;
     std::string pixels;
-    int at(int x, int y) const { return static_cast<unsigned char>(pixels[std::size_t(y * width + x)]); }
+    int at(int x, int y) const {
+      return static_cast<unsigned char>(pixels[std::size_t(y * width + x)]);
+    }
   };
   Image firstPage(int dpi) const {
-    run({"pdftoppm", "-f", "1", "-l", "1", "-r", std::to_string(dpi), "-gray", "-singlefile",
-         file_, dir_ / "page"});
+    run({"pdftoppm", "-f", "1", "-l", "1", "-r", std::to_string(dpi), "-gray", "-singlefile", file_,
+         dir_ / "page"});
     std::istringstream in(readAll(dir_ / "page.pgm"));
     Image image;
     std::string magic;
@@ -244,7 +252,9 @@ class PdfPagesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const std::string missing = missingTools();
-    if (!missing.empty()) GTEST_SKIP() << "poppler-utils is not installed (no " << missing << "); make deps installs it";
+    if (!missing.empty())
+      GTEST_SKIP() << "poppler-utils is not installed (no " << missing
+                   << "); make deps installs it";
     char pattern[] = "/tmp/numbrax2-pdf-XXXXXX";
     ASSERT_NE(::mkdtemp(pattern), nullptr);
     dir_ = pattern;
@@ -294,7 +304,8 @@ void PrintTo(const WorksheetCase& c, std::ostream* out) {
   *out << c.fixture << (c.paper == Paper::A4 ? " on A4" : " on Letter");
 }
 
-class PdfWorksheetTest : public PdfPagesTest, public ::testing::WithParamInterface<WorksheetCase> {};
+class PdfWorksheetTest : public PdfPagesTest,
+                         public ::testing::WithParamInterface<WorksheetCase> {};
 
 // A worksheet with its answer sheets: a page per 66 lines (the answer sheets of 22 lines
 // share pages), the paper's size, the font embedded, and each page's text that page of
@@ -324,10 +335,11 @@ TEST_P(PdfWorksheetTest, EveryPageHoldsThoseLinesOfTheWorksheet) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, PdfWorksheetTest,
-    ::testing::Values(WorksheetCase{"variety_two_pages_same", Paper::Letter, "612 x 792 pts (letter)"},
-                      WorksheetCase{"division_solid_right_mixed", Paper::Letter, "612 x 792 pts (letter)"},
-                      WorksheetCase{"variety_two_pages_same", Paper::A4, "595.276 x 841.89 pts (A4)"},
-                      WorksheetCase{"reduction", Paper::A4, "595.276 x 841.89 pts (A4)"}),
+    ::testing::Values(
+        WorksheetCase{"variety_two_pages_same", Paper::Letter, "612 x 792 pts (letter)"},
+        WorksheetCase{"division_solid_right_mixed", Paper::Letter, "612 x 792 pts (letter)"},
+        WorksheetCase{"variety_two_pages_same", Paper::A4, "595.276 x 841.89 pts (A4)"},
+        WorksheetCase{"reduction", Paper::A4, "595.276 x 841.89 pts (A4)"}),
     [](const ::testing::TestParamInfo<WorksheetCase>& info) {
       return std::string(info.param.fixture) + (info.param.paper == Paper::A4 ? "_A4" : "_Letter");
     });
@@ -367,19 +379,29 @@ const LayoutCase layoutCases[] = {
     {"a form feed after a full page adds no page", lines(66, "L") + "\f", {numbered(1, 66)}},
     {"the 67th line starts a new page", lines(67, "L"), {numbered(1, 66), {"L67"}}},
     {"two full pages and a line", lines(133, "L"), {numbered(1, 66), numbered(67, 132), {"L133"}}},
-    {"blank lines keep their place", "\r\n\r\nthird\r\n\r\nfifth", {{"", "", "third", "", "fifth"}}},
+    {"blank lines keep their place",
+     "\r\n\r\nthird\r\n\r\nfifth",
+     {{"", "", "third", "", "fifth"}}},
     {"text past column 80 is cut",
      std::string(79, '.') + "ABCDEFG\r\nnext",
      {{std::string(79, '.') + "A", "next"}}},
     {"a carriage return overprints the line: blanks leave cells as they were",
-     "ABCDEF\r12  5\r\n", {{"12CD5F"}}},
+     "ABCDEF\r12  5\r\n",
+     {{"12CD5F"}}},
     {"a line feed alone also returns to column 1", "AB\nCD\n", {{"AB", "CD"}}},
     {"tabs stop every 8 columns", "A\tB\tC\r\n\t\tD", {{"A       B       C", "                D"}}},
     {"control bytes other than CR, LF, FF and TAB are not drawn and take no column",
-     std::string("A\x1b" "\x0f\x01\x08\x0b\x18\x1a\x1f\x7f") + '\0' + "B", {{"AB"}}},
+     std::string("A\x1b"
+                 "\x0f\x01\x08\x0b\x18\x1a\x1f\x7f") +
+         '\0' + "B",
+     {{"AB"}}},
     {"code page 437 bytes are the screen's glyphs",
-     "\x80\x9b\xb3\xc4\xc5\xdb\xe1\xf6\xfb\xfd", {{"Ç¢│─┼█ß÷√²"}}},
-    {"byte 255 is a blank", "A\xff" "B", {{"A B"}}},
+     "\x80\x9b\xb3\xc4\xc5\xdb\xe1\xf6\xfb\xfd",
+     {{"Ç¢│─┼█ß÷√²"}}},
+    {"byte 255 is a blank",
+     "A\xff"
+     "B",
+     {{"A B"}}},
 };
 
 void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.name; }
@@ -410,7 +432,8 @@ INSTANTIATE_TEST_SUITE_P(Bytes, PdfLayoutTest, ::testing::ValuesIn(layoutCases),
 TEST_F(PdfPagesTest, ThreeCellsOfTheSolidBarAreOneUnbrokenRule) {
   constexpr int dpi = 300;
   constexpr int line = 10, column = 21;  // 1-based position of the bar's first cell
-  const std::string text = blankLines(line - 1) + std::string(column - 1, ' ') + "\xc4\xc4\xc4" + "\r\n";
+  const std::string text =
+      blankLines(line - 1) + std::string(column - 1, ' ') + "\xc4\xc4\xc4" + "\r\n";
   for (Paper paper : {Paper::Letter, Paper::A4}) {
     SCOPED_TRACE(paper == Paper::A4 ? "A4" : "Letter");
     const Geometry& g = geometryOf(paper);
@@ -440,8 +463,8 @@ TEST_F(PdfPagesTest, ThreeCellsOfTheSolidBarAreOneUnbrokenRule) {
 // cells and 1/6 inch lines put them, scaled only as much as quarter-inch margins need, and
 // centred both ways.
 TEST_F(PdfPagesTest, TheFormIsCentredAndScaledToFitTheMargins) {
-  const std::string corners = "X" + std::string(78, ' ') + "Y\r\n" + blankLines(64) + "Z" +
-                              std::string(78, ' ') + "W\r\n";
+  const std::string corners =
+      "X" + std::string(78, ' ') + "Y\r\n" + blankLines(64) + "Z" + std::string(78, ' ') + "W\r\n";
   for (Paper paper : {Paper::Letter, Paper::A4}) {
     SCOPED_TRACE(paper == Paper::A4 ? "A4" : "Letter");
     const Geometry& g = geometryOf(paper);
@@ -483,7 +506,8 @@ class PdfWithoutTheFontTest : public PdfPagesTest {
   int renderUnder(const std::string& config, bool& wrote) {
     const fs::path file = dir_ / "fonts.conf";
     std::ofstream(file) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
-                        << "<fontconfig>\n<cachedir>" << (dir_ / "cache").string() << "</cachedir>\n"
+                        << "<fontconfig>\n<cachedir>" << (dir_ / "cache").string()
+                        << "</cachedir>\n"
                         << config << "</fontconfig>\n";
     const pid_t child = ::fork();
     if (child == 0) {
