@@ -11,7 +11,7 @@ PACKAGES := cmake ninja-build g++ make libncurses-dev libcups2-dev scdoc gzip dp
             pkg-config libcairo2-dev fonts-dejavu-core
 # What the tests need in addition.
 TEST_PACKAGES := libgtest-dev libgmock-dev tmux cups cups-client man-db desktop-file-utils lintian \
-                 poppler-utils
+                 poppler-utils cups-filters
 
 .PHONY: all deps dist-deps configure build run test dist-build install deb clean
 

@@ -9,6 +9,13 @@ class LinePrinter {
   // printer cannot be reached or refuses, 27 when it reports that it is out of paper.
   virtual int write(std::string_view bytes) = 0;
   // Finishes the job of the current task, if one is open (when the task returns to the
-  // main menu).
+  // main menu). A printer that keeps the task's bytes until the job is taken answers the
+  // failure and keeps them, so that calling it again sends the whole task once more.
   virtual int endJob() = 0;
+  // Drops the current task's job and whatever of it is kept, when the user gave up
+  // finishing it.
+  virtual void discardJob() {}
+  // True for a printer that takes the text only (one that lays the text out on pages
+  // itself): printer control codes are not sent to it.
+  virtual bool textOnly() const { return false; }
 };

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -66,6 +67,11 @@ std::unique_ptr<LinePrinter> makeSystemPrinter() {
   const char* chosen = std::getenv("NUMBRAX2_PRINTER");
   const std::string destination = chosen ? chosen : "";
   if (destination.find('/') != std::string::npos) return makeDevicePrinter(destination);
+  // Plain text is laid out by the program as well: CUPS's text filter knows neither the
+  // 66-line form nor the IBM PC characters, and would spread a page over two sheets.
   const char* format = std::getenv("NUMBRAX2_PRINTER_FORMAT");
-  return makeCupsPrinter(destination, format && std::string(format) == "text");
+  std::string chosenFormat = format ? format : "";
+  for (char& c : chosenFormat) c = char(std::tolower(static_cast<unsigned char>(c)));
+  const bool asPages = chosenFormat == "pdf" || chosenFormat == "text";
+  return makeCupsPrinter(destination, asPages ? CupsFormat::Pdf : CupsFormat::Raw);
 }

@@ -97,6 +97,8 @@ void buildItems(InstalledPrinter& printer) {
 // False when the sending was abandoned (abortFlag 3).
 bool sendLine(App& app, PrinterCodesMode mode, const std::string& line, std::string& codes) {
   app.abortFlag = 0;
+  // A printer that lays the text out on pages itself would draw the codes as text.
+  if (mode != PrinterCodesMode::PageStartFile && app.printer.textOnly()) return true;
   for (const std::string& field : functionCodes(line)) {
     int code = 0;
     int failure = codeValue(field, code);

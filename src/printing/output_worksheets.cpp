@@ -1,9 +1,13 @@
 #include "printing/output_worksheets.h"
 
+#include <cctype>
+
 #include "headers/header_print.h"
 #include "headers/header_text.h"
 #include "headers/headers.h"
 #include "platform/keys.h"
+#include "platform/paper.h"
+#include "platform/pdf_pages.h"
 #include "printer/printer_codes.h"
 #include "printing/print_dialogue.h"
 #include "shell/error_recovery.h"
@@ -54,15 +58,64 @@ std::string sheetTitle(const PageHeaders& headers, const std::string& problemTyp
   return "ANSWER SHEET" + blanks(2) + pageIdText(headers, page) + blanks(2) + problemType;
 }
 
-// One run's destination: every line written to it is a guarded operation.
+// A file whose name ends in ".PDF" (any case) receives the run as a PDF instead of text.
+bool isPdfName(const std::string& name) {
+  const std::string suffix = ".PDF";
+  if (name.size() < suffix.size()) return false;
+  for (std::size_t i = 0; i < suffix.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(name[name.size() - suffix.size() + i])) != suffix[i])
+      return false;
+  return true;
+}
+
+// How much of a PDF goes to the disk in one write.
+constexpr std::size_t pdfWriteSize = 4096;
+
+// Writes `pdf` as the new file `name` in one piece: until the whole file is on the disk
+// the old one stays, and a failed try starts again from the beginning. False when the
+// user gave it up; no part of the new file is left then.
+bool writeWholeFile(App& app, const std::string& name, const std::string& pdf) {
+  FileId file = 0;
+  const bool written = guarded(app, RecoveryProfile::PRINT, [&] {
+    if (file) app.files.abandonReplacement(file);
+    file = 0;
+    if (int code = app.files.openReplacement(name, file)) return code;
+    for (std::size_t at = 0; at < pdf.size(); at += pdfWriteSize)
+      if (int code = app.files.write(file, std::string_view(pdf).substr(at, pdfWriteSize)))
+        return code;
+    const int code = app.files.commitReplacement(file);
+    if (code == 0) file = 0;
+    return code;
+  });
+  if (file) app.files.abandonReplacement(file);
+  return written;
+}
+
+// Lays the text of a run out as pages and writes them as the PDF file `name`. False when
+// the user gave up the laying out (no font, say) or the writing.
+bool writePdfFile(App& app, const std::string& name, const std::string& text) {
+  std::string pdf;
+  if (!guarded(app, RecoveryProfile::PRINT, [&] { return renderPdf(text, choosePaper(), pdf); }))
+    return false;
+  return writeWholeFile(app, name, pdf);
+}
+
+// One run's destination: every line written to it is a guarded operation. A PDF file's
+// lines are kept until the run ends, then written as one file.
 struct Output {
   App& app;
   Destination destination;
   FileId file = 0;
+  bool asPdf = false;
+  std::string kept;
 
   bool line(const std::string& text) {
     if (destination == Destination::Printer) return sendPrinterLine(app, RecoveryProfile::PRINT, text);
     const std::string bytes = text + lineEnd;
+    if (asPdf) {
+      kept += bytes;
+      return true;
+    }
     return guarded(app, RecoveryProfile::PRINT, [&] { return app.files.write(file, bytes); });
   }
   bool lines(const std::vector<std::string>& texts) {
@@ -91,8 +144,9 @@ bool askOverwrite(App& app, const std::string& name) {
 
 // Asks for the output file's name until one is accepted: a new or empty file, or an
 // existing one that the user agreed to overwrite. The check only opens the file (creating
-// it when missing) and closes it again; nothing is written to it here.
-NameChoice askFileName(App& app, int origin, std::string& name, FileId& check) {
+// it when missing) and closes it again; nothing is written to it here. `created` tells
+// whether a PDF file was created by the check, to be removed should no PDF be written.
+NameChoice askFileName(App& app, int origin, std::string& name, FileId& check, bool& created) {
   const bool right = origin != printOrigin::recalledFormat;
   for (;;) {
     name = initialFileName;
@@ -110,6 +164,13 @@ NameChoice askFileName(App& app, int origin, std::string& name, FileId& check) {
     if (name == cancelText) return NameChoice::Cancelled;
 
     showPleaseWait(app);
+    created = false;
+    if (isPdfName(name)) {
+      bool exists = true;
+      std::int64_t size = 0;
+      if (quietly(app, [&] { return app.files.probe(name, exists, size); })) created = !exists;
+      app.abortFlag = 0;
+    }
     if (!guarded(app, RecoveryProfile::PRINT,
                  [&] { return app.files.open(name, FileMode::ReadWrite, check); }))
       return NameChoice::Abandoned;
@@ -207,33 +268,47 @@ bool outputWorksheets(App& app, const std::string& problemType, int acrossCount,
   PageHeaders headers;
 
   // Whatever ends the run: the boxes go, both files are closed, and an abandoned run
-  // stays reported as abandoned even when the closing succeeds.
+  // stays reported as abandoned even when the closing succeeds. A PDF file gets the pages
+  // laid out so far, also when the user declined the answer sheets; one that the name
+  // check created and that got no PDF is removed.
+  std::string name;
+  bool pdfCreated = false, pdfStarted = false;
   auto end = [&] {
     eraseSetUpBoxes(app, origin, backToDestination);
-    const std::int16_t flag = app.abortFlag;
+    std::int16_t flag = app.abortFlag;
     if (check) quietly(app, [&] { return app.files.close(check); });
     if (out.file) guarded(app, RecoveryProfile::PRINT, [&] { return app.files.close(out.file); });
+    bool pdfWritten = false;
+    if (pdfStarted) {
+      pdfWritten = writePdfFile(app, name, out.kept);
+      if (!pdfWritten) flag = 1;
+    }
+    if (pdfCreated && !pdfWritten) quietly(app, [&] { return app.files.remove(name); });
     if (flag != 0) app.abortFlag = flag;
     return backToDestination;
   };
 
-  std::string name;
   if (toFile) {
-    const NameChoice choice = askFileName(app, origin, name, check);
+    const NameChoice choice = askFileName(app, origin, name, check, pdfCreated);
     if (choice == NameChoice::Cancelled) backToDestination = true;
     if (choice != NameChoice::Accepted) return end();
+    out.asPdf = isPdfName(name);
   }
 
   askPrintQuestions(app, origin, grid, pages, form);
 
   std::string codes;
   if (toFile) {
+    // A PDF takes the text only: the printer's codes would be drawn as text.
     app.abortFlag = 0;
-    sendPrinterCodes(app, PrinterCodesMode::PageStartFile, codes);
+    if (!out.asPdf) sendPrinterCodes(app, PrinterCodesMode::PageStartFile, codes);
     if (app.abortFlag == 3) return end();
     if (!printPageHeader(app, headers, problemType, 1, SheetKind::WorksheetPage, destination, origin))
       return end();
-    if (!guarded(app, RecoveryProfile::PRINT, [&] { return app.files.open(name, FileMode::Write, out.file); }))
+    if (out.asPdf)
+      pdfStarted = true;
+    else if (!guarded(app, RecoveryProfile::PRINT,
+                      [&] { return app.files.open(name, FileMode::Write, out.file); }))
       return end();
   }
 

@@ -61,6 +61,13 @@ void drawClock(App& app) {
   writeAt(app, 1, 71, titleTime(app.clock.time()), colors::cyan, colors::blue);
 }
 
+// Sends the task's print job; a failure is retried or given up by the user, and a job
+// given up is dropped whole.
+void finishPrintJob(App& app) {
+  if (!guarded(app, RecoveryProfile::PRINT, [&] { return app.printer.endJob(); }))
+    app.printer.discardJob();
+}
+
 // Starts a screen of another subsystem (when the program has it), reporting an
 // unexpected failure with the screen's profile; the task's print job is finished and its
 // files are closed afterwards.
@@ -68,7 +75,7 @@ template <typename... Params, typename... Args>
 void runTask(App& app, RecoveryProfile profile,
              const std::function<void(App&, Params...)>& routine, const Args&... args) {
   if (routine) runScreen(app, profile, [&] { routine(app, args...); });
-  app.printer.endJob();
+  finishPrintJob(app);
   app.files.closeAll();
 }
 
@@ -104,7 +111,7 @@ int runHelp(App& app) {
   int helpResult = 0;
   if (app.routines.showHelp)
     runScreen(app, RecoveryProfile::MWSSUB3, [&] { helpResult = app.routines.showHelp(app); });
-  app.printer.endJob();
+  finishPrintJob(app);
   app.files.closeAll();
   return helpResult == 1 ? menuResult::right : helpResult == 2 ? menuResult::left : 0;
 }

@@ -18,7 +18,11 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/keys.h"
 #include "platform/system_printer.h"
+#include "printing/print_set_up.h"
+#include "support/pdf_tools.h"
+#include "support/test_platform.h"
 
 namespace fs = std::filesystem;
 
@@ -26,6 +30,14 @@ namespace {
 
 const char* const cupsdProgram = "/usr/sbin/cupsd";
 const char* const cupsServerBin = "/usr/lib/cups";
+// How long the private scheduler keeps a connection on which nothing comes: short, so that
+// a test can outwait it.
+constexpr int idleTimeoutSeconds = 2;
+// The largest request the private scheduler takes: a document above it is refused after
+// its job was created.
+constexpr int largestRequest = 512 * 1024;
+// A printer driver of cups-filters: a PDF printer, whose jobs CUPS filters to PDF.
+const std::string driverPpd = "/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd";
 
 std::string readAll(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -101,6 +113,9 @@ class PrivateCups {
               "Browsing No\n"
               "BrowseLocalProtocols none\n"
               "WebInterface No\n"
+              "DirtyCleanInterval 0\n"
+              "LimitRequestBody " + std::to_string(largestRequest) + "\n"
+              "Timeout " + std::to_string(idleTimeoutSeconds) + "\n"
               "DefaultAuthType None\n"
               "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
               "<Policy default>\n  <Limit All>\n    Order deny,allow\n    Allow all\n"
@@ -133,6 +148,37 @@ class PrivateCups {
   std::string errorLog() const { return readAll(dir_ / "log/error_log"); }
   const std::string& problem() const { return problem_; }
 
+  // Stops the scheduler, as a shut-down or a crash would, and starts it again; its queues
+  // stay configured.
+  void stopScheduler() { stop(); }
+  bool startScheduler() {
+    start();
+    return running();
+  }
+
+  // What a CUPS command against this scheduler prints.
+  std::string output(const std::string& line) const {
+    std::string full = "CUPS_SERVER='" + socket() + "' " + line + " 2>&1";
+    std::string text;
+    if (FILE* pipe = ::popen(full.c_str(), "r")) {
+      char buffer[512];
+      while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) text.append(buffer, n);
+      ::pclose(pipe);
+    }
+    return text;
+  }
+
+  // The queue's jobs not yet completed, once the scheduler has had time to finish them.
+  std::string unfinishedJobs(const std::string& queue) const {
+    std::string text;
+    for (int tries = 0; tries < 100; ++tries) {
+      text = output("lpstat -W not-completed -o " + queue);
+      if (text.empty()) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return text;
+  }
+
   // Runs a CUPS command against this scheduler; true when it succeeded.
   bool command(const std::string& line) const {
     std::string full = "CUPS_SERVER='" + socket() + "' " + line + " >>'" +
@@ -141,8 +187,16 @@ class PrivateCups {
   }
 
   // A raw queue whose jobs go to jobsFile(queue).
-  bool addQueue(const std::string& queue) const {
-    return command("lpadmin -p " + queue + " -v capture:" + jobsFile(queue).string() + " -E");
+  bool addQueue(const std::string& queue, const std::string& options = "") const {
+    return command("lpadmin -p " + queue + " -v capture:" + jobsFile(queue).string() + " " +
+                   options + " -E");
+  }
+
+  // A queue that prints through a driver, as an office printer does: CUPS converts each
+  // job to what the printer takes (PDF here) before it reaches jobsFile(queue).
+  bool addDriverQueue(const std::string& queue, const std::string& options = "") const {
+    return command("lpadmin -p " + queue + " -v capture:" + jobsFile(queue).string() +
+                   " -P " + driverPpd + " " + options + " -E");
   }
 
   // Waits until `jobs` jobs have reached the queue's backend (or cupsd has given up).
@@ -231,7 +285,7 @@ class CupsPrinterTest : public ::testing::Test {
     if (!cups_->running()) return;
     // libcups reads CUPS_SERVER once, so it stays set for the whole suite.
     ::setenv("CUPS_SERVER", cups_->socket().c_str(), 1);
-    ready_ = cups_->addQueue("rawq") && cups_->addQueue("textq") && cups_->addQueue("stoppedq") &&
+    ready_ = cups_->addQueue("rawq") && cups_->addQueue("stoppedq") &&
              cups_->addQueue("refusingq") && cups_->command("cupsdisable stoppedq") &&
              cups_->command("cupsreject refusingq");
   }
@@ -280,14 +334,27 @@ TEST_F(CupsPrinterTest, RawBytesArriveUnchangedOneJobPerTask) {
   EXPECT_EQ(readAll(cups_->jobsFile("rawq")), first + second);
 }
 
-TEST_F(CupsPrinterTest, TextFormatSendsThePlainTextDocumentFormat) {
-  EnvSetting chosen("NUMBRAX2_PRINTER", "textq");
-  EnvSetting format("NUMBRAX2_PRINTER_FORMAT", "text");
-  auto printer = makeSystemPrinter();
-  ASSERT_EQ(printer->write("Page one\r\n\fPage two\r\n"), 0);
-  ASSERT_EQ(printer->endJob(), 0);
-  EXPECT_EQ(cups_->formatsAfter("textq", 1), "text/plain\n") << cups_->errorLog();
-  EXPECT_EQ(readAll(cups_->jobsFile("textq")), "Page one\r\n\fPage two\r\n");
+// The text and pdf formats both lay the pages out as the program prints them, one to a
+// sheet: CUPS's own text filter would fit neither the 66-line form nor the IBM PC
+// characters to the sheet.
+TEST_F(CupsPrinterTest, TextAndPdfFormatsSendThePagesAsAPdf) {
+  int queues = 0;
+  for (const char* format : {"text", "pdf", "PDF"}) {
+    const std::string queue = "pagesq" + std::to_string(++queues);
+    ASSERT_TRUE(cups_->addQueue(queue));
+    EnvSetting chosen("NUMBRAX2_PRINTER", queue.c_str());
+    EnvSetting chosenFormat("NUMBRAX2_PRINTER_FORMAT", format);
+    auto printer = makeSystemPrinter();
+    EXPECT_TRUE(printer->textOnly()) << format;
+    ASSERT_EQ(printer->write("Page one\r\n\fPage two \xf6\r\n"), 0);
+    ASSERT_EQ(printer->endJob(), 0);
+    EXPECT_EQ(cups_->formatsAfter(queue, 1), "application/pdf\n") << cups_->errorLog();
+    const std::string pdf = readAll(cups_->jobsFile(queue));
+    EXPECT_EQ(pdfPages(pdf), 2) << format;
+    EXPECT_NE(pdfText(pdf).find("Page two \u00f7"), std::string::npos) << format;
+  }
+  EnvSetting chosen("NUMBRAX2_PRINTER", "rawq");
+  EXPECT_FALSE(makeSystemPrinter()->textOnly());
 }
 
 TEST_F(CupsPrinterTest, UnsetVariableUsesTheDefaultDestination) {
@@ -321,6 +388,206 @@ TEST_F(CupsPrinterTest, QueueReadyAgainTakesTheRetriedByte) {
   ASSERT_EQ(printer->endJob(), 0);
   cups_->formatsAfter("laterq", 1);
   EXPECT_EQ(readAll(cups_->jobsFile("laterq")), "A");
+}
+
+TEST_F(CupsPrinterTest, AJobOfASchedulerThatStoppedIsSentWholeOnceItRunsAgain) {
+  ASSERT_TRUE(cups_->addQueue("restartq"));
+  EnvSetting chosen("NUMBRAX2_PRINTER", "restartq");
+  auto printer = makeSystemPrinter();
+  ASSERT_EQ(printer->write("page 1\r\n"), 0);
+  cups_->stopScheduler();
+  EXPECT_EQ(printer->write("page 2\r\n"), 0) << "the task goes on; its bytes are kept";
+  EXPECT_EQ(printer->endJob(), 25) << "the job cannot be sent: not ready, to retry";
+  ASSERT_TRUE(cups_->startScheduler()) << cups_->problem();
+  ASSERT_EQ(printer->endJob(), 0);
+
+  EXPECT_EQ(cups_->formatsAfter("restartq", 1), "application/vnd.cups-raw\n") << cups_->errorLog();
+  EXPECT_EQ(readAll(cups_->jobsFile("restartq")), "page 1\r\npage 2\r\n");
+  EXPECT_EQ(cups_->unfinishedJobs("restartq"), "") << "no job stays queued";
+}
+
+TEST_F(CupsPrinterTest, ATaskThatOutlastsTheSchedulersTimeoutIsPrintedWhole) {
+  ASSERT_TRUE(cups_->addQueue("slowq"));
+  EnvSetting chosen("NUMBRAX2_PRINTER", "slowq");
+  auto printer = makeSystemPrinter();
+  ASSERT_EQ(printer->write("worksheet\r\n"), 0);
+  // The user reads the ANSWERS prompt for longer than the scheduler waits on a client.
+  std::this_thread::sleep_for(std::chrono::seconds(idleTimeoutSeconds + 2));
+  ASSERT_EQ(printer->write("answers\r\n"), 0);
+  ASSERT_EQ(printer->endJob(), 0);
+  cups_->formatsAfter("slowq", 1);
+  EXPECT_EQ(readAll(cups_->jobsFile("slowq")), "worksheet\r\nanswers\r\n") << cups_->errorLog();
+}
+
+TEST_F(CupsPrinterTest, AJobGivenUpLeavesNothingQueued) {
+  ASSERT_TRUE(cups_->addQueue("droppedq"));
+  EnvSetting chosen("NUMBRAX2_PRINTER", "droppedq");
+  auto printer = makeSystemPrinter();
+  ASSERT_EQ(printer->write("abandoned"), 0);
+  cups_->stopScheduler();
+  EXPECT_EQ(printer->endJob(), 25);
+  printer->discardJob();
+  ASSERT_TRUE(cups_->startScheduler()) << cups_->problem();
+  ASSERT_EQ(printer->write("next task"), 0);
+  ASSERT_EQ(printer->endJob(), 0);
+  cups_->formatsAfter("droppedq", 1);
+  EXPECT_EQ(readAll(cups_->jobsFile("droppedq")), "next task");
+  EXPECT_EQ(cups_->unfinishedJobs("droppedq"), "");
+}
+
+// Two worksheet pages of 66 lines and their two answer sheets of 22 lines, as the page
+// output sends them; the first and last line of each page say which page it is.
+std::string twoPagesAndAnswers() {
+  std::string text;
+  for (int page = 1; page <= 2; ++page)
+    for (int line = 1; line <= 66; ++line)
+      text += (line == 1 ? "PAGE" + std::to_string(page) + " TOP"
+               : line == 66 ? "PAGE" + std::to_string(page) + " BOTTOM"
+                            : "      line " + std::to_string(line)) + "\r\n";
+  for (int sheet = 1; sheet <= 2; ++sheet)
+    for (int line = 1; line <= 22; ++line)
+      text += (line == 1 ? "ANSWERS" + std::to_string(sheet) : "      answer") + std::string("\r\n");
+  return text;
+}
+
+TEST_F(CupsPrinterTest, EachPageArrivesOnASheetOfItsOwnWithItsFirstLineAtTheTop) {
+  for (const char* format : {"text", "pdf"}) {
+    const std::string queue = std::string("office") + format;
+    ASSERT_TRUE(cups_->addDriverQueue(queue)) << cups_->output("lpstat -t");
+    EnvSetting chosen("NUMBRAX2_PRINTER", queue.c_str());
+    EnvSetting chosenFormat("NUMBRAX2_PRINTER_FORMAT", format);
+    auto printer = makeSystemPrinter();
+    ASSERT_EQ(printer->write(twoPagesAndAnswers()), 0);
+    ASSERT_EQ(printer->endJob(), 0);
+    cups_->formatsAfter(queue, 1);
+    // The printer's PDF, without the job-control wrapper its driver puts around it.
+    std::string printed = readAll(cups_->jobsFile(queue));
+    ASSERT_NE(printed.find("%PDF-"), std::string::npos) << format << ":\n" << cups_->errorLog();
+    printed.erase(0, printed.find("%PDF-"));
+
+    // 2 x 66 + 2 x 22 lines: the two pages, then both answer sheets on the third sheet.
+    ASSERT_EQ(pdfPages(printed), 3) << format;
+    std::string text = pdfText(printed);
+    std::vector<std::string> sheets;
+    for (std::size_t at = 0, next; (next = text.find('\f', at)) != std::string::npos; at = next + 1)
+      sheets.push_back(text.substr(at, next - at));
+    ASSERT_EQ(sheets.size(), 3u) << format;
+    for (int page = 1; page <= 2; ++page) {
+      const std::string& sheet = sheets[std::size_t(page - 1)];
+      const std::string top = "PAGE" + std::to_string(page) + " TOP";
+      EXPECT_EQ(sheet.substr(0, sheet.find('\n')), top) << format;
+      EXPECT_NE(sheet.find("PAGE" + std::to_string(page) + " BOTTOM"), std::string::npos) << format;
+    }
+    EXPECT_EQ(sheets[2].substr(0, sheets[2].find('\n')), "ANSWERS1") << format;
+    const std::vector<double> tops = pdfFirstWordTops(printed);
+    ASSERT_EQ(tops.size(), 3u);
+    for (double top : tops) {
+      EXPECT_NEAR(top, tops[0], 0.002) << format << ": every sheet starts at the same height";
+      EXPECT_LT(top, 0.1) << format << ": the first line stands at the top";
+    }
+  }
+}
+
+TEST_F(CupsPrinterTest, PaperIsTheUsersChoiceElseTheDestinationsDefault) {
+  // Raw queues, so that the PDF arrives as the program made it.
+  ASSERT_TRUE(cups_->addQueue("a4q", "-o media-default=iso_a4_210x297mm"));
+  ASSERT_TRUE(cups_->addQueue("letterq", "-o media=na_letter_8.5x11in"));
+  EnvSetting format("NUMBRAX2_PRINTER_FORMAT", "pdf");
+  struct Case {
+    const char* queue;
+    const char* paperVariable;
+    const char* paper;
+  };
+  const Case cases[] = {
+      {"a4q", nullptr, "A4"},
+      {"letterq", nullptr, "letter"},
+      {"letterq", "a4", "A4"},
+      {"a4q", "Letter", "letter"},
+  };
+  int jobs[2] = {0, 0};
+  for (const Case& c : cases) {
+    EnvSetting chosen("NUMBRAX2_PRINTER", c.queue);
+    EnvSetting paper("NUMBRAX2_PAPER", c.paperVariable);
+    auto printer = makeSystemPrinter();
+    ASSERT_EQ(printer->write("one page\r\n"), 0);
+    ASSERT_EQ(printer->endJob(), 0);
+    const int done = ++jobs[std::string(c.queue) == "a4q" ? 0 : 1];
+    cups_->formatsAfter(c.queue, done);
+    // The job just printed is the last PDF the queue's backend appended.
+    const std::string all = readAll(cups_->jobsFile(c.queue));
+    const std::string last = all.substr(all.rfind("%PDF-"));
+    EXPECT_EQ(pdfPaper(last), c.paper) << c.queue << " " << (c.paperVariable ? c.paperVariable : "-");
+  }
+}
+
+TEST_F(CupsPrinterTest, WithoutTheFontThePagesWaitForItAndNothingIsSent) {
+  ASSERT_TRUE(cups_->addQueue("fontq"));
+  EnvSetting chosen("NUMBRAX2_PRINTER", "fontq");
+  EnvSetting format("NUMBRAX2_PRINTER_FORMAT", "pdf");
+  const fs::path noFonts = fs::temp_directory_path() / ("numbrax2-nofonts-" + std::to_string(::getpid()));
+  writeText(noFonts, "<?xml version=\"1.0\"?><fontconfig></fontconfig>\n");
+  auto printer = makeSystemPrinter();
+  ASSERT_EQ(printer->write("worksheet\r\n"), 0);
+  {
+    EnvSetting fonts("FONTCONFIG_FILE", noFonts.c_str());
+    EXPECT_EQ(printer->endJob(), 68) << "device unavailable, to retry once the font is there";
+  }
+  fs::remove(noFonts);
+  ASSERT_EQ(printer->endJob(), 0);
+  EXPECT_EQ(cups_->formatsAfter("fontq", 1), "application/pdf\n");
+  EXPECT_NE(pdfText(readAll(cups_->jobsFile("fontq"))).find("worksheet"), std::string::npos);
+  EXPECT_EQ(cups_->unfinishedJobs("fontq"), "");
+}
+
+// A whole print run on the screens, to an office printer in the pdf format, with a printer
+// installed whose codes are letters: any code sent would be drawn and show in the text.
+TEST_F(CupsPrinterTest, AWorksheetPrintedAsPdfShowsNoneOfThePrintersCodes) {
+  ASSERT_TRUE(cups_->addDriverQueue("worksheetq"));
+  EnvSetting chosen("NUMBRAX2_PRINTER", "worksheetq");
+  EnvSetting format("NUMBRAX2_PRINTER_FORMAT", "pdf");
+  auto printer = makeSystemPrinter();
+  TestPlatform t;
+  App app{t.screen, t.keys, *printer, t.files, t.clock, t.random};
+  t.writeFile("NUMBRAX2.PRN", "Test printer\r\nShout,81,87,81\r\nSet Page,88,89,90\r\n");
+  WorksheetSettings s;
+  s.problemType = "Addition";
+  s.acrossCount = 4;
+  s.downCount = 4;
+  s.digits = {0, 1, 1, 1, 1};
+  s.numbersCode = 1;
+  s.low = {0, 1, 1, 5, 5};
+  s.high = {0, 4, 4, 9, 9};
+  s.uniqueCount = 101;
+  // Two different pages; the printer function "Shout" sent from the set-up; the printer;
+  // not as shown; the answers.
+  t.keys.press({"2", "E", "M", "S", "P", "N", keys::enter});
+  printSetUp(app, s, 1);
+  EXPECT_TRUE(t.keys.exhausted());
+  ASSERT_EQ(printer->endJob(), 0);
+  cups_->formatsAfter("worksheetq", 1);
+  std::string printed = readAll(cups_->jobsFile("worksheetq"));
+  ASSERT_NE(printed.find("%PDF-"), std::string::npos) << cups_->errorLog();
+  printed.erase(0, printed.find("%PDF-"));
+  EXPECT_EQ(pdfPages(printed), 3);
+  const std::string text = pdfText(printed);
+  EXPECT_NE(text.find("ANSWER SHEET"), std::string::npos);
+  EXPECT_EQ(text.find("XYZ"), std::string::npos) << "the Set Page codes are drawn";
+  EXPECT_EQ(text.find("QWQ"), std::string::npos) << "the set-up's function is drawn";
+}
+
+TEST_F(CupsPrinterTest, AJobWhoseDocumentIsRefusedIsCancelledNotLeftEmpty) {
+  ASSERT_TRUE(cups_->addQueue("refusedq"));
+  EnvSetting chosen("NUMBRAX2_PRINTER", "refusedq");
+  auto printer = makeSystemPrinter();
+  ASSERT_EQ(printer->write(std::string(2 * largestRequest, 'x')), 0);
+  EXPECT_EQ(printer->endJob(), 25);
+  EXPECT_EQ(printer->endJob(), 25) << "retried: refused again";
+  printer->discardJob();
+  EXPECT_EQ(cups_->unfinishedJobs("refusedq"), "") << "the jobs created for it are cancelled";
+  ASSERT_EQ(printer->write("next task"), 0);
+  ASSERT_EQ(printer->endJob(), 0);
+  cups_->formatsAfter("refusedq", 1);
+  EXPECT_EQ(readAll(cups_->jobsFile("refusedq")), "next task");
 }
 
 }  // namespace

@@ -140,6 +140,11 @@ int CapturingPrinter::write(std::string_view bytes) {
 }
 
 int CapturingPrinter::endJob() {
+  ++endJobCalls_;
+  if (endJobFaultTimes_ > 0) {
+    --endJobFaultTimes_;
+    return endJobFaultCode_;
+  }
   ++jobsEnded_;
   return 0;
 }

@@ -73,16 +73,32 @@ class CapturingPrinter : public LinePrinter {
   void fail(int code, int times = 1, int skip = 0);
   void clearFaults() { faultTimes_ = 0; }
 
+  // Finishing a job fails with `code`, `times` times.
+  void failEndJob(int code, int times = 1) {
+    endJobFaultCode_ = code;
+    endJobFaultTimes_ = times;
+  }
+  // A printer that takes the text only, as a PDF destination does.
+  void setTextOnly(bool textOnly) { textOnly_ = textOnly; }
+
   int write(std::string_view bytes) override;
   int endJob() override;
+  void discardJob() override { ++jobsDiscarded_; }
+  bool textOnly() const override { return textOnly_; }
 
   const std::string& bytes() const { return bytes_; }
   int jobsEnded() const { return jobsEnded_; }
+  int jobsDiscarded() const { return jobsDiscarded_; }
+  int endJobCalls() const { return endJobCalls_; }
   int writes() const { return writes_; }
 
  private:
   std::string bytes_;
   int jobsEnded_ = 0;
+  int jobsDiscarded_ = 0;
+  int endJobCalls_ = 0;
+  int endJobFaultCode_ = 0, endJobFaultTimes_ = 0;
+  bool textOnly_ = false;
   int writes_ = 0;
   int faultCode_ = 0, faultTimes_ = 0, faultSkip_ = 0;
 };

@@ -1,0 +1,15 @@
+// Which paper the pages of a PDF are laid out on.
+#pragma once
+#include <optional>
+#include <string_view>
+
+#include "platform/pdf_pages.h"
+
+// Letter or A4 for a sheet of that size in millimetres (within a few millimetres, either
+// way up); none for any other size.
+std::optional<Paper> paperOfSize(double widthMm, double heightMm);
+
+// NUMBRAX2_PAPER ("letter" or "a4", any case) when it is set to one of them; otherwise
+// `destinationPaper`, the default paper of the CUPS destination when there is one;
+// otherwise the paper of the user's locale (LC_PAPER); otherwise Letter.
+Paper choosePaper(std::optional<Paper> destinationPaper = std::nullopt);
