@@ -26,7 +26,7 @@ version=$(sed -n 's/^project(numbrax2 VERSION \([0-9.]*\) .*/\1/p' "$source_dir/
 grep -q "^numbrax2 $version " <<<"$text" || fail "the manual page is not of version $version"
 
 # Every variable the program reads, and every option its help shows, is in the page.
-variables=$(grep -rhoE 'getenv\("[A-Za-z_]+|"NUMBRAX2_[A-Z_]+' "$source_dir/src" |
+variables=$(grep -rhoE 'getenv\("[A-Za-z0-9_]+|"NUMBRAX2_[A-Z0-9_]+' "$source_dir/src" |
             sed 's/.*"//' | sort -u)
 [ -n "$variables" ] || fail "found no variables in the sources"
 options=$("$program" --help | grep -oE -- '--[a-z][a-z-]+|-[A-Za-z],' | tr -d , | sort -u)
