@@ -108,7 +108,7 @@ TEST(LoadFormats, HugeFileReadsOnlyTheTableAndItsRewriteCopiesTheRest) {
   EXPECT_EQ(t.app.abortFlag, 0);
   ASSERT_EQ(t.app.formats.formatCount, 100);
   EXPECT_EQ(tableOf(t.app), std::vector<WorksheetFormat>(f.begin(), f.begin() + 100));
-  EXPECT_LE(t.files.calls(FileOp::Read), 100);
+  EXPECT_LE(t.files.bytesRead(), 100 * 71);
 
   t.app.formats.entries[1].formatName = padded("Changed", 20);
   t.app.formats.tableChanged = TableChange::ListPending;

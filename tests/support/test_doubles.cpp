@@ -62,7 +62,9 @@ int FaultyFiles::seek(FileId file, std::int64_t offset) {
 
 int FaultyFiles::read(FileId file, std::size_t count, std::string& bytes) {
   if (int code = injected(FileOp::Read, nameOf(file))) return code;
-  return real_.read(file, count, bytes);
+  int code = real_.read(file, count, bytes);
+  if (!code) bytesRead_ += std::int64_t(bytes.size());
+  return code;
 }
 
 int FaultyFiles::readLine(FileId file, std::string& line, bool& atEnd) {

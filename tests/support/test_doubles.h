@@ -32,6 +32,8 @@ class FaultyFiles : public Files {
   void writeProtect(bool on = true) { writeProtected_ = on; }
   // How many operations of a kind were asked for (failed ones included).
   int calls(FileOp op) const;
+  // How many bytes the reads have handed out, all files together.
+  std::int64_t bytesRead() const { return bytesRead_; }
   PosixFiles& real() { return real_; }
 
   int open(const std::string& name, FileMode mode, FileId& file) override;
@@ -69,6 +71,7 @@ class FaultyFiles : public Files {
   std::map<FileOp, int> calls_;
   std::map<FileId, std::string> names_;
   bool writeProtected_ = false;
+  std::int64_t bytesRead_ = 0;
 };
 
 // A printer that keeps every byte it is sent, and can fail writes on demand.
