@@ -1,7 +1,8 @@
 #include "formats/formats_file.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
-#include <vector>
 
 #include "shell/error_recovery.h"
 #include "shell/screen_kit.h"
@@ -9,6 +10,9 @@
 namespace {
 
 constexpr int recordSize = WorksheetFormat::recordSize;
+// Records past the table are copied between the old and the new file this many bytes at
+// a time, so a formats file of any size is rewritten in a small, fixed amount of memory.
+constexpr std::int64_t copyChunk = 64 * 1024;
 
 // One statement of the formats file, guarded with the saved formats' profile, or given up
 // at once without a prompt when the program is being ended.
@@ -22,7 +26,20 @@ bool statement(App& app, bool quiet, const std::function<int()>& operation) {
 // record's first byte again instead of shifting every record after it.
 std::int64_t recordOffset(std::int64_t n) { return (n - 1) * recordSize; }
 
-// Reads the records of an open formats file; false when a read was abandoned.
+// Opens the formats file for reading only: loading asks for no more, so a file or folder
+// shared read-only loads like any other. A missing file is created empty where the folder
+// allows it; where it does not, there is simply nothing to load (`file` stays 0).
+int openToLoad(Files& files, FileId& file) {
+  file = 0;
+  int code = files.open(formatsFileName, FileMode::Read, file);
+  if (code != ioerr::fileNotFound) return code;
+  file = 0;
+  if (files.open(formatsFileName, FileMode::ReadWrite, file) != ioerr::ok) file = 0;
+  return ioerr::ok;
+}
+
+// Reads the first `records` records of an open formats file; false when a read was
+// abandoned.
 bool readRecords(App& app, FileId file, std::int64_t records, FormatTable& into) {
   for (std::int64_t n = 1; n <= records; ++n) {
     std::string image;
@@ -31,10 +48,41 @@ bool readRecords(App& app, FileId file, std::int64_t records, FormatTable& into)
           return app.files.read(file, recordSize, image);
         }))
       return false;
-    if (n <= FormatTable::capacity)
-      into.entries[std::size_t(n)] = formatFromImage(image);
-    else
-      into.overflowRecords.push_back(image);
+    into.entries[std::size_t(n)] = formatFromImage(image);
+  }
+  return true;
+}
+
+bool allZero(const std::string& bytes) {
+  // Each byte equal to the next and the first one zero: all of them are.
+  return bytes.empty() ||
+         (bytes[0] == 0 && std::memcmp(bytes.data(), bytes.data() + 1, bytes.size() - 1) == 0);
+}
+
+// Copies `bytes` bytes from offset `from` of `source` to offset `to` of `target`, a chunk
+// at a time, each chunk read and written at its own place so that a retried statement
+// starts where it should. A chunk of zero bytes other than the last is not written: the
+// target reads as zeros there all the same, and a sparse old file stays sparse.
+bool copyRange(App& app, bool quiet, FileId source, std::int64_t from, FileId target,
+               std::int64_t to, std::int64_t bytes) {
+  for (std::int64_t done = 0; done < bytes;) {
+    const std::int64_t take = std::min(copyChunk, bytes - done);
+    std::string chunk;
+    if (!statement(app, quiet, [&] {
+          if (int code = app.files.seek(source, from + done)) return code;
+          return app.files.read(source, std::size_t(take), chunk);
+        }))
+      return false;
+    if (std::int64_t(chunk.size()) != take) chunk.resize(std::size_t(take), '\0');
+    const bool last = done + take == bytes;
+    if (last || !allZero(chunk)) {
+      if (!statement(app, quiet, [&] {
+            if (int code = app.files.seek(target, to + done)) return code;
+            return app.files.write(target, chunk);
+          }))
+        return false;
+    }
+    done += take;
   }
   return true;
 }
@@ -46,30 +94,34 @@ void loadFormats(App& app) {
   showPleaseWait(app);
 
   FileId file = 0;
-  if (!guarded(app, RecoveryProfile::FORMAT3,
-               [&] { return app.files.open(formatsFileName, FileMode::ReadWrite, file); })) {
+  if (!guarded(app, RecoveryProfile::FORMAT3, [&] { return openToLoad(app.files, file); })) {
     app.files.closeAll();
     return;
   }
   std::int64_t bytes = 0;
-  if (!guarded(app, RecoveryProfile::FORMAT3, [&] { return app.files.length(file, bytes); })) {
+  if (file && !guarded(app, RecoveryProfile::FORMAT3,
+                       [&] { return app.files.length(file, bytes); })) {
     app.files.closeAll();
     return;
   }
 
-  // The records are read into a copy, so an abandoned read leaves the table as it was.
+  // Only the records the table holds are read, into a copy, so an abandoned read leaves
+  // the table as it was; the rest of a longer file stays where it is.
   FormatTable loaded;
-  std::int64_t records = bytes / recordSize;
-  if (!readRecords(app, file, records, loaded)) {
+  const std::int64_t records = bytes / recordSize;
+  const std::int64_t shown = std::min<std::int64_t>(records, FormatTable::capacity);
+  if (!readRecords(app, file, shown, loaded)) {
     app.files.closeAll();
     return;
   }
   FormatTable& table = app.formats;
   table.entries = loaded.entries;
-  table.overflowRecords = std::move(loaded.overflowRecords);
-  table.formatCount = std::int16_t(records > FormatTable::capacity ? FormatTable::capacity : records);
+  table.formatCount = std::int16_t(shown);
+  table.overflowFirst = FormatTable::capacity + 1;
+  table.overflowRecords = records - shown;
 
-  if (!guarded(app, RecoveryProfile::FORMAT3, [&] { return app.files.close(file); })) return;
+  if (file && !guarded(app, RecoveryProfile::FORMAT3, [&] { return app.files.close(file); }))
+    return;
   table.formatsLoaded = true;
   app.files.closeAll();
 }
@@ -88,24 +140,55 @@ void rewriteFormats(App& app, bool quiet) {
     app.files.remove(formatsScratchName);
   };
 
+  // The file being replaced is opened for writing: this is where a formats file or folder
+  // shared read-only is reported, before anything is written. It is also where the records
+  // past the table are copied from; it stays open until the rewrite ends.
+  bool exists = false;
+  std::int64_t oldBytes = 0;
+  FileId old = 0;
+  if (!statement(app, quiet, [&] { return app.files.probe(formatsFileName, exists, oldBytes); }) ||
+      (exists && !statement(app, quiet, [&] {
+         return app.files.open(formatsFileName, FileMode::ReadWrite, old);
+       }))) {
+    giveUp();
+    app.abortFlag = 0;
+    return;
+  }
+
+  // TEMP.DAT is always a new file of its own: a leftover of an abandoned rewrite, or a link
+  // someone left under its name, is removed, never written through.
   FileId file = 0;
-  if (!statement(app, quiet,
-                 [&] { return app.files.open(formatsScratchName, FileMode::Write, file); })) {
+  if (!statement(app, quiet, [&] { return app.files.openFresh(formatsScratchName, file); })) {
     giveUp();
     app.abortFlag = 0;
     return;
   }
   if (table.formatCount > FormatTable::capacity) table.formatCount = FormatTable::capacity;
 
-  std::vector<std::string> images;
-  for (int n = 1; n <= table.formatCount; ++n) images.push_back(formatImage(table.entries[n]));
-  for (const std::string& record : table.overflowRecords) images.push_back(record);
-  for (std::size_t n = 1; n <= images.size(); ++n) {
-    const std::string& image = images[n - 1];
+  for (int n = 1; n <= table.formatCount; ++n) {
+    const std::string image = formatImage(table.entries[n]);
     if (!statement(app, quiet, [&] {
-          if (int code = app.files.seek(file, recordOffset(std::int64_t(n)))) return code;
+          if (int code = app.files.seek(file, recordOffset(n))) return code;
           return app.files.write(file, image);
         })) {
+      giveUp();
+      app.abortFlag = 0;
+      return;
+    }
+  }
+
+  // The records past the table follow it, as many of them as the old file still holds.
+  std::int64_t carried = 0;
+  if (old && table.overflowRecords > 0) {
+    if (!statement(app, quiet, [&] { return app.files.length(old, oldBytes); })) {
+      giveUp();
+      app.abortFlag = 0;
+      return;
+    }
+    const std::int64_t held = oldBytes / recordSize - (table.overflowFirst - 1);
+    carried = std::clamp<std::int64_t>(held, 0, table.overflowRecords);
+    if (!copyRange(app, quiet, old, recordOffset(table.overflowFirst), file,
+                   recordOffset(table.formatCount + 1), carried * recordSize)) {
       giveUp();
       app.abortFlag = 0;
       return;
@@ -126,6 +209,8 @@ void rewriteFormats(App& app, bool quiet) {
     app.abortFlag = 0;
     return;
   }
+  table.overflowFirst = table.formatCount + 1;
+  table.overflowRecords = carried;
   table.tableChanged = TableChange::Clear;
   app.files.closeAll();
 }

@@ -6,13 +6,15 @@
 inline constexpr const char* formatsFileName = "NUMBRAX2.DAT";
 inline constexpr const char* formatsScratchName = "TEMP.DAT";
 
-// Reads the whole file into app.formats (creating an empty file when there is none) and
-// sets formatsLoaded. abortFlag 1 afterwards: the user abandoned loading.
+// Reads the file's first 100 records into app.formats and sets formatsLoaded. Reading needs
+// no write access; a missing file is created empty where the folder allows it. abortFlag
+// 1 afterwards: the user abandoned loading.
 void loadFormats(App& app);
 
-// Writes the table (and any records past the 100th that the file held) to TEMP.DAT, makes
-// it durable and renames it over NUMBRAX2.DAT in one step; clears tableChanged when done.
-// Abandoned at any step, NUMBRAX2.DAT stays as it was and tableChanged keeps its value.
+// Writes the table to a new TEMP.DAT, followed by any records past the 100th that the old
+// file holds (copied from it unchanged), makes it durable and renames it over NUMBRAX2.DAT
+// in one step; clears tableChanged when done. Abandoned at any step, NUMBRAX2.DAT stays as
+// it was and tableChanged keeps its value.
 void saveFormats(App& app);
 
 // The same rewrite. With `quiet`, a failure gives up at once without any prompt or screen

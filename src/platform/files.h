@@ -76,6 +76,11 @@ class Files {
   virtual int commitReplacement(FileId file) = 0;
   virtual int abandonReplacement(FileId file) = 0;
 
+  // A new, empty file of its own, open for writing: whatever held the name before (a file
+  // left behind, a link) is removed first, and the file is then created exclusively, never
+  // through a link, so nothing it is given can reach another file.
+  virtual int openFresh(const std::string& name, FileId& file) = 0;
+
   // Closes every open file (quietly, ignoring failures).
   virtual void closeAll() = 0;
 };

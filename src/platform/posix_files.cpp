@@ -425,3 +425,18 @@ int PosixFiles::commitReplacement(FileId file) {
 }
 
 int PosixFiles::abandonReplacement(FileId file) { return close(file); }
+
+int PosixFiles::openFresh(const std::string& name, FileId& file) {
+  std::string path;
+  if (int code = resolve(name, path)) return code;
+  if (isDirectory(path)) return ioerr::badFileName;
+  // unlink removes a link itself, never the file it points to.
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) return failure(path);
+  int fd;
+  do fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  while (fd < 0 && errno == EINTR);
+  if (fd < 0) return failure(path);
+  file = nextId_++;
+  open_[file].fd = fd;
+  return ioerr::ok;
+}

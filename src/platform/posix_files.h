@@ -42,6 +42,7 @@ class PosixFiles : public Files {
   int openReplacement(const std::string& name, FileId& file) override;
   int commitReplacement(FileId file) override;
   int abandonReplacement(FileId file) override;
+  int openFresh(const std::string& name, FileId& file) override;
   void closeAll() override;
 
   // The path that a program name denotes, or an error code.

@@ -48,16 +48,28 @@ void drawScreen(App& app) {
 
 void clearMessage(App& app) { writeAt(app, 21, 25, blanks(45), black, white); }
 
-// Loads NUMBRAX2.PRC (created empty when missing). Records past the eleventh, which this
-// editor never writes, are left in the file as they are. False when the user gave up.
+// Opens NUMBRAX2.PRC for reading only: showing the definition asks for no more, so a file
+// or folder shared read-only opens like any other. A missing file is created empty where
+// the folder allows it; where it does not, there is simply nothing to show (`file` stays 0).
+int openToLoad(Files& files, FileId& file) {
+  file = 0;
+  int code = files.open(customPrinterFile, FileMode::Read, file);
+  if (code != ioerr::fileNotFound) return code;
+  file = 0;
+  if (files.open(customPrinterFile, FileMode::ReadWrite, file) != ioerr::ok) file = 0;
+  return ioerr::ok;
+}
+
+// Loads NUMBRAX2.PRC. Only the eleven records the editor shows are read; records past
+// them, which this editor never writes, are left in the file as they are. False when the
+// user gave up.
 bool load(App& app, CustomPrinterTable& table) {
   showPleaseWait(app);
   table = CustomPrinterTable{};
   FileId file = 0;
-  if (!run(app, [&] { return app.files.open(customPrinterFile, FileMode::ReadWrite, file); }))
-    return false;
+  if (!run(app, [&] { return openToLoad(app.files, file); })) return false;
   std::int64_t bytes = 0;
-  bool ok = run(app, [&] { return app.files.length(file, bytes); });
+  bool ok = !file || run(app, [&] { return app.files.length(file, bytes); });
   const std::int64_t records = bytes / std::int64_t(recordLength);
   for (int k = 1; ok && k <= maxSlots && k <= records; ++k) {
     std::string record;
@@ -66,7 +78,7 @@ bool load(App& app, CustomPrinterTable& table) {
     table.slot[std::size_t(k)] = padded(record, recordLength);
     table.stored = k;
   }
-  if (!ok || !run(app, [&] { return app.files.close(file); })) {
+  if (!ok || (file && !run(app, [&] { return app.files.close(file); }))) {
     app.files.close(file);
     return false;
   }

@@ -66,9 +66,11 @@ struct FormatTable {
   bool formatsLoaded = false;
   std::int16_t currentFormatIndex = 0;
   TableChange tableChanged = TableChange::Clear;
-  // Records past the 100th of a longer formats file: never shown, but carried over
-  // unchanged by a rewrite.
-  std::vector<std::string> overflowRecords;
+  // Records past the 100th of a longer formats file are never read into memory: each
+  // rewrite copies them over unchanged from the old file, where `overflowRecords` of them
+  // start at record `overflowFirst` (101 as loaded, after the table once rewritten).
+  std::int64_t overflowFirst = 0;
+  std::int64_t overflowRecords = 0;
 };
 
 // Writes every field but the name and the reserved bytes of entry `index`. An index

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "formats/format_fixtures.h"
 #include "platform/keys.h"
+#include "support/sparse_file.h"
 #include "support/test_platform.h"
 
 using namespace fixtures;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -56,6 +60,70 @@ TEST(LoadFormats, LongFileShowsHundredAndRewriteKeepsTheRest) {
   expected[0].formatName = padded("Changed", 20);
   EXPECT_EQ(t.readFile("NUMBRAX2.DAT"), image(expected));
   EXPECT_EQ(t.app.formats.tableChanged, TableChange::Clear);
+}
+
+// The records past the 100th stay in the file and follow the table wherever a later
+// rewrite puts its end: after a format is deleted and after one is added again.
+TEST(LoadFormats, RecordsPastTheHundredthFollowTheTableThroughEveryRewrite) {
+  TestPlatform t;
+  auto all = numbered(150);
+  t.writeFile("NUMBRAX2.DAT", image(all) + "cut");
+  loadFormats(t.app);
+  auto rewrite = [&] {
+    t.app.formats.tableChanged = TableChange::ListPending;
+    saveFormats(t.app);
+    EXPECT_EQ(t.app.abortFlag, 0);
+  };
+  FormatTable& table = t.app.formats;
+  for (int i = 5; i < 100; ++i) table.entries[std::size_t(i)] = table.entries[std::size_t(i) + 1];
+  table.formatCount = 99;
+  all.erase(all.begin() + 4);
+  rewrite();
+  EXPECT_EQ(t.readFile("NUMBRAX2.DAT"), image(all));
+
+  table.formatCount = 100;
+  table.entries[100] = format("Added");
+  all.insert(all.begin() + 99, format("Added"));
+  rewrite();
+  EXPECT_EQ(t.readFile("NUMBRAX2.DAT"), image(all));
+  rewrite();
+  EXPECT_EQ(t.readFile("NUMBRAX2.DAT"), image(all));
+}
+
+// A huge file (2 GiB, mostly holes) loads as a short one does: only the 100 records the
+// table holds are read. The rewrite copies every record past them over unchanged, drops
+// the cut record at the end as the count rule does, and leaves the holes holes.
+TEST(LoadFormats, HugeFileReadsOnlyTheTableAndItsRewriteCopiesTheRest) {
+  TestPlatform t;
+  const auto f = numbered(150);
+  const std::int64_t records = (std::int64_t(2) << 30) / 71;
+  const std::int64_t middle = records / 2;
+  const std::string path = t.path("NUMBRAX2.DAT");
+  ASSERT_TRUE(sparse::make(path, records * 71 + 30,
+                           {{0, image({f.begin(), f.begin() + 101})},
+                            {(middle - 1) * 71, formatImage(f[120])},
+                            {(records - 1) * 71, formatImage(f[149])},
+                            {records * 71, std::string(30, 'x')}}));
+  loadFormats(t.app);
+  EXPECT_EQ(t.app.abortFlag, 0);
+  ASSERT_EQ(t.app.formats.formatCount, 100);
+  EXPECT_EQ(tableOf(t.app), std::vector<WorksheetFormat>(f.begin(), f.begin() + 100));
+  EXPECT_LE(t.files.bytesRead(), 100 * 71);
+
+  t.app.formats.entries[1].formatName = padded("Changed", 20);
+  t.app.formats.tableChanged = TableChange::ListPending;
+  saveFormats(t.app);
+  EXPECT_EQ(t.app.abortFlag, 0);
+  EXPECT_EQ(t.listing(), "NUMBRAX2.DAT");
+  EXPECT_EQ(sparse::length(path), records * 71);
+  auto shown = std::vector<WorksheetFormat>(f.begin(), f.begin() + 100);
+  shown[0].formatName = padded("Changed", 20);
+  EXPECT_EQ(sparse::readAt(path, 0, 7100), image(shown));
+  EXPECT_EQ(sparse::readAt(path, 7100, 71), formatImage(f[100]));
+  EXPECT_EQ(sparse::readAt(path, 7100 + 71, 71), std::string(71, '\0'));
+  EXPECT_EQ(sparse::readAt(path, (middle - 1) * 71, 71), formatImage(f[120]));
+  EXPECT_EQ(sparse::readAt(path, (records - 1) * 71, 71), formatImage(f[149]));
+  EXPECT_LT(sparse::allocated(path), std::int64_t(64) << 20);
 }
 
 TEST(LoadFormats, AbandonedOpenOrReadLeavesTableUnloaded) {
@@ -117,6 +185,75 @@ TEST(SaveFormats, LeftOverScratchFileAddsNothing) {
   saveFormats(t.app);
   EXPECT_EQ(t.readFile("NUMBRAX2.DAT"), image(numbered(30)));
   EXPECT_EQ(t.listing(), "NUMBRAX2.DAT");
+}
+
+// A TEMP.DAT left behind as a link is removed, never written through: the file it points
+// to keeps its bytes (or, for a link to nowhere, is not created), and NUMBRAX2.DAT is a
+// file of its own.
+TEST(SaveFormats, ScratchFileLeftAsALinkIsReplacedNotWrittenThrough) {
+  enum Link { Symbolic, Hard, Dangling };
+  struct Case {
+    const char* what;
+    Link link;
+  } cases[] = {{"symbolic link", Symbolic}, {"hard link", Hard}, {"link to nowhere", Dangling}};
+  for (const Case& c : cases) {
+    TestPlatform t;
+    t.writeFile("KEEP.TXT", "a letter to keep");
+    const std::string target = t.path(c.link == Dangling ? "NOWHERE.TXT" : "KEEP.TXT");
+    if (c.link == Hard)
+      fs::create_hard_link(target, t.path("TEMP.DAT"));
+    else
+      fs::create_symlink(target, t.path("TEMP.DAT"));
+    setTable(t.app, numbered(3));
+    t.app.formats.tableChanged = TableChange::SavePending;
+    saveFormats(t.app);
+    EXPECT_EQ(t.app.abortFlag, 0) << c.what;
+    EXPECT_EQ(t.readFile("KEEP.TXT"), "a letter to keep") << c.what;
+    EXPECT_EQ(t.listing(), "KEEP.TXT NUMBRAX2.DAT") << c.what;
+    EXPECT_FALSE(fs::is_symlink(t.path("NUMBRAX2.DAT"))) << c.what;
+    EXPECT_EQ(fs::hard_link_count(t.path("NUMBRAX2.DAT")), 1u) << c.what;
+    EXPECT_EQ(t.readFile("NUMBRAX2.DAT"), image(numbered(3))) << c.what;
+    EXPECT_EQ(t.app.formats.tableChanged, TableChange::Clear) << c.what;
+  }
+}
+
+// A formats file on a disk shared read-only loads without a prompt (there is only reading
+// to do, and a missing one is no error either); only writing a change meets the
+// protection, and the change stays in memory to be written later.
+TEST(LoadFormats, ReadOnlyDiskLoadsWithoutAPrompt) {
+  for (int stored : {3, -1}) {
+    TestPlatform t;
+    if (stored >= 0) t.writeFile("NUMBRAX2.DAT", image(numbered(stored)));
+    t.files.writeProtect();
+    loadFormats(t.app);  // no key is scripted: any prompt would fail the test
+    EXPECT_EQ(t.app.abortFlag, 0) << stored;
+    EXPECT_TRUE(t.app.formats.formatsLoaded) << stored;
+    EXPECT_EQ(tableOf(t.app), numbered(stored < 0 ? 0 : stored)) << stored;
+    EXPECT_EQ(t.listing(), stored < 0 ? "" : "NUMBRAX2.DAT") << stored;
+  }
+}
+
+TEST(SaveFormats, ReadOnlyDiskIsReportedWhenAChangeIsWritten) {
+  TestPlatform t;
+  const std::string old = image(numbered(2));
+  t.writeFile("NUMBRAX2.DAT", old);
+  t.files.writeProtect();
+  loadFormats(t.app);
+  ASSERT_TRUE(t.app.formats.formatsLoaded);
+  t.app.formats.entries[3] = format("New");
+  t.app.formats.formatCount = 3;
+  t.app.formats.tableChanged = TableChange::SavePending;
+  t.keys.check([&] { EXPECT_EQ(t.text(25, 19, 16), " DISK PROTECTED "); });
+  t.keys.press(keys::esc);
+  saveFormats(t.app);
+  EXPECT_TRUE(t.keys.exhausted());
+  EXPECT_EQ(t.readFile("NUMBRAX2.DAT"), old);
+  EXPECT_EQ(t.listing(), "NUMBRAX2.DAT");
+  EXPECT_EQ(t.app.formats.tableChanged, TableChange::SavePending);
+
+  t.files.writeProtect(false);
+  saveFormats(t.app);
+  EXPECT_EQ(t.readFile("NUMBRAX2.DAT"), old + formatImage(format("New")));
 }
 
 TEST(SaveFormats, FileDeletedFromOutsideIsWrittenAgain) {
@@ -219,6 +356,7 @@ class TornFiles : public Files {
   int openReplacement(const std::string& n, FileId& f) override { return inner_.openReplacement(n, f); }
   int commitReplacement(FileId f) override { return inner_.commitReplacement(f); }
   int abandonReplacement(FileId f) override { return inner_.abandonReplacement(f); }
+  int openFresh(const std::string& n, FileId& f) override { return inner_.openFresh(n, f); }
   void closeAll() override { inner_.closeAll(); }
 
  private:

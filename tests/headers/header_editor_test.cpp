@@ -283,6 +283,31 @@ TEST_F(HeaderEditor, ASaveRetriedAfterTheFaultGoesThrough) {
   EXPECT_EQ(position(5), "1  of  3");
 }
 
+// Headers on a disk shared read-only are shown and paged through without a prompt (a
+// missing file is no error either); only saving a change meets the protection.
+TEST_F(HeaderEditor, AReadOnlyDiskShowsItsHeadersAndRefusesOnlyASave) {
+  t.writeFile(hdrFile, records({"One", "Two"}));
+  t.files.writeProtect();
+  t.keys.press(keys::down);
+  t.keys.press(keys::ctrlBackspace).type("Changed").press(keys::enter);
+  t.keys.check([&] { EXPECT_EQ(t.text(25, 19, 16), " DISK PROTECTED "); });
+  t.keys.press(keys::esc);
+  run({});
+  EXPECT_EQ(position(0), "1  of  3");
+  EXPECT_EQ(field(0), padded("One", 70));
+  EXPECT_EQ(field(1), padded("Two", 70));
+  EXPECT_EQ(t.readFile(hdrFile), records({"One", "Two"}));
+  EXPECT_EQ(t.listing(), hdrFile);
+}
+
+TEST_F(HeaderEditor, AReadOnlyDiskWithoutAFileShowsABlankHeader) {
+  t.files.writeProtect();
+  run({keys::esc});
+  EXPECT_EQ(position(0), "1  of  1");
+  EXPECT_EQ(field(0), padded(" Blank header", 70));
+  EXPECT_EQ(t.listing(), "");
+}
+
 TEST_F(HeaderEditor, AnAbandonedLoadLeavesAtOnce) {
   t.files.fail(FileOp::Open, ioerr::diskNotReady);
   run({keys::esc});

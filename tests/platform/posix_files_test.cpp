@@ -419,6 +419,36 @@ TEST_F(PosixFilesTest, AReplacementCannotBeOpenedWhereNoFileCanBe) {
   EXPECT_EQ(t.listing(), "SUB");
 }
 
+// ---------------------------------------------------------------- a fresh file
+
+// Whatever held the name (a file, a read-only file, a link to a file or to nowhere) is
+// removed, and the new file is written without reaching anything it pointed to.
+TEST_F(PosixFilesTest, AFreshFileReplacesWhateverHeldItsNameWithoutWritingThroughIt) {
+  enum Leftover { None, Plain, ReadOnly, Symbolic, Hard, Dangling };
+  for (Leftover left : {None, Plain, ReadOnly, Symbolic, Hard, Dangling}) {
+    t.writeFile("KEEP.TXT", "kept");
+    if (left == Plain || left == ReadOnly) t.writeFile("TEMP.DAT", "old records");
+    if (left == ReadOnly) ASSERT_EQ(::chmod(t.path("TEMP.DAT").c_str(), 0444), 0);
+    if (left == Symbolic) fs::create_symlink(t.path("KEEP.TXT"), t.path("TEMP.DAT"));
+    if (left == Hard) fs::create_hard_link(t.path("KEEP.TXT"), t.path("TEMP.DAT"));
+    if (left == Dangling) fs::create_symlink(t.path("NOWHERE.TXT"), t.path("TEMP.DAT"));
+    FileId f = 0;
+    ASSERT_EQ(files.openFresh("TEMP.DAT", f), 0) << left;
+    ASSERT_EQ(files.write(f, "new"), 0);
+    ASSERT_EQ(files.close(f), 0);
+    EXPECT_EQ(t.readFile("TEMP.DAT"), "new") << left;
+    EXPECT_EQ(t.readFile("KEEP.TXT"), "kept") << left;
+    EXPECT_FALSE(fs::is_symlink(t.path("TEMP.DAT"))) << left;
+    EXPECT_EQ(fs::hard_link_count(t.path("TEMP.DAT")), 1u) << left;
+    EXPECT_EQ(t.listing(), "KEEP.TXT TEMP.DAT") << left;
+    fs::remove(t.path("TEMP.DAT"));
+  }
+  fs::create_directories(t.path("SUB"));
+  FileId f = 0;
+  EXPECT_EQ(files.openFresh("SUB", f), ioerr::badFileName);
+  EXPECT_EQ(files.openFresh("NOFOLDER/X.DAT", f), ioerr::pathNotFound);
+}
+
 // ---------------------------------------------------------------- the test double
 
 TEST(FaultyFilesTest, FailsTheNthOperationOfAKindAndThenWorks) {

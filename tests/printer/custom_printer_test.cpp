@@ -240,6 +240,34 @@ TEST(CustomPrinter, AbandonedWriteSkipsThatRecordAndWritesTheOthers) {
   EXPECT_EQ(e.t.files.calls(FileOp::Write), 2);
 }
 
+// A definition on a disk shared read-only is shown without a prompt (a missing file is
+// no error either); only saving a change meets the protection.
+TEST(CustomPrinter, AReadOnlyDiskShowsTheCodesAndRefusesOnlyASave) {
+  CustomEditor e;
+  const std::string file = records({"Mine", "Set Page,27,67"});
+  e.t.writeFile("NUMBRAX2.PRC", file);
+  e.t.files.writeProtect();
+  e.t.keys.press(keys::down).press(keys::ctrlBackspace).type("Bold,27,69").press(keys::enter);
+  e.t.keys.check([&] { EXPECT_EQ(e.t.text(25, 19, 16), " DISK PROTECTED "); });
+  e.t.keys.press(keys::esc);
+  e.run();
+  EXPECT_TRUE(e.t.keys.exhausted());
+  EXPECT_EQ(e.positions, (Texts{" 1  of  3", " 2  of  3"}));
+  ASSERT_FALSE(e.fields.empty());
+  EXPECT_EQ(e.fields.front(), "Mine");
+  EXPECT_EQ(e.t.readFile("NUMBRAX2.PRC"), file);
+}
+
+TEST(CustomPrinter, AReadOnlyDiskWithoutAFileShowsPrinterName) {
+  CustomEditor e;
+  e.t.files.writeProtect();
+  e.t.keys.press(keys::esc);
+  e.run();
+  EXPECT_EQ(e.positions, Texts{" 1  of  1"});
+  EXPECT_EQ(e.fields, Texts{"Printer name"});
+  EXPECT_EQ(e.t.listing(), "");
+}
+
 TEST(CustomPrinter, AbandonedOpenLeavesTheEditor) {
   CustomEditor e;
   e.t.files.fail(FileOp::Open, ioerr::diskNotReady);

@@ -92,6 +92,7 @@ class GuardedFiles : public Files {
   int openReplacement(const std::string& n, FileId& id) override { g_.tick(); return f_.openReplacement(n, id); }
   int commitReplacement(FileId id) override { g_.tick(); return f_.commitReplacement(id); }
   int abandonReplacement(FileId id) override { g_.tick(); return f_.abandonReplacement(id); }
+  int openFresh(const std::string& n, FileId& id) override { g_.tick(); return f_.openFresh(n, id); }
   void closeAll() override { f_.closeAll(); }
 
  private:

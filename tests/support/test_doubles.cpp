@@ -31,6 +31,7 @@ std::string FaultyFiles::nameOf(FileId file) const {
 
 int FaultyFiles::open(const std::string& name, FileMode mode, FileId& file) {
   if (int code = injected(FileOp::Open, name)) return code;
+  if (writeProtected_ && mode != FileMode::Read) return ioerr::permissionDenied;
   int code = real_.open(name, mode, file);
   if (!code) names_[file] = name;
   return code;
@@ -61,7 +62,9 @@ int FaultyFiles::seek(FileId file, std::int64_t offset) {
 
 int FaultyFiles::read(FileId file, std::size_t count, std::string& bytes) {
   if (int code = injected(FileOp::Read, nameOf(file))) return code;
-  return real_.read(file, count, bytes);
+  int code = real_.read(file, count, bytes);
+  if (!code) bytesRead_ += std::int64_t(bytes.size());
+  return code;
 }
 
 int FaultyFiles::readLine(FileId file, std::string& line, bool& atEnd) {
@@ -81,11 +84,13 @@ int FaultyFiles::flush(FileId file) {
 
 int FaultyFiles::remove(const std::string& name) {
   if (int code = injected(FileOp::Remove, name)) return code;
+  if (writeProtected_) return ioerr::permissionDenied;
   return real_.remove(name);
 }
 
 int FaultyFiles::rename(const std::string& from, const std::string& to) {
   if (int code = injected(FileOp::Rename, from)) return code;
+  if (writeProtected_) return ioerr::permissionDenied;
   return real_.rename(from, to);
 }
 
@@ -101,6 +106,7 @@ int FaultyFiles::probe(const std::string& name, bool& exists, std::int64_t& byte
 
 int FaultyFiles::openReplacement(const std::string& name, FileId& file) {
   if (int code = injected(FileOp::OpenReplacement, name)) return code;
+  if (writeProtected_) return ioerr::permissionDenied;
   int code = real_.openReplacement(name, file);
   if (!code) names_[file] = name;
   return code;
@@ -117,6 +123,14 @@ int FaultyFiles::abandonReplacement(FileId file) {
   ++calls_[FileOp::AbandonReplacement];
   names_.erase(file);
   return real_.abandonReplacement(file);
+}
+
+int FaultyFiles::openFresh(const std::string& name, FileId& file) {
+  if (int code = injected(FileOp::OpenFresh, name)) return code;
+  if (writeProtected_) return ioerr::permissionDenied;
+  int code = real_.openFresh(name, file);
+  if (!code) names_[file] = name;
+  return code;
 }
 
 void CapturingPrinter::fail(int code, int times, int skip) {

@@ -11,7 +11,7 @@
 
 enum class FileOp {
   Open, OpenSupplied, Close, Length, Seek, Read, ReadLine, Write, Flush, Remove, Rename,
-  SameFile, Probe, OpenReplacement, CommitReplacement, AbandonReplacement,
+  SameFile, Probe, OpenReplacement, CommitReplacement, AbandonReplacement, OpenFresh,
 };
 
 // Real files (PosixFiles on a temporary directory) with injected failures: the n-th
@@ -26,8 +26,14 @@ class FaultyFiles : public Files {
   // operations on an open file, the name it was opened with).
   void fail(FileOp op, int code, int times = 1, int skip = 0, const std::string& name = "");
   void clearFaults() { faults_.clear(); }
+  // A disk shared read-only: whatever would change it (an open other than for reading, a
+  // replacement, a fresh file, a delete, a rename) fails with 70 as the system refuses it.
+  // Reading works as before.
+  void writeProtect(bool on = true) { writeProtected_ = on; }
   // How many operations of a kind were asked for (failed ones included).
   int calls(FileOp op) const;
+  // How many bytes the reads have handed out, all files together.
+  std::int64_t bytesRead() const { return bytesRead_; }
   PosixFiles& real() { return real_; }
 
   int open(const std::string& name, FileMode mode, FileId& file) override;
@@ -46,6 +52,7 @@ class FaultyFiles : public Files {
   int openReplacement(const std::string& name, FileId& file) override;
   int commitReplacement(FileId file) override;
   int abandonReplacement(FileId file) override;
+  int openFresh(const std::string& name, FileId& file) override;
   void closeAll() override { real_.closeAll(); }
 
  private:
@@ -63,6 +70,8 @@ class FaultyFiles : public Files {
   std::vector<Fault> faults_;
   std::map<FileOp, int> calls_;
   std::map<FileId, std::string> names_;
+  bool writeProtected_ = false;
+  std::int64_t bytesRead_ = 0;
 };
 
 // A printer that keeps every byte it is sent, and can fail writes on demand.

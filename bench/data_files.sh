@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds the data files benchmark against the program's core library and runs it for the
+# formats and headers files, short and huge (sparse, made with ftruncate):
+#   bench/data_files.sh [build folder]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+cmake --build "$build" --target numbrax2_core >/dev/null
+out="$build/data_files_bench"
+g++ -std=c++20 -O2 -Isrc bench/data_files_bench.cpp "$build/libnumbrax2_core.a" -o "$out"
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+echo "| file | bytes | load ms | rewrite ms | peak memory kB | result |"
+echo "|---|---|---|---|---|---|"
+for kind in formats headers; do
+  for bytes in 10650 2147483648; do
+    rm -f "$dir"/*
+    "$out" "$dir" "$kind" "$bytes"
+  done
+done
