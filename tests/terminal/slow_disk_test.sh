@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs the built program in a real terminal (tmux) with a drive that answers slowly (a
 # preloaded library makes every open and read of its files wait): what the file utility
-# writes before a file operation is on the terminal while the operation waits. Then with a
-# drive that does not answer at all: SIGTERM and SIGHUP still end the program, with the
-# terminal given back.
+# writes before a file operation is on the terminal while the operation waits, and a
+# signal during a long copy ends the program at its next file operation, in order. Then
+# with a drive that does not answer at all: SIGTERM and SIGHUP still end the program, with
+# the terminal given back.
 set -u
 . "$(dirname "$0")/../support/tmux_session.sh" "$1"
 
@@ -44,6 +45,24 @@ wait_for "<Enter> - select" || fail "the copy did not end"
 cmp -s "$dir/NUMBRAX2.HDR" "$dir/slowdisk/NUMBRAX2.HDR" || fail "the header was not copied"
 leave_program "slow drive: "
 rm -f "$dir/NUMBRAX2.HDR"
+
+# A long copy of many short steps (each of a few reads of the file system): a signal ends
+# the program at its next file operation, the orderly way, so the abandoned copy leaves no
+# temporary file behind.
+head -c 262144 /dev/zero | tr '\0' H > "$dir/slowdisk/NUMBRAX2.HDR"
+slow_env 0.05
+start
+pid=$(program_pid)
+load_header_from_a
+wait_for "will be copied from drive A: Y/N" || fail "long copy: no copy question"
+key y
+wait_for "Copying file" || fail "long copy: \"Copying file\" did not show"
+kill -TERM "$pid"
+status=$(wait_status)
+[ "$status" = "EXIT=143" ] || fail "SIGTERM during a long copy: status $status"
+ls -A "$dir" | grep -q '^\.NUMBRAX2' && fail "SIGTERM during a long copy left a temporary file"
+[ -e "$dir/NUMBRAX2.HDR" ] && fail "the abandoned copy replaced the header file"
+tm kill-session -t numbrax2
 
 # A drive that does not answer: the program is stuck in an open that goes on through
 # signals. A signal still ends it, with the signal's status and the terminal given back.
