@@ -233,8 +233,8 @@ class RangeEditor {
     numbersCode = std::int16_t(choice);
 
     writeAt(app_, 25, 1, pleaseWaitText, colors::blue, colors::cyan);
-    if (type_ == "Subtraction") narrowSubtractionRanges(low, high);
     app_.keys.present();  // the count may take a while: the PLEASE WAIT shows meanwhile
+    if (type_ == "Subtraction") narrowSubtractionRanges(low, high);
     uniqueCount = std::int16_t(countUniqueProblems(type_, numbersCode, low, high));
 
     writeAt(app_, 9, 41, uniqueCount > 100 ? std::string(" > 100") : numberText(uniqueCount) + blanks(3),
