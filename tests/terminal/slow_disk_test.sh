@@ -65,9 +65,13 @@ ls -A "$dir" | grep -q '^\.NUMBRAX2' && fail "SIGTERM during a long copy left a 
 tm kill-session -t numbrax2
 
 # A drive that does not answer: the program is stuck in an open that goes on through
-# signals. A signal still ends it, with the signal's status and the terminal given back.
-for signal in TERM HUP; do
+# signals. A signal still ends it, with the signal's status and the terminal given back:
+# the user's screen, or on a terminal without one (vt220) a cleared screen with the
+# cursor at the top left.
+for case in "TERM screen" "HUP vt220"; do
+  read -r signal term <<< "$case"
   slow_env 600
+  pane_env+=" TERM=$term"
   start
   pid=$(program_pid)
   [ -n "$pid" ] || fail "cannot find the program's process"
@@ -79,7 +83,10 @@ for signal in TERM HUP; do
   expected=$((128 + $(kill -l "$signal")))
   [ "$status" = "EXIT=$expected" ] || fail "SIG$signal while the drive hangs: status $status"
   wait_for "ended" || fail "SIG$signal: the shell did not go on"
-  tm capture-pane -p -t numbrax2 | grep -q "NUMBRAX 2 v2.5" && fail "SIG$signal: screen not restored"
+  [ "$(tm capture-pane -p -t numbrax2 | grep -v '^ *$')" = "ended" ] ||
+    fail "SIG$signal, TERM=$term: the program's screen was left behind"
+  [ "$(tm capture-pane -p -t numbrax2 | head -1)" = "ended" ] ||
+    fail "SIG$signal, TERM=$term: the cursor was not at the top left"
   tm kill-session -t numbrax2
 done
 echo "PASS"
