@@ -75,8 +75,9 @@ void onEndingSignal(int sig) {
   }
 }
 
-// The program did not get back to a key wait in time after an ending signal: give the
-// terminal back and end here, with the status the signal gives.
+// The orderly end did not come in time after an ending signal (an operation hangs, or
+// the writing of pending changes does): give the terminal back and end here, with the
+// status the signal gives.
 void onEndingOverdue(int) {
   restoreTerminal();
   ::_exit(128 + endingSignal.load());
@@ -231,10 +232,10 @@ Terminal::Terminal(Screen& screen) : screen_(screen) {
   curs_set(0);
   cursorState_ = 0;
 
-  // A window too small for the screen is asked to grow where it is too small. Once it
-  // has followed, the old size is given back at the end.
   restoreText = sizeBackText = clearText = SignalText{};
   windowSizeChanged = 0;
+  // A window too small for the screen is asked to grow where it is too small. Once it
+  // has followed, the old size is given back at the end.
   if (!largeEnough()) {
     askedRows_ = std::max(LINES, Screen::rows);
     askedCols_ = std::max(COLS, Screen::cols);
