@@ -80,8 +80,7 @@ status=$(wait_status)
 grep -q '"nosuchterm" is not known' "$dir/err" || fail "no message for an unknown terminal type"
 # A terminal type that cannot place the cursor would leave the program running blind.
 rm -f "$dir/status"
-tm kill-server
-tm -f /dev/null new-session -d -s numbrax2 -x 80 -y 25 \
+tm -f /dev/null new-session -d -s dumb -x 80 -y 25 \
   "cd '$dir' && TERM=dumb '$program' 2> '$dir/err'; echo \"EXIT=\$?\" > '$dir/status'; sleep 60"
 status=$(wait_status)
 [ "$status" = "EXIT=2" ] || fail "status with TERM=dumb: $status"
