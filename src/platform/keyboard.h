@@ -14,10 +14,14 @@ class Keyboard {
   virtual std::string waitKeyFor(int milliseconds) = 0;
   // Drops every key that is waiting, without waiting.
   virtual void flush() = 0;
+  // Brings what the user sees up to date with the screen before work that may take a
+  // while (a file or printer operation, a count), so that a status text or PLEASE WAIT
+  // written before it is seen while the work runs. Keys typed meanwhile stay waiting.
+  virtual void present() {}
 };
 
-// Thrown from a key read when the program was told to end (terminal hang-up, SIGTERM,
-// SIGINT). It is deliberately no std::exception, so that screens never swallow it.
+// Thrown from a key read, or from `present`, when the program was told to end (terminal
+// hang-up, SIGTERM, SIGINT). It is deliberately no std::exception, so that screens never swallow it.
 struct ProgramTerminated {
   int signal = 0;
 };

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <clocale>
 #include <csignal>
@@ -31,11 +32,42 @@ int wakePipe[2] = {-1, -1};
 std::atomic<int> endingSignal{0};
 struct termios savedTermios;
 bool haveSavedTermios = false;
-char restoreSequence[256];
-std::size_t restoreLength = 0;
+// Bytes prepared in advance for a signal handler, which may only write them.
+struct SignalText {
+  char bytes[256];
+  std::size_t length = 0;
+  void append(const std::string& more) {
+    if (length + more.size() > sizeof bytes) return;
+    std::memcpy(bytes + length, more.data(), more.size());
+    length += more.size();
+  }
+  void write() const {
+    if (!length) return;
+    ssize_t ignored = ::write(STDOUT_FILENO, bytes, length);
+    (void)ignored;
+  }
+};
+// What gives the terminal back without the terminal library: attributes, cursor, keypad
+// and the user's screen; then the window's old size, when the program changed it; then,
+// on a terminal that keeps the program's last screen, the clearing of it.
+SignalText restoreText, sizeBackText, clearText;
+volatile std::sig_atomic_t windowSizeChanged = 0;
+
+// How long the program has to end in an orderly way after a signal told it to: an
+// operation that hangs (a device nobody reads, a drive that does not answer) must not keep
+// it alive.
+constexpr unsigned endingGrace = 1;  // seconds
+
+void restoreTerminal() {
+  restoreText.write();
+  if (windowSizeChanged) sizeBackText.write();
+  clearText.write();
+  if (haveSavedTermios) ::tcsetattr(STDIN_FILENO, TCSANOW, &savedTermios);
+}
 
 void onEndingSignal(int sig) {
-  endingSignal.store(sig);
+  int none = 0;
+  if (endingSignal.compare_exchange_strong(none, sig)) ::alarm(endingGrace);
   if (wakePipe[1] >= 0) {
     char b = 1;
     ssize_t ignored = ::write(wakePipe[1], &b, 1);
@@ -43,25 +75,41 @@ void onEndingSignal(int sig) {
   }
 }
 
+// The orderly end did not come in time after an ending signal (an operation hangs, or
+// the writing of pending changes does): give the terminal back and end here, with the
+// status the signal gives.
+void onEndingOverdue(int) {
+  restoreTerminal();
+  ::_exit(128 + endingSignal.load());
+}
+
 // A crash: put the terminal back as it was before dying with the signal.
 void onCrashSignal(int sig) {
-  if (restoreLength) {
-    ssize_t ignored = ::write(STDOUT_FILENO, restoreSequence, restoreLength);
-    (void)ignored;
-  }
-  if (haveSavedTermios) ::tcsetattr(STDIN_FILENO, TCSANOW, &savedTermios);
+  restoreTerminal();
   std::signal(sig, SIG_DFL);
   std::raise(sig);
 }
 
-void appendCap(const char* cap) {
-  char* s = tigetstr(const_cast<char*>(cap));
-  if (!s || s == reinterpret_cast<char*>(-1)) return;
-  std::size_t n = std::strlen(s);
-  if (restoreLength + n < sizeof restoreSequence) {
-    std::memcpy(restoreSequence + restoreLength, s, n);
-    restoreLength += n;
+// A capability of the terminal description, or the empty string when it has none.
+std::string capability(const char* name) {
+  char* s = tigetstr(const_cast<char*>(name));
+  if (!s || s == reinterpret_cast<char*>(-1)) return "";
+  return s;
+}
+
+void writeAll(const std::string& bytes) {
+  for (std::size_t done = 0; done < bytes.size();) {
+    ssize_t n = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    done += std::size_t(n);
   }
+}
+
+// The request of xterm and many other terminals to make the window `rows` by `cols`
+// characters; terminals that do not know it ignore it.
+std::string windowSizeRequest(int rows, int cols) {
+  return "\033[8;" + std::to_string(rows) + ";" + std::to_string(cols) + "t";
 }
 
 // Text-mode colour numbers have blue in bit 0 and red in bit 2; curses the other way.
@@ -125,7 +173,18 @@ bool Terminal::streamsAreTerminals() {
                  type ? type : "");
     return false;
   }
+  // Without cursor addressing every write would land where the last one ended: the
+  // program would run blind. Such a terminal is refused like an unknown one.
+  const bool addressable = !capability("cup").empty();
   del_curterm(cur_term);
+  if (!addressable) {
+    const char* type = std::getenv("TERM");
+    std::fprintf(stderr,
+                 "numbrax2: the terminal type \"%s\" cannot place the cursor; set TERM to one "
+                 "that can (for example xterm-256color)\n",
+                 type ? type : "");
+    return false;
+  }
   return true;
 }
 
@@ -141,6 +200,10 @@ Terminal::Terminal(Screen& screen) : screen_(screen) {
   ending.sa_handler = onEndingSignal;
   sigemptyset(&ending.sa_mask);
   for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) ::sigaction(sig, &ending, nullptr);
+  struct sigaction overdue{};
+  overdue.sa_handler = onEndingOverdue;
+  sigemptyset(&overdue.sa_mask);
+  ::sigaction(SIGALRM, &overdue, nullptr);
   struct sigaction crash{};
   crash.sa_handler = onCrashSignal;
   sigemptyset(&crash.sa_mask);
@@ -152,9 +215,13 @@ Terminal::Terminal(Screen& screen) : screen_(screen) {
   nonl();
   intrflush(stdscr, FALSE);
   // Ctrl-S and Ctrl-Q are no flow control here: a stray Ctrl-S would freeze the screen
-  // with nothing to say why. Curses keeps this mode across suspends and resizes.
+  // with nothing to say why. Ctrl-C and Ctrl-\ are keys like the others, not signals: the
+  // program ends only when the user confirms it, so a slip of the finger loses nothing.
+  // Curses keeps this mode across suspends and resizes.
   if (struct termios mode; ::tcgetattr(STDIN_FILENO, &mode) == 0) {
     mode.c_iflag &= tcflag_t(~IXON);
+    mode.c_cc[VINTR] = _POSIX_VDISABLE;
+    mode.c_cc[VQUIT] = _POSIX_VDISABLE;
     ::tcsetattr(STDIN_FILENO, TCSANOW, &mode);
     def_prog_mode();
   }
@@ -165,10 +232,21 @@ Terminal::Terminal(Screen& screen) : screen_(screen) {
   curs_set(0);
   cursorState_ = 0;
 
-  appendCap("rmcup");
-  appendCap("cnorm");
-  appendCap("sgr0");
-  appendCap("Se");
+  restoreText = sizeBackText = clearText = SignalText{};
+  windowSizeChanged = 0;
+  // A window too small for the screen is asked to grow where it is too small. Once it
+  // has followed, the old size is given back at the end.
+  if (!largeEnough()) {
+    askedRows_ = std::max(LINES, Screen::rows);
+    askedCols_ = std::max(COLS, Screen::cols);
+    writeAll(windowSizeRequest(askedRows_, askedCols_));
+    sizeBackText.append(windowSizeRequest(LINES, COLS));
+  }
+  for (const char* cap : {"sgr0", "Se", "cnorm", "rmkx", "rmcup"})
+    restoreText.append(capability(cap));
+  // Terminals without a screen of their own for full-screen programs keep the last screen
+  // after the end: it is cleared instead, with the cursor at the top left.
+  if (capability("rmcup").empty()) clearText.append(capability("clear"));
 
   // The terminal's erase character is what its Backspace key sends; the terminal
   // description may say otherwise (vt100 and vt220 say Ctrl-H where the emulators send
@@ -202,8 +280,12 @@ Terminal::~Terminal() {
   }
   curs_set(1);
   endwin();
+  if (windowSizeChanged) sizeBackText.write();
+  clearText.write();
   if (haveSavedTermios) ::tcsetattr(STDIN_FILENO, TCSANOW, &savedTermios);
-  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+  ::alarm(0);
+  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGALRM, SIGSEGV, SIGBUS, SIGFPE, SIGILL,
+                  SIGABRT})
     std::signal(sig, SIG_DFL);
   ::close(wakePipe[0]);
   ::close(wakePipe[1]);
@@ -219,14 +301,17 @@ void Terminal::showTooSmall() {
   // Each sentence starts a line of its own and is folded at blanks to the window's width,
   // so that no number is cut in half.
   int row = 0;
-  for (const char* sentence : {"NUMBRAX 2 needs a terminal of at least 80 columns by 25 rows.",
-                               "Please make this window larger."}) {
+  const std::string size = "This window has " + std::to_string(COLS) + " columns and " +
+                           std::to_string(LINES) + " rows.";
+  for (const std::string& sentence :
+       {std::string("NUMBRAX 2 needs a terminal of at least 80 columns by 25 rows."), size,
+        std::string("Please make this window larger.")}) {
     std::string line;
     auto put = [&] {
       if (row < LINES) mvaddnstr(row++, 0, line.c_str(), COLS);
       line.clear();
     };
-    const std::string text = sentence;
+    const std::string& text = sentence;
     for (std::size_t at = 0; at < text.size();) {
       std::size_t end = text.find(' ', at);
       if (end == std::string::npos) end = text.size();
@@ -254,6 +339,7 @@ void Terminal::redrawAll() {
 // region included); without it some terminals do not give the user's screen back at exit
 // after a resize.
 void Terminal::resized() {
+  if (askedRows_) windowSizeChanged = LINES == askedRows_ && COLS == askedCols_;
   tooSmallShown_ = false;  // the message is laid out again for the new size
   endwin();
   refresh();
@@ -318,7 +404,10 @@ std::string Terminal::readKey(int timeoutMs) {
   using clock = std::chrono::steady_clock;
   auto deadline = clock::now() + std::chrono::milliseconds(timeoutMs < 0 ? 0 : timeoutMs);
   for (;;) {
-    if (int sig = endingSignal.load()) throw ProgramTerminated{sig};
+    if (int sig = endingSignal.load()) {
+      endingReported_ = true;
+      throw ProgramTerminated{sig};
+    }
     render();
     int ch = wgetch(stdscr);
     if (ch == KEY_RESIZE) {
@@ -347,7 +436,11 @@ std::string Terminal::readKey(int timeoutMs) {
     }
     // A terminal that has gone away stays readable (every read gives end of file), so a
     // hang-up counts even with POLLIN: the keys typed before it were read above.
-    if (n > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL))) throw ProgramTerminated{SIGHUP};
+    if (n > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL))) {
+      onEndingSignal(SIGHUP);  // the same orderly end, with the same time limit
+      endingReported_ = true;
+      throw ProgramTerminated{SIGHUP};
+    }
   }
 }
 
@@ -368,6 +461,17 @@ bool Terminal::skipMetaKey() {
     wgetch(stdscr);  // single shift: one byte follows
   }
   return true;
+}
+
+// Before slow work: an ending signal that came meanwhile ends the program here, once, so
+// that the orderly end (pending changes written) runs at once; its own file operations
+// then go on.
+void Terminal::present() {
+  if (int sig = endingSignal.load(); sig && !endingReported_) {
+    endingReported_ = true;
+    throw ProgramTerminated{sig};
+  }
+  render();
 }
 
 std::string Terminal::waitKey() { return readKey(-1); }

@@ -1,6 +1,6 @@
 // The real console: draws the Screen on the user's terminal through ncursesw and reads
-// the keyboard. The grid is sent only when the program is about to wait for a key, and
-// only the cells that changed since the last time.
+// the keyboard. The grid is sent when the program is about to wait for a key or to do
+// work that may take a while, and only the cells that changed since the last time.
 #pragma once
 #include <array>
 #include <memory>
@@ -27,6 +27,7 @@ class Terminal : public Keyboard {
   std::string pollKey() override;
   std::string waitKeyFor(int milliseconds) override;
   void flush() override;
+  void present() override;
 
  private:
   std::string readKey(int timeoutMs);  // -1 waits for ever
@@ -45,4 +46,6 @@ class Terminal : public Keyboard {
   int cursorShapeSent_ = -1;
   int eraseByte_ = 127;
   bool manyColors_ = false;
+  int askedRows_ = 0, askedCols_ = 0;  // the window size asked for at start, if any
+  bool endingReported_ = false;  // an ending signal has been thrown as ProgramTerminated
 };

@@ -75,6 +75,7 @@ void printSetUp(App& app, WorksheetSettings& settings, int origin) {
   writeAt(app, 25, 1, blanks(24) + "PLEASE WAIT - preparing problems" + blanks(24), colors::blue,
           colors::cyan);
   SlotGrid grid;
+  app.keys.present();  // generating may take a while: the PLEASE WAIT shows meanwhile
   fillSlots(app.random, grid, settings, pages, mode);
 
   char barChar = '-';

@@ -111,6 +111,7 @@ Recovery recoverFromError(App& app, int code, RecoveryProfile profile) {
 bool guarded(App& app, RecoveryProfile profile, const std::function<int()>& operation) {
   app.abortFlag = 0;
   for (;;) {
+    app.keys.present();
     int code = operation();
     if (code == ioerr::ok) return true;
     if (recoverFromError(app, code, profile) == Recovery::Abandon) return false;
@@ -119,6 +120,7 @@ bool guarded(App& app, RecoveryProfile profile, const std::function<int()>& oper
 
 bool quietly(App& app, const std::function<int()>& operation) {
   app.abortFlag = 0;
+  app.keys.present();
   if (operation() == ioerr::ok) return true;
   app.abortFlag = 1;
   return false;

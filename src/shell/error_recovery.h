@@ -18,7 +18,8 @@ inline constexpr int helpFileEmpty = 99;
 Recovery recoverFromError(App& app, int code, RecoveryProfile profile);
 
 // Runs `operation` guarded: abortFlag to 0, run, and on failure recover, repeating while
-// the user retries. True when the operation finally succeeded; false when it was
+// the user retries. The screen is brought up to date before every attempt, since a file
+// or printer operation may take a while. True when the operation finally succeeded; false when it was
 // abandoned (abortFlag then says so).
 bool guarded(App& app, RecoveryProfile profile, const std::function<int()>& operation);
 

@@ -233,6 +233,7 @@ class RangeEditor {
     numbersCode = std::int16_t(choice);
 
     writeAt(app_, 25, 1, pleaseWaitText, colors::blue, colors::cyan);
+    app_.keys.present();  // the count may take a while: the PLEASE WAIT shows meanwhile
     if (type_ == "Subtraction") narrowSubtractionRanges(low, high);
     uniqueCount = std::int16_t(countUniqueProblems(type_, numbersCode, low, high));
 

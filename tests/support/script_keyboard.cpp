@@ -86,3 +86,8 @@ void ScriptKeyboard::flush() {
     script_.pop_front();
   }
 }
+
+void ScriptKeyboard::present() {
+  ++presents_;
+  if (keepPresented_) presented_.push_back(screen_);
+}

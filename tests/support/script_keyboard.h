@@ -44,6 +44,13 @@ class ScriptKeyboard : public Keyboard {
   std::string pollKey() override;
   std::string waitKeyFor(int milliseconds) override;
   void flush() override;
+  // Counts the frames the program brought up to date before slow work; with
+  // `keepPresented` it also keeps a copy of each, so a test can see what the user saw
+  // while the work ran.
+  void present() override;
+  void keepPresented() { keepPresented_ = true; }
+  const std::vector<Screen>& presented() const { return presented_; }
+  long presents() const { return presents_; }
 
   // Every key the program took (idle polls and keys dropped by a flush not counted), with
   // the screen it showed then, so a test can look at a dialog while it waited.
@@ -82,4 +89,7 @@ class ScriptKeyboard : public Keyboard {
   long waited_ = 0;
   long reads_ = 0;
   bool endQuietly_ = false;
+  bool keepPresented_ = false;
+  long presents_ = 0;
+  std::vector<Screen> presented_;
 };

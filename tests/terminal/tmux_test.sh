@@ -67,8 +67,8 @@ wait_for "ended" || fail "the shell did not go on after a resize"
 tm capture-pane -p -t numbrax2 | grep -q "Exit program" && fail "screen not restored after a resize"
 tm kill-session -t numbrax2
 
-# Without a terminal, or with a terminal type that has no description, the program says
-# why on stderr and ends with status 2, touching nothing.
+# Without a terminal, or with a terminal type that has no description or cannot place the
+# cursor, the program says why on stderr and ends with status 2, touching nothing.
 "$program" < /dev/null > "$dir/out" 2> "$dir/err"
 [ $? = 2 ] || fail "status without a terminal"
 grep -q "must be a terminal" "$dir/err" || fail "no message without a terminal"
@@ -78,4 +78,11 @@ tm -f /dev/null new-session -d -s numbrax2 -x 80 -y 25 \
 status=$(wait_status)
 [ "$status" = "EXIT=2" ] || fail "status with an unknown terminal type: $status"
 grep -q '"nosuchterm" is not known' "$dir/err" || fail "no message for an unknown terminal type"
+# A terminal type that cannot place the cursor would leave the program running blind.
+rm -f "$dir/status"
+tm -f /dev/null new-session -d -s dumb -x 80 -y 25 \
+  "cd '$dir' && TERM=dumb '$program' 2> '$dir/err'; echo \"EXIT=\$?\" > '$dir/status'; sleep 60"
+status=$(wait_status)
+[ "$status" = "EXIT=2" ] || fail "status with TERM=dumb: $status"
+grep -q '"dumb" cannot place the cursor' "$dir/err" || fail "no message for TERM=dumb"
 echo "PASS"
