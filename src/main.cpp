@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "platform/clock.h"
+#include "platform/folder_lock.h"
 #include "platform/posix_files.h"
 #include "platform/random.h"
 #include "platform/screen.h"
@@ -14,6 +15,12 @@
 
 int main() {
   if (!Terminal::streamsAreTerminals()) return 2;
+  // Two copies in one folder would overwrite each other's files.
+  FolderLock folderLock;
+  if (folderLock.busy()) {
+    folderLock.sayBusy();
+    return 2;
+  }
   Screen screen;
   SystemClock clock;
   Random random(clock, std::uint64_t(std::time(nullptr)) ^ (std::uint64_t(::getpid()) << 32));

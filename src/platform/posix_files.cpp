@@ -384,7 +384,10 @@ int PosixFiles::skipLine(OpenFile& f) {
     f.taken = 0;
     const off_t here = ::lseek(f.fd, 0, SEEK_CUR);
     if (here >= 0 && ::lseek(f.fd, here, SEEK_DATA) < 0) {
-      if (errno == ENXIO) return ioerr::ok;  // nothing but a hole up to the end
+      if (errno == ENXIO) {  // nothing but a hole up to the end
+        ::lseek(f.fd, 0, SEEK_END);
+        return ioerr::ok;
+      }
       ::lseek(f.fd, here, SEEK_SET);
     }
     bool end = false;
