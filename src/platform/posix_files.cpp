@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -500,8 +501,8 @@ int PosixFiles::sameFile(const std::string& a, const std::string& b, bool& same)
   struct stat sa{}, sb{};
   same = false;
   if (::stat(pa.c_str(), &sa) != 0) return errno == ENOENT ? ioerr::ok : classifyErrno(errno);
-  if (::stat(pb.c_str(), &sb) != 0) return errno == ENOENT ? ioerr::ok : classifyErrno(errno);
   if (int code = refusedKind(sa)) return code;
+  if (::stat(pb.c_str(), &sb) != 0) return errno == ENOENT ? ioerr::ok : classifyErrno(errno);
   if (int code = refusedKind(sb)) return code;
   same = sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
   return ioerr::ok;

@@ -132,6 +132,7 @@ TEST_F(PosixFilesTest, ANamedPipeOrADeviceIsRefusedWithoutWaiting) {
     EXPECT_EQ(files.probe(name, exists, bytes), ioerr::deviceUnavailable) << name;
     EXPECT_EQ(files.sameFile(name, "PLAIN.DAT", same), ioerr::deviceUnavailable) << name;
     EXPECT_EQ(files.sameFile("PLAIN.DAT", name, same), ioerr::deviceUnavailable) << name;
+    EXPECT_EQ(files.sameFile(name, "MISSING.DAT", same), ioerr::deviceUnavailable) << name;
   }
   FileId f = 0;
   EXPECT_EQ(files.openSupplied("NUMBRAX2.PDB", f), ioerr::deviceUnavailable);
