@@ -6,6 +6,7 @@
 
 #include "platform/clock.h"
 #include "platform/command_line.h"
+#include "platform/folder_lock.h"
 #include "platform/posix_files.h"
 #include "platform/random.h"
 #include "platform/screen.h"
@@ -18,6 +19,12 @@ int main(int argc, char** argv) {
   // --help, --version, a wrong option or a folder that cannot be entered end here.
   if (std::optional<int> ended = handleCommandLine(argc, argv)) return *ended;
   if (!Terminal::streamsAreTerminals()) return 2;
+  // Two copies in one folder would overwrite each other's files.
+  FolderLock folderLock;
+  if (folderLock.busy()) {
+    folderLock.sayBusy();
+    return 2;
+  }
   Screen screen;
   SystemClock clock;
   Random random(clock, std::uint64_t(std::time(nullptr)) ^ (std::uint64_t(::getpid()) << 32));

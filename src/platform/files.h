@@ -54,6 +54,7 @@ class Files {
   // Up to `count` bytes from the position; fewer (or none) at the end of the file.
   virtual int read(FileId file, std::size_t count, std::string& bytes) = 0;
   // The next line without its carriage return and line feed; `atEnd` when none is left.
+  // An overlong line is cut at a length no screen reaches, and the rest of it passed over.
   virtual int readLine(FileId file, std::string& line, bool& atEnd) = 0;
   virtual int write(FileId file, std::string_view bytes) = 0;
   // Makes what was written to the file durable on the disk.

@@ -1,14 +1,20 @@
 #include "platform/posix_files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <new>
+#include <vector>
 
 namespace {
 
@@ -65,6 +71,21 @@ bool isDirectory(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// The data files are plain files. Anything else with their name (a named pipe, a device,
+// a socket) is refused before it is read or written: opening a pipe would wait for a
+// writer for ever, and a device could feed bytes without end.
+int refusedKind(const struct stat& st) {
+  if (S_ISDIR(st.st_mode)) return ioerr::badFileName;
+  if (!S_ISREG(st.st_mode)) return ioerr::deviceUnavailable;
+  return ioerr::ok;
+}
+
+// What an existing name may not be used for: 0 when it is missing or a plain file.
+int refusedPath(const std::string& path) {
+  struct stat st{};
+  return ::stat(path.c_str(), &st) == 0 ? refusedKind(st) : ioerr::ok;
+}
+
 // A missing file is "file not found" when its folder exists, else "path not found".
 int missingCode(const std::string& path) {
   return isDirectory(parentOf(path)) ? ioerr::fileNotFound : ioerr::pathNotFound;
@@ -94,6 +115,38 @@ mode_t replacementMode(const std::string& path) {
   return 0666 & ~mask;
 }
 
+// A replacement is written to "." + the file's name + tempMark + six characters that
+// mkstemp chooses. The mark tells the program's own temporary files from a file the user
+// named with a leading dot.
+constexpr std::string_view tempMark = ".numbrax2-";
+constexpr std::size_t tempUnique = 6;
+
+bool isTempChar(char c) { return std::isalnum((unsigned char)c) != 0; }
+
+std::string baseName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+// Takes the lock of a temporary file without waiting: false when a running copy of the
+// program holds it.
+bool lockNow(int fd) {
+  int done;
+  do done = ::flock(fd, LOCK_EX | LOCK_NB);
+  while (done != 0 && errno == EINTR);
+  return done == 0;
+}
+
+// Removes one stale temporary file: one of the program's own (a plain file of this user),
+// whose lock nobody holds, still under the name it was found by.
+void removeIfStale(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat held{}, named{};
+  if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == ::geteuid() &&
+      lockNow(fd) && ::lstat(path.c_str(), &named) == 0 && named.st_dev == held.st_dev &&
+      named.st_ino == held.st_ino)
+    ::unlink(path.c_str());
+  ::close(fd);
+}
+
 std::string programDir() {
   char buf[PATH_MAX];
   ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
@@ -102,6 +155,14 @@ std::string programDir() {
 }
 
 }  // namespace
+
+bool isReplacementTemporary(const std::string& name) {
+  const std::size_t tail = tempMark.size() + tempUnique;
+  if (name.size() < 2 + tail || name[0] != '.') return false;
+  const std::size_t mark = name.size() - tail;
+  return name.compare(mark, tempMark.size(), tempMark) == 0 &&
+         std::all_of(name.end() - std::ptrdiff_t(tempUnique), name.end(), isTempChar);
+}
 
 int classifyErrno(int error) {
   for (const auto& entry : errnoTable)
@@ -129,7 +190,14 @@ DiskLayout systemDiskLayout() {
   return layout;
 }
 
-PosixFiles::PosixFiles(DiskLayout layout) : layout_(std::move(layout)) {}
+// A write past the file-size limit is a full disk to the program: the write fails with
+// EFBIG (and is undone) instead of the signal ending the program.
+PosixFiles::PosixFiles(DiskLayout layout) : layout_(std::move(layout)) {
+  struct sigaction ignore{};
+  ignore.sa_handler = SIG_IGN;
+  ::sigemptyset(&ignore.sa_mask);
+  ::sigaction(SIGXFSZ, &ignore, nullptr);
+}
 
 PosixFiles::~PosixFiles() { closeAll(); }
 
@@ -157,8 +225,11 @@ PosixFiles::OpenFile* PosixFiles::find(FileId file) {
   return it == open_.end() ? nullptr : &it->second;
 }
 
+// The open itself never waits (O_NONBLOCK), whatever the name denotes; the file is
+// checked to be a plain one before it is used, and then read and written as usual.
 int PosixFiles::openPath(const std::string& path, FileMode mode, FileId& file) {
-  int flags = O_CLOEXEC;
+  if (int code = refusedPath(path)) return code;
+  int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
   switch (mode) {
     case FileMode::Read: flags |= O_RDONLY; break;
     case FileMode::Write: flags |= O_WRONLY | O_CREAT | O_TRUNC; break;
@@ -170,9 +241,12 @@ int PosixFiles::openPath(const std::string& path, FileMode mode, FileId& file) {
   while (fd < 0 && errno == EINTR);
   if (fd < 0) return failure(path);
   struct stat st{};
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+  int code = ::fstat(fd, &st) != 0 ? classifyErrno(errno) : refusedKind(st);
+  if (!code && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+    code = classifyErrno(errno);
+  if (code) {
     ::close(fd);
-    return ioerr::badFileName;
+    return code;
   }
   file = nextId_++;
   open_[file].fd = fd;
@@ -182,16 +256,31 @@ int PosixFiles::openPath(const std::string& path, FileMode mode, FileId& file) {
 int PosixFiles::open(const std::string& name, FileMode mode, FileId& file) {
   std::string path;
   if (int code = resolve(name, path)) return code;
+  const std::string dir = parentOf(path);
+  if (swept_.insert(dir).second) removeStaleTemporaries(dir);
   return openPath(path, mode, file);
 }
 
+// A supplied file that is neither here nor installed is missing, whether or not the
+// folder of the installed files exists.
 int PosixFiles::openSupplied(const std::string& name, FileId& file) {
   std::string path;
   if (int code = resolve(name, path)) return code;
   struct stat st{};
   if (::stat(path.c_str(), &st) != 0 && !layout_.suppliedDir.empty())
     path = layout_.suppliedDir + "/" + name;
-  return openPath(path, FileMode::Read, file);
+  const int code = openPath(path, FileMode::Read, file);
+  return code == ioerr::pathNotFound ? ioerr::fileNotFound : code;
+}
+
+void PosixFiles::removeStaleTemporaries(const std::string& dir) {
+  DIR* folder = ::opendir(dir.c_str());
+  if (!folder) return;
+  std::vector<std::string> found;
+  while (const dirent* entry = ::readdir(folder))
+    if (isReplacementTemporary(entry->d_name)) found.push_back(dir + "/" + entry->d_name);
+  ::closedir(folder);
+  for (const std::string& path : found) removeIfStale(path);
 }
 
 int PosixFiles::close(FileId file) {
@@ -200,8 +289,10 @@ int PosixFiles::close(FileId file) {
   OpenFile f = std::move(it->second);
   open_.erase(it);
   if (!f.tempPath.empty()) {
-    if (f.fd >= 0) ::close(f.fd);
+    // Removed while its lock is still held, so that no other copy of the program takes it
+    // for a stale one meanwhile.
     ::unlink(f.tempPath.c_str());
+    if (f.fd >= 0) ::close(f.fd);
     return ioerr::ok;
   }
   if (f.fd >= 0 && ::close(f.fd) != 0 && errno != EINTR) return classifyErrno(errno);
@@ -254,10 +345,19 @@ int PosixFiles::fill(OpenFile& f, bool& atEnd) {
   return ioerr::ok;
 }
 
+// The bytes asked for are held at once, so a request that memory cannot hold (the whole of
+// an enormous file) is refused as out of memory before anything is read.
 int PosixFiles::read(FileId file, std::size_t count, std::string& bytes) {
   OpenFile* f = find(file);
   if (!f || f->fd < 0) return ioerr::badFileNumber;
+  struct stat st{};
+  if (::fstat(f->fd, &st) != 0) return classifyErrno(errno);
   std::string out;
+  try {
+    out.reserve(std::min(count, std::size_t(st.st_size) + (f->buffer.size() - f->taken)));
+  } catch (const std::exception&) {
+    return ioerr::outOfMemory;
+  }
   bool atEnd = false;
   while (out.size() < count) {
     if (f->taken == f->buffer.size()) {
@@ -272,27 +372,58 @@ int PosixFiles::read(FileId file, std::size_t count, std::string& bytes) {
   return ioerr::ok;
 }
 
+// Passes over the rest of a line too long to keep, up to and including its line feed.
+// Holes of a sparse file hold no line feed, so they are passed over without reading them.
+int PosixFiles::skipLine(OpenFile& f) {
+  for (;;) {
+    auto nl = f.buffer.find('\n', f.taken);
+    if (nl != std::string::npos) {
+      f.taken = nl + 1;
+      return ioerr::ok;
+    }
+    f.buffer.clear();
+    f.taken = 0;
+    const off_t here = ::lseek(f.fd, 0, SEEK_CUR);
+    if (here >= 0 && ::lseek(f.fd, here, SEEK_DATA) < 0) {
+      if (errno == ENXIO) {  // nothing but a hole up to the end
+        ::lseek(f.fd, 0, SEEK_END);
+        return ioerr::ok;
+      }
+      ::lseek(f.fd, here, SEEK_SET);
+    }
+    bool end = false;
+    if (int code = fill(f, end)) return code;
+    if (end) return ioerr::ok;
+  }
+}
+
+// A line is kept up to maxLineLength characters; the rest of a longer one is passed over,
+// so that a file without line ends costs no more than that.
 int PosixFiles::readLine(FileId file, std::string& line, bool& atEnd) {
   OpenFile* f = find(file);
   if (!f || f->fd < 0) return ioerr::badFileNumber;
+  constexpr std::size_t kept = maxLineLength + 1;  // the text and its carriage return
   for (;;) {
-    auto nl = f->buffer.find('\n', f->taken);
-    if (nl != std::string::npos) {
-      line.assign(f->buffer, f->taken, nl - f->taken);
-      f->taken = nl + 1;
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      atEnd = false;
-      return ioerr::ok;
-    }
+    const auto nl = f->buffer.find('\n', f->taken);
+    const std::size_t length = (nl == std::string::npos ? f->buffer.size() : nl) - f->taken;
     bool end = false;
-    if (int code = fill(*f, end)) return code;
-    if (end) {
-      atEnd = f->taken == f->buffer.size();
-      line.assign(f->buffer, f->taken, std::string::npos);
-      f->taken = f->buffer.size();
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      return ioerr::ok;
+    if (nl == std::string::npos && length <= kept) {
+      if (int code = fill(*f, end)) return code;
+      if (!end) continue;
     }
+    atEnd = end && length == 0;
+    line.assign(f->buffer, f->taken, std::min(length, kept));
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.size() > maxLineLength) line.resize(maxLineLength);
+    if (nl != std::string::npos && length <= kept) {
+      f->taken = nl + 1;
+    } else if (end) {
+      f->taken = f->buffer.size();
+    } else {
+      f->taken += kept;
+      if (int code = skipLine(*f)) return code;
+    }
+    return ioerr::ok;
   }
 }
 
@@ -370,7 +501,9 @@ int PosixFiles::sameFile(const std::string& a, const std::string& b, bool& same)
   struct stat sa{}, sb{};
   same = false;
   if (::stat(pa.c_str(), &sa) != 0) return errno == ENOENT ? ioerr::ok : classifyErrno(errno);
+  if (int code = refusedKind(sa)) return code;
   if (::stat(pb.c_str(), &sb) != 0) return errno == ENOENT ? ioerr::ok : classifyErrno(errno);
+  if (int code = refusedKind(sb)) return code;
   same = sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
   return ioerr::ok;
 }
@@ -385,21 +518,37 @@ int PosixFiles::probe(const std::string& name, bool& exists, std::int64_t& bytes
     if (errno == ENOENT || errno == ENOTDIR) return ioerr::ok;
     return classifyErrno(errno);
   }
+  if (int code = refusedKind(st)) return code;
   exists = true;
   bytes = st.st_size;
   return ioerr::ok;
 }
 
+// The temporary file is locked for as long as it is open, so that a copy of the program
+// that finds it unlocked knows it for the leftover of a copy that was ended before it could
+// remove it (see removeStaleTemporaries).
 int PosixFiles::openReplacement(const std::string& name, FileId& file) {
   std::string path;
   if (int code = resolve(name, path)) return code;
-  if (isDirectory(path)) return ioerr::badFileName;
+  if (int code = refusedPath(path)) return code;
   std::string dir = parentOf(path);
   if (!isDirectory(dir)) return ioerr::pathNotFound;
-  std::string base = path.substr(path.find_last_of('/') + 1);
-  std::string temp = dir + "/." + base + ".XXXXXX";
-  int fd = ::mkstemp(temp.data());
-  if (fd < 0) return failure(temp);
+  removeStaleTemporaries(dir);
+  swept_.insert(dir);
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; fd < 0; ++attempt) {
+    temp = dir + "/." + baseName(path) + std::string(tempMark) + std::string(tempUnique, 'X');
+    fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) return failure(temp);
+    // Another copy may have taken the new file for a stale one between its making and its
+    // locking; then it is gone (or going), and another one is made.
+    struct stat st{};
+    if (lockNow(fd) && ::fstat(fd, &st) == 0 && st.st_nlink > 0) break;
+    ::close(fd);
+    fd = -1;
+    if (attempt == 8) return ioerr::pathFileAccess;
+  }
   ::fchmod(fd, replacementMode(path));
   file = nextId_++;
   OpenFile& f = open_[file];
@@ -409,17 +558,14 @@ int PosixFiles::openReplacement(const std::string& name, FileId& file) {
   return ioerr::ok;
 }
 
+// The temporary file stays open, and locked, until it has its new name.
 int PosixFiles::commitReplacement(FileId file) {
   OpenFile* f = find(file);
   if (!f || f->tempPath.empty()) return ioerr::badFileNumber;
-  if (f->fd >= 0) {
-    if (::fsync(f->fd) != 0) return classifyErrno(errno);
-    int closed = ::close(f->fd);
-    f->fd = -1;
-    if (closed != 0 && errno != EINTR) return classifyErrno(errno);
-  }
+  if (::fsync(f->fd) != 0) return classifyErrno(errno);
   if (::rename(f->tempPath.c_str(), f->targetPath.c_str()) != 0) return failure(f->targetPath);
   syncDirectory(parentOf(f->targetPath));
+  ::close(f->fd);  // its bytes are on the disk already
   open_.erase(file);
   return ioerr::ok;
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "platform/files.h"
@@ -21,8 +22,15 @@ DiskLayout systemDiskLayout();
 // The program's error code for an operating system error number.
 int classifyErrno(int error);
 
+// Whether a file name has the form of the temporary file that a replacement is written to.
+bool isReplacementTemporary(const std::string& name);
+
 class PosixFiles : public Files {
  public:
+  // Characters of a line that readLine keeps; a longer line is cut there. No screen shows
+  // as many, and no printer function needs them.
+  static constexpr std::size_t maxLineLength = 64 * 1024;
+
   explicit PosixFiles(DiskLayout layout);
   ~PosixFiles() override;
 
@@ -60,8 +68,13 @@ class PosixFiles : public Files {
   OpenFile* find(FileId file);
   int dropReadAhead(OpenFile& f);
   int fill(OpenFile& f, bool& atEnd);
+  int skipLine(OpenFile& f);
+  // Removes the temporary files in `dir` that copies of the program left when they were
+  // ended in the middle of a replacement; those of a running copy are locked and stay.
+  void removeStaleTemporaries(const std::string& dir);
 
   DiskLayout layout_;
   std::map<FileId, OpenFile> open_;
   FileId nextId_ = 1;
+  std::set<std::string> swept_;  // folders whose stale temporary files are gone
 };

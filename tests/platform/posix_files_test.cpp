@@ -1,6 +1,8 @@
 #include "platform/posix_files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -10,6 +12,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "support/test_platform.h"
 
@@ -100,6 +103,47 @@ TEST_F(PosixFilesTest, OpenFailuresCarryTheirCodes) {
   EXPECT_EQ(t.listing(), "SUB");
 }
 
+// If an open waits for ever, the alarm ends the test instead of leaving it hanging.
+class Watchdog {
+ public:
+  Watchdog() { ::alarm(30); }
+  ~Watchdog() { ::alarm(0); }
+};
+
+// A named pipe or a device with a data file's name is refused at once, with a code the
+// user can correct, by every call that would read, write, measure or replace it.
+TEST_F(PosixFilesTest, ANamedPipeOrADeviceIsRefusedWithoutWaiting) {
+  Watchdog watchdog;
+  t.makeDrive('A');
+  ASSERT_EQ(::mkfifo(t.path("NUMBRAX2.PDB").c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo(t.path("A:NUMBRAX2.DAT").c_str(), 0600), 0);
+  ASSERT_EQ(::symlink("/dev/zero", t.path("NUMBRAX2.HLP").c_str()), 0);
+  t.writeFile("PLAIN.DAT", "plain");
+  for (const std::string name : {"NUMBRAX2.PDB", "A:NUMBRAX2.DAT", "NUMBRAX2.HLP"}) {
+    for (FileMode mode : {FileMode::Read, FileMode::Write, FileMode::Append, FileMode::ReadWrite}) {
+      FileId f = 0;
+      EXPECT_EQ(files.open(name, mode, f), ioerr::deviceUnavailable) << name << " " << int(mode);
+      EXPECT_EQ(f, 0);
+    }
+    FileId f = 0;
+    EXPECT_EQ(files.openReplacement(name, f), ioerr::deviceUnavailable) << name;
+    bool exists = false, same = true;
+    std::int64_t bytes = 0;
+    EXPECT_EQ(files.probe(name, exists, bytes), ioerr::deviceUnavailable) << name;
+    EXPECT_EQ(files.sameFile(name, "PLAIN.DAT", same), ioerr::deviceUnavailable) << name;
+    EXPECT_EQ(files.sameFile("PLAIN.DAT", name, same), ioerr::deviceUnavailable) << name;
+    EXPECT_EQ(files.sameFile(name, "MISSING.DAT", same), ioerr::deviceUnavailable) << name;
+  }
+  FileId f = 0;
+  EXPECT_EQ(files.openSupplied("NUMBRAX2.PDB", f), ioerr::deviceUnavailable);
+  EXPECT_EQ(files.openSupplied("NUMBRAX2.HLP", f), ioerr::deviceUnavailable);
+  struct stat st{};
+  ASSERT_EQ(::lstat(t.path("A:NUMBRAX2.DAT").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the pipe is left as it was";
+  EXPECT_EQ(t.listing(), "NUMBRAX2.HLP NUMBRAX2.PDB PLAIN.DAT");
+  EXPECT_EQ(fs::directory_iterator(t.makeDrive('A'))->path().filename(), "NUMBRAX2.DAT");
+}
+
 TEST_F(PosixFilesTest, FixedRecordsAreReadAndRewrittenInPlace) {
   FileId f = 0;
   ASSERT_EQ(files.open("REC.DAT", FileMode::ReadWrite, f), 0);
@@ -160,6 +204,27 @@ TEST_F(PosixFilesTest, AWriteThatFailsPartWayIsUndoneSoARetryLeavesNoPartialCopy
     ASSERT_EQ(files.close(f), 0);
     EXPECT_EQ(t.readFile("PART.TXT"), "first line\r\na line too long for the disk\r\n") << int(mode);
   }
+}
+
+// In a process that has not set the signal aside itself, a write past the limit is a full
+// disk too, and the program goes on.
+TEST_F(PosixFilesTest, AWritePastTheFileSizeLimitIsADiskFullNotTheProgramsEnd) {
+  GTEST_FLAG_SET(death_test_style, "fast");  // the child writes in this test's folder
+  auto writePastTheLimit = [&] {
+    std::signal(SIGXFSZ, SIG_DFL);
+    DiskLayout layout;
+    layout.currentDir = t.path("");
+    PosixFiles own(layout);
+    rlimit limit{20, 20};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    FileId f = 0;
+    int opened = own.open("BIG.TXT", FileMode::Write, f);
+    int first = own.write(f, std::string(30, 'a'));
+    int again = own.write(f, "b");
+    std::_Exit(opened == 0 && first == ioerr::diskFull && again == 0 ? 0 : 1);
+  };
+  EXPECT_EXIT(writePastTheLimit(), ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(t.readFile("BIG.TXT"), "b") << "the refused write was undone";
 }
 
 TEST_F(PosixFilesTest, AFailedRecordWriteInsideTheFileGoesBackToItsPlace) {
@@ -240,6 +305,7 @@ TEST_P(ReadLines, SplitsAtLineEndsAndSaysWhenNoneIsLeft) {
 }
 
 const std::string longLine(4095, 'L');  // its carriage return ends the first 4096-byte block
+const std::string longest(PosixFiles::maxLineLength, 'M');
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ReadLines,
@@ -252,7 +318,31 @@ INSTANTIATE_TEST_SUITE_P(
         LinesCase{"a carriage return inside a line stays", "a\rb\r\n", {"a\rb"}},
         LinesCase{"a line end across two read blocks", longLine + "\r\nnext\r\n", {longLine, "next"}},
         LinesCase{"a line longer than a block", std::string(9000, 'z') + "\r\n",
-                  {std::string(9000, 'z')}}));
+                  {std::string(9000, 'z')}},
+        LinesCase{"the longest line kept", longest + "\r\nnext\r\n", {longest, "next"}},
+        LinesCase{"an overlong line is cut and the rest passed over",
+                  longest + std::string(100000, 'x') + "\r\nnext\r\n", {longest, "next"}},
+        LinesCase{"a line one character too long", longest + "x\r\nnext", {longest, "next"}},
+        LinesCase{"an overlong last line without its end", longest + std::string(300000, 'x'),
+                  {longest}}));
+
+// A file as large as the file system allows, holding no line end at all: its holes are
+// passed over, not read.
+TEST_F(PosixFilesTest, AHugeFileWithoutLineEndsGivesOneCutLine) {
+  t.writeFile("NUMBRAX2.HLP", "");
+  if (::truncate(t.path("NUMBRAX2.HLP").c_str(), off_t(1) << 40) != 0)
+    GTEST_SKIP() << "this file system holds no file of a terabyte";
+  FileId f = 0;
+  ASSERT_EQ(files.openSupplied("NUMBRAX2.HLP", f), 0);
+  std::string line;
+  bool atEnd = true;
+  ASSERT_EQ(files.readLine(f, line, atEnd), 0);
+  EXPECT_FALSE(atEnd);
+  EXPECT_EQ(line, std::string(PosixFiles::maxLineLength, '\0'));
+  ASSERT_EQ(files.readLine(f, line, atEnd), 0);
+  EXPECT_TRUE(atEnd);
+  EXPECT_EQ(files.close(f), 0);
+}
 
 TEST_F(PosixFilesTest, LinesAndRecordsMixAfterASeek) {
   t.writeFile("M.TXT", "head\r\nbody\r\n");
@@ -352,6 +442,9 @@ TEST_F(PosixFilesTest, ASuppliedFileIsTakenFromTheCurrentFolderFirst) {
   fs::remove(t.path("NUMBRAX2.HLP"));
   fs::remove(t.suppliedDir() + "/NUMBRAX2.HLP");
   EXPECT_EQ(readSupplied(got), 53);
+  // The program copied to a folder of its own, without the folder of the supplied files.
+  fs::remove_all(t.suppliedDir());
+  EXPECT_EQ(readSupplied(got), 53);
 }
 
 // ---------------------------------------------------------------- replacing a file whole
@@ -447,6 +540,114 @@ TEST_F(PosixFilesTest, AFreshFileReplacesWhateverHeldItsNameWithoutWritingThroug
   FileId f = 0;
   EXPECT_EQ(files.openFresh("SUB", f), ioerr::badFileName);
   EXPECT_EQ(files.openFresh("NOFOLDER/X.DAT", f), ioerr::pathNotFound);
+}
+
+// A file read whole that memory cannot hold is refused before it is read.
+TEST_F(PosixFilesTest, AWholeFileTooLargeForMemoryIsOutOfMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address checker ends the program on an allocation this large";
+#endif
+  std::string overcommit;
+  std::ifstream("/proc/sys/vm/overcommit_memory") >> overcommit;
+  if (overcommit == "1") GTEST_SKIP() << "this system grants any allocation, and fails it later";
+  t.writeFile("NUMBRAX2.HDR", "");
+  if (::truncate(t.path("NUMBRAX2.HDR").c_str(), off_t(1) << 42) != 0)
+    GTEST_SKIP() << "this file system holds no file of four terabytes";
+  FileId f = 0;
+  ASSERT_EQ(files.open("NUMBRAX2.HDR", FileMode::ReadWrite, f), 0);
+  std::int64_t length = 0;
+  ASSERT_EQ(files.length(f, length), 0);
+  std::string bytes = "unchanged";
+  EXPECT_EQ(files.read(f, std::size_t(length), bytes), ioerr::outOfMemory);
+  EXPECT_EQ(bytes, "unchanged");
+  EXPECT_EQ(files.close(f), 0);
+}
+
+// ---------------------------------------------------------------- stale temporary files
+
+TEST(ReplacementTemporaryName, IsTheProgramsOwnForm) {
+  struct Case {
+    std::string name;
+    bool temporary;
+  };
+  for (const Case& c : {Case{".NUMBRAX2.HDR.numbrax2-a1B2c3", true}, Case{".X.numbrax2-ZZZZZZ", true},
+                        Case{".NUMBRAX2.HDR.a1B2c3", false},  // a dot name the user chose
+                        Case{".HIDDEN", false}, Case{".numbrax2-a1B2c3", false},
+                        Case{"NUMBRAX2.HDR.numbrax2-a1B2c3", false},
+                        Case{".X.numbrax2-a1B2c", false}, Case{".X.numbrax2-a1B-c3", false},
+                        Case{".X.numbrax2-a1B2c3d", false}}) {
+    EXPECT_EQ(isReplacementTemporary(c.name), c.temporary) << c.name;
+  }
+}
+
+// A copy of the program ended in the middle of a replacement leaves its temporary file;
+// the next copy that works in that folder removes it, and nothing else.
+class StaleTemporaries : public PosixFilesTest {
+ protected:
+  // A temporary file as an ended copy leaves it: made by this user, with nobody's lock.
+  void leave(const std::string& name, const std::string& bytes = "half a copy") {
+    t.writeFile(name, bytes);
+  }
+  // A temporary file that a running copy holds (its own open file, locked).
+  int hold(const std::string& name) {
+    t.writeFile(name, "being written");
+    int fd = ::open(t.path(name).c_str(), O_RDWR | O_CLOEXEC);
+    EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    return fd;
+  }
+  std::string driveListing(char letter) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(t.makeDrive(letter)))
+      names.insert(entry.path().filename().string());
+    std::string out;
+    for (const std::string& name : names) out += (out.empty() ? "" : " ") + name;
+    return out;
+  }
+};
+
+TEST_F(StaleTemporaries, AreRemovedBeforeAReplacementInTheirFolder) {
+  leave(".NUMBRAX2.HDR.numbrax2-AAAAAA");
+  leave(".NUMBRAX2.DAT.numbrax2-BBBBBB");
+  const int held = hold(".NUMBRAX2.PRC.numbrax2-CCCCCC");
+  leave(".HIDDEN.TXT");                   // the user's own files with a leading dot
+  leave(".NUMBRAX2.HDR.DDDDDD");
+  fs::create_directories(t.path(".SUB.numbrax2-EEEEEE"));  // not a file
+  ASSERT_EQ(::symlink("PLAIN", t.path(".LINK.numbrax2-FFFFFF").c_str()), 0);
+  FileId f = 0;
+  ASSERT_EQ(files.openReplacement("NUMBRAX2.HDR", f), 0);
+  ASSERT_EQ(files.write(f, "new"), 0);
+  ASSERT_EQ(files.commitReplacement(f), 0);
+  EXPECT_EQ(t.listing(),
+            ".HIDDEN.TXT .LINK.numbrax2-FFFFFF .NUMBRAX2.HDR.DDDDDD .NUMBRAX2.PRC.numbrax2-CCCCCC "
+            ".SUB.numbrax2-EEEEEE NUMBRAX2.HDR");
+  EXPECT_EQ(t.readFile(".NUMBRAX2.PRC.numbrax2-CCCCCC"), "being written");
+  ::close(held);
+}
+
+TEST_F(StaleTemporaries, AreRemovedWhenTheProgramFirstOpensAFileOnTheirDrive) {
+  t.makeDrive('A');
+  t.writeFile("A:NUMBRAX2.DAT", "formats");
+  leave("A:.NUMBRAX2.DAT.numbrax2-AAAAAA", std::string(100000, 'x'));
+  EXPECT_EQ(readAll("A:NUMBRAX2.DAT"), "formats");
+  EXPECT_EQ(driveListing('A'), "NUMBRAX2.DAT");
+}
+
+// Two copies of the program (two working folders) share drive A: the second one's
+// replacement there leaves the first one's temporary file alone.
+TEST_F(StaleTemporaries, ARunningCopysTemporaryFileStays) {
+  t.makeDrive('A');
+  FileId first = 0, second = 0;
+  ASSERT_EQ(files.openReplacement("A:NUMBRAX2.DAT", first), 0);
+  ASSERT_EQ(files.write(first, "first copy"), 0);
+  DiskLayout layout;
+  layout.currentDir = t.path("");
+  layout.driveDir = [&](char letter) { return t.makeDrive(letter); };
+  PosixFiles other(layout);
+  ASSERT_EQ(other.openReplacement("A:NUMBRAX2.HDR", second), 0);
+  ASSERT_EQ(other.commitReplacement(second), 0);
+  ASSERT_EQ(files.commitReplacement(first), 0);
+  EXPECT_EQ(t.readFile("A:NUMBRAX2.DAT"), "first copy");
+  EXPECT_EQ(driveListing('A'), "NUMBRAX2.DAT NUMBRAX2.HDR");
 }
 
 // ---------------------------------------------------------------- the test double

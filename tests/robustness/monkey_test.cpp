@@ -299,10 +299,9 @@ bool hiddenOrScratch(const std::string& listing) {
   std::istringstream names(listing);
   std::string name;
   while (names >> name)
-    // A replacement is written as "." + the file's name + "." + six random characters; a
-    // name the user typed in the file utility may start with "." too.
-    if ((name[0] == '.' && name.size() > 8 && name[name.size() - 7] == '.') || name == "TEMP.DAT")
-      return true;
+    // A name the user typed in the file utility may start with "." too; only the form of
+    // a replacement's temporary file counts.
+    if (isReplacementTemporary(name) || name == "TEMP.DAT") return true;
   return false;
 }
 
