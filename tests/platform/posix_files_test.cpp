@@ -521,7 +521,9 @@ TEST_F(PosixFilesTest, AFreshFileReplacesWhateverHeldItsNameWithoutWritingThroug
   for (Leftover left : {None, Plain, ReadOnly, Symbolic, Hard, Dangling}) {
     t.writeFile("KEEP.TXT", "kept");
     if (left == Plain || left == ReadOnly) t.writeFile("TEMP.DAT", "old records");
-    if (left == ReadOnly) ASSERT_EQ(::chmod(t.path("TEMP.DAT").c_str(), 0444), 0);
+    if (left == ReadOnly) {
+      ASSERT_EQ(::chmod(t.path("TEMP.DAT").c_str(), 0444), 0);
+    }
     if (left == Symbolic) fs::create_symlink(t.path("KEEP.TXT"), t.path("TEMP.DAT"));
     if (left == Hard) fs::create_hard_link(t.path("KEEP.TXT"), t.path("TEMP.DAT"));
     if (left == Dangling) fs::create_symlink(t.path("NOWHERE.TXT"), t.path("TEMP.DAT"));

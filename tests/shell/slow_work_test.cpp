@@ -62,8 +62,9 @@ TEST(SlowWork, ACopyShowsAccessingDriveAndCopyingFileWhileTheFilesAreWorkedOn) {
   EXPECT_TRUE(presentedWith(t, 15, 34, "Copying file"));
   // The question is gone before the copy starts.
   for (const Screen& s : t.keys.presented()) {
-    if (screenText(s, 15, 34, 12) == "Copying file")
+    if (screenText(s, 15, 34, 12) == "Copying file") {
       EXPECT_EQ(screenText(s, 15, 11, 58).find("Y/N"), std::string::npos);
+    }
   }
 }
 
