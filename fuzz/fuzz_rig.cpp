@@ -14,9 +14,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Made at the first input; removed with its folder when the process exits.
 TestPlatform& scratch() {
-  static TestPlatform* platform = new TestPlatform();  // lives as long as the process
-  return *platform;
+  static TestPlatform platform;
+  return platform;
 }
 
 void emptyCurrentDir(TestPlatform& t) {
