@@ -45,18 +45,18 @@ void show(const ScriptKeyboard& keyboard, const CapturingPrinter& printer, const
   std::fprintf(stderr, "at the end (%zu printer bytes):\n%s\n", printer.bytes().size(), screenDump(screen).c_str());
 }
 
-}  // namespace
-
-void writeScratchFile(const std::string& name, const std::string& bytes) {
-  scratch().writeFile(name, bytes);
+void checkCursor(const Screen& screen) {
+  if (screen.cursorVisible() &&
+      (screen.row() < 1 || screen.row() > Screen::rows || screen.col() < 1 || screen.col() > Screen::cols))
+    fail("cursor outside the screen at " + std::to_string(screen.row()) + "," + std::to_string(screen.col()),
+         screen);
 }
-
-namespace {
 
 void runStep(TestPlatform& t, const FuzzStep& step) {
   Screen screen;
   ScriptKeyboard keyboard(screen);
-  for (const std::string& key : step.keys) keyboard.press(key);
+  for (const std::string& key : step.keys)
+    keyboard.check([&screen] { checkCursor(screen); }).press(key);
   keyboard.endQuietly();
   CapturingPrinter printer;
   FixedClock clock;
@@ -73,13 +73,14 @@ void runStep(TestPlatform& t, const FuzzStep& step) {
   }
   t.files.closeAll();
   if (std::getenv("NUMBRAX2_FUZZ_SHOW")) show(keyboard, printer, screen);
-  if (screen.cursorVisible() &&
-      (screen.row() < 1 || screen.row() > Screen::rows || screen.col() < 1 || screen.col() > Screen::cols))
-    fail("cursor outside the screen at " + std::to_string(screen.row()) + "," + std::to_string(screen.col()),
-         screen);
+  checkCursor(screen);
 }
 
 }  // namespace
+
+void writeScratchFile(const std::string& name, const std::string& bytes) {
+  scratch().writeFile(name, bytes);
+}
 
 void runOnFile(const std::string& fileName, const std::uint8_t* data, std::size_t size,
                const std::vector<FuzzStep>& steps) {
