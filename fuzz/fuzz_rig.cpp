@@ -28,7 +28,7 @@ void emptyCurrentDir(TestPlatform& t) {
 
 std::string printable(const std::string& key) {
   if (key.size() == 2 && key[0] == '\0') return "scan " + std::to_string((unsigned char)key[1]);
-  if ((unsigned char)key[0] < 32) return "code " + std::to_string((unsigned char)key[0]);
+  if ((unsigned char)key[0] < 32 || (unsigned char)key[0] == 127) return "code " + std::to_string((unsigned char)key[0]);
   return "\"" + key + "\"";
 }
 
@@ -39,10 +39,12 @@ std::string printable(const std::string& key) {
 
 // NUMBRAX2_FUZZ_SHOW set: what a step did with an input, to see that its keys reach the
 // screens they are meant for.
-void show(const ScriptKeyboard& keyboard, const CapturingPrinter& printer, const Screen& screen) {
+void show(const TestPlatform& t, const ScriptKeyboard& keyboard, const CapturingPrinter& printer,
+          const Screen& screen) {
   for (const KeyShot& shot : keyboard.shots())
     std::fprintf(stderr, "before key %s:\n%s\n", printable(shot.key).c_str(), screenDump(shot.screen).c_str());
-  std::fprintf(stderr, "at the end (%zu printer bytes):\n%s\n", printer.bytes().size(), screenDump(screen).c_str());
+  std::fprintf(stderr, "at the end (%zu printer bytes; files: %s):\n%s\n", printer.bytes().size(),
+               t.listing().c_str(), screenDump(screen).c_str());
 }
 
 void checkCursor(const Screen& screen) {
@@ -72,7 +74,7 @@ void runStep(TestPlatform& t, const FuzzStep& step) {
     fail(std::string("exception escaped the screen: ") + e.what(), screen);
   }
   t.files.closeAll();
-  if (std::getenv("NUMBRAX2_FUZZ_SHOW")) show(keyboard, printer, screen);
+  if (std::getenv("NUMBRAX2_FUZZ_SHOW")) show(t, keyboard, printer, screen);
   checkCursor(screen);
 }
 
