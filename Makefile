@@ -2,6 +2,8 @@
 # make test  - install what is missing, build, and run every test
 # make install PREFIX=/usr/local - build the program alone and install it with its files
 # make deb   - build the program alone and make the Debian package numbrax2_<version>_<arch>.deb
+# make fuzz  - install clang and libFuzzer, build the fuzz targets and fuzz each a while
+#              (FUZZ_TIME seconds each, FUZZ_TARGETS to choose; see README.md)
 BUILD   ?= build
 DIST    ?= build-dist
 PREFIX  ?= /usr/local
@@ -13,7 +15,14 @@ PACKAGES := cmake ninja-build g++ make libncurses-dev libcups2-dev scdoc gzip dp
 TEST_PACKAGES := libgtest-dev libgmock-dev tmux cups cups-client man-db desktop-file-utils lintian \
                  poppler-utils cups-filters
 
-.PHONY: all deps dist-deps configure build run test dist-build install deb clean
+# Only `make fuzz` needs these; the ordinary build replays the fuzz corpus with g++.
+FUZZ_PACKAGES := clang libfuzzer-14-dev libclang-rt-14-dev
+FUZZ_BUILD   ?= build-fuzz
+FUZZ_TIME    ?= 60
+FUZZ_JOBS    ?= 1
+FUZZ_TARGETS ?= formats headers printer_database installed_printer custom_printer help
+
+.PHONY: all deps dist-deps configure build run test dist-build install deb fuzz clean
 
 all: build
 
@@ -67,5 +76,20 @@ deb: dist-build
 	cd $(DIST) && cpack -G DEB
 	cp $(DIST)/numbrax2_*.deb .
 
+# Each target fuzzes from its seeds in fuzz/corpus/<target> (never changed) and keeps what
+# it finds in $(FUZZ_BUILD)/corpus/<target>; a crashing input lands in
+# $(FUZZ_BUILD)/crashes/<target>/. The help file's pages start past 4 KB, hence its -max_len.
+fuzz: deps
+	$(call install_missing,$(FUZZ_PACKAGES))
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DNUMBRAX2_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) --target numbrax2_fuzz_targets
+	@for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/crashes/$$t; \
+	  echo "== fuzzing $$t for $(FUZZ_TIME) s"; \
+	  $(FUZZ_BUILD)/fuzz/$${t}_fuzz -max_total_time=$(FUZZ_TIME) \
+	    $$( [ $(FUZZ_JOBS) -gt 1 ] && echo -fork=$(FUZZ_JOBS) ) -timeout=10 -rss_limit_mb=2048 -max_len=$$( [ $$t = help ] && echo 30000 || echo 8192 ) \
+	    -artifact_prefix=$(FUZZ_BUILD)/crashes/$$t/ $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t || exit 1; \
+	done
+
 clean:
-	rm -rf $(BUILD) $(DIST)
+	rm -rf $(BUILD) $(DIST) $(FUZZ_BUILD)
