@@ -175,6 +175,19 @@ TEST(FormatsList, ANameStartingWithAMinusShiftsNoLine) {
   EXPECT_EQ(t.readFile("NUMBRAX2.DAT"), image({format("-Warm up"), format("Third")}));
 }
 
+// A "^" in a saved name is part of the name: shown where it stands, the type letter in
+// its own column.
+TEST(FormatsList, ACaretInANameIsShownAsStored) {
+  TestPlatform t;
+  saveFile(t, {format("x^2 drills"), format("^", "Reduction")});
+  t.keys.check([&] {
+    EXPECT_EQ(listLine(t, 1), "x^2 drills            A");
+    EXPECT_EQ(listLine(t, 2), "^                     R");
+  });
+  t.keys.press(keys::esc);
+  viewFormatsList(t.app);
+}
+
 TEST(FormatsList, DeletingTheOnlyFormatLeavesAnEmptyList) {
   TestPlatform t;
   saveFile(t, numbered(1));

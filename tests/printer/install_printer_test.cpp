@@ -24,6 +24,9 @@ const std::string sampleDatabase =
     "After the gap,1\r\n"
     "* ^Custom\r\n";
 
+const std::string minusDatabase =
+    "* -\r\nM,2\r\n* -Beta\r\nB,4\r\n* Alpha\r\nA,1\r\n* ^Zeta\r\nZ,3\r\n";
+
 struct InstallCase {
   const char* what;
   std::string database;
@@ -66,7 +69,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {keys::left, keys::right, keys::enter},
                     "^Epson ESC/P\r\nSet Page,27,67,66\r\nBold,27,69\r\n"},
         InstallCase{"lines ended by line feeds alone", "* Plain\nForm feed,12\n", {"p"},
-                    "Plain\r\nForm feed,12\r\n"}),
+                    "Plain\r\nForm feed,12\r\n"},
+        // Names beginning with "-" are entries like any other, never separators.
+        InstallCase{"hot letter below a minus entry", minusDatabase, {"a"}, "Alpha\r\nA,1\r\n"},
+        InstallCase{"hot letter of the last entry", minusDatabase, {"z"}, "^Zeta\r\nZ,3\r\n"},
+        InstallCase{"minus entry chosen with enter", minusDatabase, {keys::enter}, "-\r\nM,2\r\n"},
+        InstallCase{"entry after the minus entries", minusDatabase,
+                    {keys::down, keys::down, keys::enter}, "Alpha\r\nA,1\r\n"}),
     [](const auto& info) {
       std::string name;
       for (char c : std::string(info.param.what)) name += std::isalnum((unsigned char)c) ? c : '_';
