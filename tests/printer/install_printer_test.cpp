@@ -215,6 +215,7 @@ TEST(SuppliedDatabase, EveryEntryInstallsWholeAndItsCodesAreBytes) {
     EXPECT_FALSE(custom) << "the custom entry has no functions of its own";
     EXPECT_LE(++functions, 12) << line;  // nothing past what is installed
     if (functionName(line) == setPageName) ++setPages;
+    EXPECT_LE(functionName(line).size(), maxShownName) << "the lists cut " << line;
     for (const std::string& field : functionCodes(line)) {
       int code = -1;
       EXPECT_EQ(codeValue(field, code), 0) << line;
@@ -234,6 +235,44 @@ TEST(SuppliedDatabase, EpsonSetPageReachesThePageOutput) {
   std::string codes;
   sendPrinterCodes(t.app, PrinterCodesMode::PageStartFile, codes);
   EXPECT_EQ(codes, std::string("\x1b" "2" "\x1b" "CB"));  // 1/6 inch lines, 66 lines a page
+}
+
+// The LaserJet page: 6 lines an inch, a 66-line page, no top margin, a 66-line text
+// length that ends the sheet (perforation skip on), and no reset that would undo the
+// function chosen before it.
+TEST(SuppliedDatabase, LaserJetSetPageIsA66LinePageWithoutAReset) {
+  TestPlatform t;
+  t.writeFile("NUMBRAX2.PDB", suppliedDatabase());
+  t.keys.press("l");
+  installPrinter(t.app);
+  std::string codes;
+  sendPrinterCodes(t.app, PrinterCodesMode::PageStartFile, codes);
+  EXPECT_EQ(codes, "\x1b&l6D\x1b&l66P\x1b&l0E\x1b&l66F\x1b&l1L");
+}
+
+// No entry's "Set Page" holds that entry's own "Reset".
+TEST(SuppliedDatabase, NoSetPageResetsThePrinter) {
+  std::istringstream lines(suppliedDatabase());
+  std::string line, setPage, reset, entry;
+  auto check = [&] {
+    if (!reset.empty() && !setPage.empty())
+      EXPECT_EQ(setPage.find(reset), std::string::npos) << entry;
+    setPage.clear();
+    reset.clear();
+  };
+  while (std::getline(lines, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && line[0] == '*') {
+      check();
+      entry = line;
+      continue;
+    }
+    std::string codes;
+    for (const std::string& field : functionCodes(line)) codes += "," + field;
+    if (functionName(line) == setPageName) setPage = codes + ",";
+    if (functionName(line) == "Reset") reset = codes + ",";
+  }
+  check();
 }
 
 }  // namespace
