@@ -4,6 +4,7 @@
 #include "platform/keys.h"
 #include "printing/print_set_up.h"
 #include "shell/screen_kit.h"
+#include "worksheet/unique_count.h"
 
 namespace {
 
@@ -43,8 +44,38 @@ void value(App& app, const std::string& text) {
   app.screen.print(text);
 }
 
+// A value of a range in the number style. Only 0 to 99 fit the picture; a value outside
+// them (an edited or damaged formats file) shows as "**", so that the range stays over
+// its bar and inside the box.
+std::string rangeNumber(int value) {
+  return value >= 0 && value <= 99 ? numberText(value) : " ** ";
+}
+
 std::string rangeText(const WorksheetSettings& s, int number) {
-  return numberText(s.low[number]) + "-" + numberText(s.high[number]);
+  return rangeNumber(s.low[number]) + "-" + rangeNumber(s.high[number]);
+}
+
+// The ranges allow no problem at all (an edited or damaged formats file): printing would
+// fill the pages with empty fractions.
+bool holdsNoProblem(const WorksheetSettings& s) {
+  WorksheetSettings probe = s;
+  return countUniqueProblems(probe.problemType, probe.numbersCode, probe.low, probe.high) == 0;
+}
+
+void writeLegendLine(App& app) {
+  writeLegend(app, blanks(3) + "<Esc> - exit" + blanks(36) + "<Enter> - print worksheets" +
+                       blanks(3));
+}
+
+// Row 25 until a key is pressed: why Enter prints nothing.
+void showNothingToPrint(App& app) {
+  writePieces(app, 25, 1,
+              {{blanks(3), colors::white, colors::blue},
+               {" No problems in these ranges - nothing to print ", colors::white, colors::red},
+               {blanks(3) + "any key to continue" + blanks(7), colors::white, colors::blue}});
+  flushKeys(app);
+  waitKey(app);
+  writeLegendLine(app);
 }
 
 // The bar row: the operator always in column 14, each bar centred under its ranges.
@@ -60,8 +91,7 @@ std::string barRow(const WorksheetSettings& s, bool shortLeft, bool shortRight) 
 
 void drawDetails(App& app, const WorksheetSettings& s) {
   drawBox(app, 9, 3, 23, 13, colors::blue, colors::cyan);
-  writeLegend(app, blanks(3) + "<Esc> - exit" + blanks(36) + "<Enter> - print worksheets" +
-                       blanks(3));
+  writeLegendLine(app);
 
   const bool shortLeft = s.digits[number::leftTop] == 1 && s.digits[number::leftBottom] == 1;
   const bool shortRight = s.digits[number::rightTop] == 1 && s.digits[number::rightBottom] == 1;
@@ -104,10 +134,14 @@ void showFormatDetails(App& app) {
   app.screen.showCursor(false);
   drawDetails(app, settings);
 
-  flushKeys(app);
   std::string key;
-  do key = waitKey(app);
-  while (key != keys::esc && key != keys::enter);
+  for (;;) {
+    flushKeys(app);
+    do key = waitKey(app);
+    while (key != keys::esc && key != keys::enter);
+    if (key == keys::esc || !holdsNoProblem(settings)) break;
+    showNothingToPrint(app);
+  }
 
   if (key == keys::esc) {
     clearArea(app, 9, 3, 14, 24, colors::black, colors::white);
