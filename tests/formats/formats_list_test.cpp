@@ -317,10 +317,20 @@ TEST(WritePendingFormats, WritesOnlyWhatIsPending) {
       saveFile(t, numbered(2, "Old"));
       setTable(t.app, numbered(3));
       t.app.formats.tableChanged = c.state;
-      writePendingFormats(t.app, quiet);
+      EXPECT_TRUE(writePendingFormats(t.app, quiet)) << "nothing is left pending";
       EXPECT_EQ(t.readFile("NUMBRAX2.DAT"), image(c.written ? numbered(3) : numbered(2, "Old")));
     }
   }
+}
+
+TEST(WritePendingFormats, AnswersFalseWhenTheWriteFailsQuietly) {
+  TestPlatform t;
+  saveFile(t, numbered(2, "Old"));
+  setTable(t.app, numbered(3));
+  t.app.formats.tableChanged = TableChange::ListPending;
+  t.files.fail(FileOp::Rename, ioerr::diskNotReady);
+  EXPECT_FALSE(writePendingFormats(t.app, true));
+  EXPECT_EQ(t.app.formats.tableChanged, TableChange::ListPending);
 }
 
 }  // namespace
