@@ -1,10 +1,13 @@
 #include "formats/format_details.h"
 
+#include <algorithm>
+#include <array>
+#include <limits>
+
 #include "platform/cp437.h"
 #include "platform/keys.h"
 #include "printing/print_set_up.h"
 #include "shell/screen_kit.h"
-#include "worksheet/unique_count.h"
 
 namespace {
 
@@ -55,11 +58,40 @@ std::string rangeText(const WorksheetSettings& s, int number) {
   return rangeNumber(s.low[number]) + "-" + rangeNumber(s.high[number]);
 }
 
-// The ranges allow no problem at all (an edited or damaged formats file): printing would
-// fill the pages with empty fractions.
-bool holdsNoProblem(const WorksheetSettings& s) {
-  WorksheetSettings probe = s;
-  return countUniqueProblems(probe.problemType, probe.numbersCode, probe.low, probe.high) == 0;
+// The values one range offers, as the unique count reads it: with even numbers only, the
+// ends of a wider range moved inward to even values, and a single odd value offering none.
+struct Span {
+  long low = 0, high = -1;
+  bool empty() const { return low > high; }
+};
+
+Span spanOf(long low, long high, bool evenOnly) {
+  if (evenOnly) {
+    if (low != high && low % 2 != 0) ++low;
+    if (high != low && high % 2 != 0) --high;
+    if (low == high && low % 2 != 0) return {};
+  }
+  return {low, high};
+}
+
+// Whether the ranges allow at least one problem, decided from their ends alone: the
+// ranges of an edited or damaged formats file may be as wide as a 16-bit number, far too
+// many combinations to count. Every range used must offer a value; for Subtraction some
+// answer a/b - d/c must not be negative, a*c >= d*b, and the largest a*c and the smallest
+// d*b both lie at ends of the ranges.
+bool holdsAProblem(const WorksheetSettings& s) {
+  std::array<Span, 5> r;
+  for (int k = 1; k <= 4; ++k) r[std::size_t(k)] = spanOf(s.low[k], s.high[k], s.numbersCode == 2);
+  const Span &a = r[1], &d = r[2], &b = r[3], &c = r[4];
+  if (s.problemType == "Reduction") return !a.empty() && !b.empty();
+  if (a.empty() || b.empty() || c.empty() || d.empty()) return false;
+  if (s.problemType != "Subtraction") return true;
+  long mostAc = std::numeric_limits<long>::min(), leastDb = std::numeric_limits<long>::max();
+  for (long x : {a.low, a.high})
+    for (long y : {c.low, c.high}) mostAc = std::max(mostAc, x * y);
+  for (long x : {d.low, d.high})
+    for (long y : {b.low, b.high}) leastDb = std::min(leastDb, x * y);
+  return mostAc >= leastDb;
 }
 
 void writeLegendLine(App& app) {
@@ -139,7 +171,8 @@ void showFormatDetails(App& app) {
     flushKeys(app);
     do key = waitKey(app);
     while (key != keys::esc && key != keys::enter);
-    if (key == keys::esc || !holdsNoProblem(settings)) break;
+    // Ranges without a problem would fill the pages with empty fractions.
+    if (key == keys::esc || holdsAProblem(settings)) break;
     showNothingToPrint(app);
   }
 

@@ -91,16 +91,21 @@ TEST(ShowFormatDetails, ValuesOutsideTheirRangeStayInsideTheBox) {
 TEST(ShowFormatDetails, RangesWithoutAProblemPrintNothingAndSaySo) {
   struct Case {
     const char* what;
+    std::string type;
     std::array<std::int16_t, 5> low, high;
     std::int16_t numbersCode;
   };
   const Case cases[] = {
-      {"a range whose low is above its high", {0, 5, 1, 1, 1}, {0, 3, 9, 9, 9}, 1},
-      {"even numbers only from one odd value", {0, 3, 1, 1, 1}, {0, 3, 9, 9, 9}, 2},
+      {"a range whose low is above its high", "Addition", {0, 5, 1, 1, 1}, {0, 3, 9, 9, 9}, 1},
+      {"even numbers only from one odd value", "Addition", {0, 3, 1, 1, 1}, {0, 3, 9, 9, 9}, 2},
+      {"Subtraction whose every answer is negative", "Subtraction", {0, 1, 9, 9, 1},
+       {0, 1, 9, 9, 1}, 1},
+      {"damaged ranges far too wide to count", "Addition", {0, -32768, 5, -32768, -32768},
+       {0, 32767, 1, 32767, 32767}, 1},
   };
   for (const Case& c : cases) {
     TestPlatform t;
-    WorksheetFormat f = detailed("Addition", {0, 1, 1, 1, 1}, c.low, c.high);
+    WorksheetFormat f = detailed(c.type, {0, 1, 1, 1, 1}, c.low, c.high);
     f.numbersCode = c.numbersCode;
     f.uniqueCount = 50;  // the stored count is not trusted
     setTable(t.app, {f});
@@ -117,13 +122,41 @@ TEST(ShowFormatDetails, RangesWithoutAProblemPrintNothingAndSaySo) {
     t.keys.press("x").check([&] {
       EXPECT_EQ(t.text(25, 1, 80), "   <Esc> - exit" + std::string(36, ' ') +
                                        "<Enter> - print worksheets   ");
-      EXPECT_EQ(t.text(10, 5, 8), "Addition");
+      EXPECT_EQ(trimmed(t.text(10, 5, 15)), c.type);
     });
     t.keys.press(keys::esc);
     showFormatDetails(t.app);
     EXPECT_TRUE(t.keys.exhausted()) << c.what;
     EXPECT_EQ(t.printer.bytes(), "") << c.what;
     EXPECT_EQ(t.listing(), before) << c.what;
+  }
+}
+
+// Ranges with even one problem go on to printing, however the stored count reads.
+TEST(ShowFormatDetails, RangesWithAProblemGoOnToPrinting) {
+  struct Case {
+    const char* what;
+    std::string type;
+    std::array<std::int16_t, 5> low, high;
+    std::int16_t numbersCode;
+  };
+  const Case cases[] = {
+      {"Subtraction with one answer of 0", "Subtraction", {0, 1, 1, 2, 2}, {0, 1, 1, 2, 2}, 1},
+      {"Reduction leaves numbers 2 and 4 unused", "Reduction", {0, 2, 5, 4, 5}, {0, 2, 1, 4, 1}, 2},
+      {"wide damaged Subtraction", "Subtraction", {0, -32768, 1, -32768, 1}, {0, 32767, 1, -1, 1}, 1},
+  };
+  for (const Case& c : cases) {
+    TestPlatform t;
+    WorksheetFormat f = detailed(c.type, {0, 1, 1, 1, 1}, c.low, c.high);
+    f.numbersCode = c.numbersCode;
+    f.uniqueCount = 0;
+    setTable(t.app, {f});
+    t.app.formats.currentFormatIndex = 1;
+    t.keys.press(keys::enter).check([&] {
+      EXPECT_EQ(t.text(21, 37, 34), "Number of pages to print (1 to 5) ") << c.what;
+    });
+    t.keys.endQuietly();  // the run stops at the pages question
+    EXPECT_THROW(showFormatDetails(t.app), ScriptEnded) << c.what;
   }
 }
 
