@@ -1,5 +1,9 @@
 #include "formats/format_details.h"
 
+#include <algorithm>
+#include <array>
+#include <limits>
+
 #include "platform/cp437.h"
 #include "platform/keys.h"
 #include "printing/print_set_up.h"
@@ -43,8 +47,67 @@ void value(App& app, const std::string& text) {
   app.screen.print(text);
 }
 
+// A value of a range in the number style. Only 0 to 99 fit the picture; a value outside
+// them (an edited or damaged formats file) shows as "**", so that the range stays over
+// its bar and inside the box.
+std::string rangeNumber(int value) {
+  return value >= 0 && value <= 99 ? numberText(value) : " ** ";
+}
+
 std::string rangeText(const WorksheetSettings& s, int number) {
-  return numberText(s.low[number]) + "-" + numberText(s.high[number]);
+  return rangeNumber(s.low[number]) + "-" + rangeNumber(s.high[number]);
+}
+
+// The values one range offers, as the unique count reads it: with even numbers only, the
+// ends of a wider range moved inward to even values, and a single odd value offering none.
+struct Span {
+  long low = 0, high = -1;
+  bool empty() const { return low > high; }
+};
+
+Span spanOf(long low, long high, bool evenOnly) {
+  if (evenOnly) {
+    if (low != high && low % 2 != 0) ++low;
+    if (high != low && high % 2 != 0) --high;
+    if (low == high && low % 2 != 0) return {};
+  }
+  return {low, high};
+}
+
+// Whether the ranges allow at least one problem, decided from their ends alone: the
+// ranges of an edited or damaged formats file may be as wide as a 16-bit number, far too
+// many combinations to count. Every range used must offer a value; for Subtraction some
+// answer a/b - d/c must not be negative, a*c >= d*b, and the largest a*c and the smallest
+// d*b both lie at ends of the ranges.
+bool holdsAProblem(const WorksheetSettings& s) {
+  std::array<Span, 5> r;
+  for (int k = 1; k <= 4; ++k) r[std::size_t(k)] = spanOf(s.low[k], s.high[k], s.numbersCode == 2);
+  const Span &a = r[1], &d = r[2], &b = r[3], &c = r[4];
+  if (s.problemType == "Reduction") return !a.empty() && !b.empty();
+  if (a.empty() || b.empty() || c.empty() || d.empty()) return false;
+  if (s.problemType != "Subtraction") return true;
+  long mostAc = std::numeric_limits<long>::min(), leastDb = std::numeric_limits<long>::max();
+  for (long x : {a.low, a.high})
+    for (long y : {c.low, c.high}) mostAc = std::max(mostAc, x * y);
+  for (long x : {d.low, d.high})
+    for (long y : {b.low, b.high}) leastDb = std::min(leastDb, x * y);
+  return mostAc >= leastDb;
+}
+
+void writeLegendLine(App& app) {
+  writeLegend(app, blanks(3) + "<Esc> - exit" + blanks(36) + "<Enter> - print worksheets" +
+                       blanks(3));
+}
+
+// Row 25 until a key is pressed: why Enter prints nothing.
+void showNothingToPrint(App& app) {
+  writePieces(app, 25, 1,
+              {{blanks(3), colors::white, colors::blue},
+               {" No problems in these ranges - nothing to print ", colors::white, colors::red},
+               {blanks(3) + "any key to continue" + blanks(7), colors::white, colors::blue}});
+  flushKeys(app);
+  waitKey(app);
+  writeLegendLine(app);
 }
 
 // The bar row: the operator always in column 14, each bar centred under its ranges.
@@ -60,8 +123,7 @@ std::string barRow(const WorksheetSettings& s, bool shortLeft, bool shortRight) 
 
 void drawDetails(App& app, const WorksheetSettings& s) {
   drawBox(app, 9, 3, 23, 13, colors::blue, colors::cyan);
-  writeLegend(app, blanks(3) + "<Esc> - exit" + blanks(36) + "<Enter> - print worksheets" +
-                       blanks(3));
+  writeLegendLine(app);
 
   const bool shortLeft = s.digits[number::leftTop] == 1 && s.digits[number::leftBottom] == 1;
   const bool shortRight = s.digits[number::rightTop] == 1 && s.digits[number::rightBottom] == 1;
@@ -104,10 +166,15 @@ void showFormatDetails(App& app) {
   app.screen.showCursor(false);
   drawDetails(app, settings);
 
-  flushKeys(app);
   std::string key;
-  do key = waitKey(app);
-  while (key != keys::esc && key != keys::enter);
+  for (;;) {
+    flushKeys(app);
+    do key = waitKey(app);
+    while (key != keys::esc && key != keys::enter);
+    // Ranges without a problem would fill the pages with empty fractions.
+    if (key == keys::esc || holdsAProblem(settings)) break;
+    showNothingToPrint(app);
+  }
 
   if (key == keys::esc) {
     clearArea(app, 9, 3, 14, 24, colors::black, colors::white);

@@ -170,7 +170,10 @@ void viewFormatsList(App& app) {
   }
 }
 
-void writePendingFormats(App& app, bool quiet) {
-  if (app.formats.formatsLoaded && app.formats.tableChanged != TableChange::Clear)
-    rewriteFormats(app, quiet);
+bool writePendingFormats(App& app, bool quiet) {
+  auto pending = [&] {
+    return app.formats.formatsLoaded && app.formats.tableChanged != TableChange::Clear;
+  };
+  if (pending()) rewriteFormats(app, quiet);
+  return !pending();
 }

@@ -15,5 +15,6 @@ FormatOutcome formatCommandMenu(App& app);
 FormatOutcome locateFormat(App& app);
 
 // Writes changes of the table that are still pending when the program ends; `quiet` when
-// a signal ends it and no prompt may be shown.
-void writePendingFormats(App& app, bool quiet);
+// a signal ends it and no prompt may be shown. False when changes are still pending (the
+// rewrite failed or was abandoned).
+bool writePendingFormats(App& app, bool quiet);

@@ -5,6 +5,7 @@
 
 #include "formats/format_prompts.h"
 #include "formats/formats_file.h"
+#include "headers/header_text.h"
 #include "platform/keys.h"
 #include "shell/error_recovery.h"
 #include "shell/screen_kit.h"
@@ -90,9 +91,11 @@ void showNoFormats(App& app) {
 std::string formatListLine(const WorksheetFormat& f) {
   const std::string type = trimmed(f.problemType);
   const std::string mix = type == "Variety" ? mixText(f.mixCode) : "";
+  // The stored texts go to the printer as text: a control byte in them (from an edited or
+  // damaged file) is printed as a blank, never sent as a command.
   PrintLine line;
-  line.at(4, padded(f.formatName, WorksheetFormat::nameWidth))
-      .at(25, type.substr(0, 1))
+  line.at(4, printable(padded(f.formatName, WorksheetFormat::nameWidth)))
+      .at(25, printable(type.substr(0, 1)))
       .at(28, numberText(f.acrossCount))
       .at(31, numberText(f.downCount))
       .at(39 - int(mix.size()) / 2, mix)

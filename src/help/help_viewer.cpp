@@ -179,7 +179,8 @@ int showHelp(App& app) {
     app.files.close(file);
     return 0;
   }
-  MenuDefinition menu{"Help Index", "", {}};
+  // Each index line is one topic, whatever it begins with; a "^" marks its hot letter.
+  MenuDefinition menu{"Help Index", "", {}, MenuItemText::DataWithHotLetter};
   for (const HelpEntry& entry : index.entries) menu.items.push_back(entry.text);
 
   for (;;) {

@@ -29,7 +29,11 @@ std::vector<std::string> functionCodes(std::string_view line) {
 }
 
 int codeValue(std::string_view field, int& code) {
-  std::optional<int> value = wholeValue(field);
+  // Blanks anywhere in a code field are ignored ("2 7" is 27), unlike in a typed number.
+  std::string digits;
+  for (char c : field)
+    if (c != ' ') digits += c;
+  std::optional<int> value = wholeValue(digits);
   if (!value) return overflowError;
   if (*value < 0 || *value > 255) return ioerr::illegalFunction;
   code = *value;

@@ -123,7 +123,8 @@ void installPrinter(App& app) {
   PrinterDatabase database;
   if (!readDatabase(app, database)) return;
 
-  MenuDefinition list{"Select Printer", "", {}};
+  // The names are data: each is one entry, whatever it begins with; a "^" marks its hot letter.
+  MenuDefinition list{"Select Printer", "", {}, MenuItemText::DataWithHotLetter};
   for (const PrinterEntry& entry : database.entries) list.items.push_back(entry.name);
   int chosen = menuBox(app, 5, 54, list, MenuBoxMode::UpDown);
   if (chosen == menuResult::esc || chosen < 1 || chosen > int(database.entries.size())) return;

@@ -135,8 +135,9 @@ void sendPrinterCodes(App& app, PrinterCodesMode mode, std::string& codes) {
       if (printer.setPageItem != 0)
         sendLine(app, mode, printer.lines[std::size_t(printer.setPageItem)], codes);
     } else if (place) {
+      // Item n is function line n: the names are shown as stored, none is a separator.
       const MenuDefinition list{printer.lines.empty() ? "" : printer.lines[0].substr(0, maxShownName),
-                                "", printer.items};
+                                "", printer.items, MenuItemText::Data};
       for (;;) {
         int chosen = menuBox(app, place->top, place->left, list, MenuBoxMode::UpDown);
         if (chosen == menuResult::esc) break;

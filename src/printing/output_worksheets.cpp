@@ -54,8 +54,10 @@ std::string pageIdText(const PageHeaders& headers, int page) {
   return std::to_string(headers.pageId[std::size_t(page)]) + "-" + std::to_string(page);
 }
 
+// The problem type of a recalled format is stored text: a control byte in it (a damaged
+// file) is written as a blank, never sent to the printer as a command.
 std::string sheetTitle(const PageHeaders& headers, const std::string& problemType, int page) {
-  return "ANSWER SHEET" + blanks(2) + pageIdText(headers, page) + blanks(2) + problemType;
+  return "ANSWER SHEET" + blanks(2) + pageIdText(headers, page) + blanks(2) + printable(problemType);
 }
 
 // A file whose name ends in ".PDF" (any case) receives the run as a PDF instead of text.

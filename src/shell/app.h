@@ -38,8 +38,8 @@ struct Routines {
   std::function<void(App&, const std::string& text)> printSampleHeader;
 
   // Runs before the program ends (the exit prompt, or a signal when `quiet`): writes
-  // changes that are still pending.
-  std::function<void(App&, bool quiet)> beforeExit;
+  // changes that are still pending. False when some are left unwritten.
+  std::function<bool(App&, bool quiet)> beforeExit;
 };
 
 struct App {

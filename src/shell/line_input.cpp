@@ -35,10 +35,13 @@ std::string readLineInput(App& app, int maxLength) {
 }
 
 double numericValue(std::string_view text) {
+  // Only the blanks before the number are skipped; a blank inside it ends it, so "1 0"
+  // reads as 1, never as 10.
+  const auto start = text.find_first_not_of(" \t");
+  text.remove_prefix(start == std::string_view::npos ? text.size() : start);
   std::string number;
   bool digits = false, point = false, exponent = false;
   for (char c : text) {
-    if (c == ' ' || c == '\t') continue;
     const bool first = number.empty();
     const char last = first ? '\0' : number.back();
     if (std::isdigit((unsigned char)c)) {

@@ -11,8 +11,9 @@
 // most `maxLength` characters are taken. The cursor is hidden again afterwards.
 std::string readLineInput(App& app, int maxLength = 40);
 
-// The decimal number at the start of `text`: blanks are ignored, the number ends at the
-// first character that cannot belong to it, and a text without a number is 0.
+// The decimal number at the start of `text`: leading blanks are skipped, the number ends
+// at the first character that cannot continue it (a blank included), and a text without a
+// number is 0.
 double numericValue(std::string_view text);
 
 // numericValue rounded to the nearest whole number, a half to the even neighbour; nothing

@@ -12,6 +12,9 @@
 
 namespace {
 
+// Ctrl-C typed at the menu bar asks to leave, as Esc does.
+const std::string ctrlC(1, '\x03');
+
 const std::array<std::string, 4> barEntries = {"Worksheets", "Files", "Utilitys", "Help"};
 enum Entry { worksheets = 0, files = 1, utilitys = 2, help = 3 };
 
@@ -157,6 +160,26 @@ bool exitConfirmed(App& app) {
   return false;
 }
 
+// Writes what is still pending. When that fails (the user abandoned the rewrite), row 25
+// says that the changes were not saved and asks whether to leave anyway; N keeps them
+// pending and goes back to the menu. True when the program may end.
+bool pendingChangesSettled(App& app) {
+  if (!app.routines.beforeExit || app.routines.beforeExit(app, false)) return true;
+  app.screen.showCursor(false);
+  writePieces(app, 25, 1,
+              {{blanks(3), colors::white, colors::blue},
+               {" CHANGES TO THE FORMATS WERE NOT SAVED ", colors::white, colors::red},
+               {blanks(3) + "Exit anyway Y/N ? " + blanks(17), colors::white, colors::blue}});
+  flushKeys(app);
+  for (;;) {
+    const std::string key = keys::upper(pollKey(app));
+    if (key == "Y") return true;
+    if (key == "N" || key == keys::esc) break;
+  }
+  clearArea(app, 12, 26, 4, 30, colors::black, colors::white);
+  return false;
+}
+
 }  // namespace
 
 std::string titleDate(const CalendarDate& date) {
@@ -194,12 +217,11 @@ void mainMenu(App& app) {
       drawClock(app);
       key = pollKey(app);
       if (key == keys::right || key == keys::left || key == keys::enter || key == keys::down ||
-          key == keys::esc)
+          key == keys::esc || key == ctrlC)
         break;
     }
-    if (key == keys::esc) {
-      if (exitConfirmed(app)) {
-        if (app.routines.beforeExit) app.routines.beforeExit(app, false);
+    if (key == keys::esc || key == ctrlC) {
+      if (exitConfirmed(app) && pendingChangesSettled(app)) {
         s.color(colors::white, colors::black);
         s.clear();
         return;

@@ -43,16 +43,19 @@ bool listMode(MenuBoxMode mode) {
   return mode == MenuBoxMode::ListPaged || mode == MenuBoxMode::ListView;
 }
 
-// In the list modes the items are data (the names of saved formats), so an item that
-// starts with "-" is a name like any other, not a separator: a separator there would shift
-// the numbers of the lines below it, and a command would act on the wrong format.
-std::vector<Item> itemsOf(const MenuDefinition& menu, bool separators) {
+// Only the program's own texts hold separators and carets. Data (the names of saved
+// formats, printer functions, printer models, help topics) is shown as it stands: a
+// separator there would shift the numbers of the entries below it, so that the caller
+// acted on the wrong one, and a caret in a stored name would vanish from it.
+std::vector<Item> itemsOf(const MenuDefinition& menu, MenuItemText reading) {
+  const bool separators = reading == MenuItemText::Markup;
+  const bool carets = reading != MenuItemText::Data;
   std::vector<Item> items;
   for (const std::string& text : menu.items) {
     if (text.empty() || int(items.size()) == maxItems) break;
     Item item;
     item.separator = separators && text[0] == '-';
-    auto caret = text.find('^');
+    auto caret = carets ? text.find('^') : std::string::npos;
     if (caret != std::string::npos) {
       item.text = text.substr(0, caret) + text.substr(caret + 1);
       item.hot = caret;
@@ -73,7 +76,8 @@ char hotLetterOf(const Item& item) {
 
 int menuBox(App& app, int top, int left, const MenuDefinition& menu, const MenuColors& colors,
             int style, MenuBoxMode mode, int& currentItem) {
-  const std::vector<Item> items = itemsOf(menu, !listMode(mode));
+  const std::vector<Item> items =
+      itemsOf(menu, listMode(mode) ? MenuItemText::Data : menu.itemText);
   const int count = int(items.size());
   if (count == 0) return menuResult::esc;
 
@@ -108,8 +112,8 @@ int menuBox(App& app, int top, int left, const MenuDefinition& menu, const MenuC
     }
 
   auto choosable = [&](int n) { return n >= 1 && n <= count && n != separator; };
-  // A menu whose one item is a separator (a list whose only entry starts with "-") has
-  // nothing to highlight or choose; the keys that leave the box still do.
+  // A menu whose one item is a separator has nothing to highlight or choose; the keys
+  // that leave the box still do.
   const bool nothingChoosable = count == 1 && separator == 1;
   if (!choosable(currentItem)) currentItem = choosable(1) || nothingChoosable ? 1 : 2;
   auto resultOf = [&](int n) { return separator && n > separator ? n - 1 : n; };

@@ -7,12 +7,27 @@
 
 enum class MenuBoxMode { FullArrows, UpDown, UpDownNoExit, ListPaged, ListView };
 
+// How the item texts of a menu are read.
+enum class MenuItemText {
+  // The program's own texts: one beginning with "-" is the separator line, and a "^"
+  // marks the next character as the hot letter.
+  Markup,
+  // Texts read from a data file (printer names, help topics): every text is an item,
+  // whatever it begins with, so the item chosen is the entry its caller acts on; the
+  // first "^" still marks the hot letter.
+  DataWithHotLetter,
+  // Stored texts shown exactly as stored (names of formats, printer functions): no
+  // separator, no caret; the first character is the hot letter.
+  Data,
+};
+
 struct MenuDefinition {
   std::string title;
   std::string separatorLabel;
-  // Up to 15 texts, ending at the first empty one. A text beginning with "-" is the
-  // separator line; a "^" marks the next character as the hot letter.
+  // Up to 15 texts, ending at the first empty one, read as `itemText` says. In the list
+  // modes the texts are always read as Data.
   std::vector<std::string> items;
+  MenuItemText itemText = MenuItemText::Markup;
 };
 
 struct MenuColors {

@@ -203,10 +203,10 @@ TEST(Calendar, OutOfRangeAndWordlessAnswersAreAskedAgain) {
       EXPECT_EQ(t.screen.col(), column);
     };
   };
-  for (const char* year : {"2100", "1898", "none", "", "99999999"})
+  for (const char* year : {"2100", "1898", "none", "", "99999999", "2 000"})
     t.keys.type(year).press(keys::enter).check(refused(10, 43));
   t.keys.type(" 1998.6").press(keys::enter);  // rounds to 1999
-  for (const char* month : {"0", "13", "May", "-1"})
+  for (const char* month : {"0", "13", "May", "-1", "0 5"})
     t.keys.type(month).press(keys::enter).check(refused(11, 39));
   t.keys.type("12.5").press(keys::enter)  // a half goes to the even neighbour: 12
       .check([&] { EXPECT_EQ(t.text(8, 33, 13), "December 1999"); })

@@ -67,6 +67,99 @@ TEST(ShowFormatDetails, PictureOfRangesAndBars) {
   }
 }
 
+// Values outside 0 to 99 (an edited or damaged formats file) show as "**": every range
+// stays over its bar, inside the box, and Esc clears all of it.
+TEST(ShowFormatDetails, ValuesOutsideTheirRangeStayInsideTheBox) {
+  TestPlatform t;
+  setTable(t.app, {detailed("Addition", {0, 2, 2, 2, 2}, {0, -5, 1000, 1, 2}, {0, 9, 32000, 100, 9})});
+  t.app.formats.currentFormatIndex = 1;
+  t.keys.check([&] {
+    EXPECT_EQ(picture(t), (std::vector<std::string>{" ** - 9      ** - ** ",
+                                                    " -------  +  ------- ",
+                                                    " 1 - **      2 - 9   "}));
+    // Nothing past the border and the shadow (column 26).
+    EXPECT_EQ(t.text(15, 27, 54), std::string(54, ' '));
+    EXPECT_EQ(t.text(17, 27, 54), std::string(54, ' '));
+  });
+  t.keys.press(keys::esc);
+  showFormatDetails(t.app);
+  for (int row = 9; row <= 23; ++row) EXPECT_EQ(t.row(row), std::string(80, ' ')) << "row " << row;
+}
+
+// Ranges that hold no problem print nothing: row 25 says so until a key, then the details
+// wait again.
+TEST(ShowFormatDetails, RangesWithoutAProblemPrintNothingAndSaySo) {
+  struct Case {
+    const char* what;
+    std::string type;
+    std::array<std::int16_t, 5> low, high;
+    std::int16_t numbersCode;
+  };
+  const Case cases[] = {
+      {"a range whose low is above its high", "Addition", {0, 5, 1, 1, 1}, {0, 3, 9, 9, 9}, 1},
+      {"even numbers only from one odd value", "Addition", {0, 3, 1, 1, 1}, {0, 3, 9, 9, 9}, 2},
+      {"Subtraction whose every answer is negative", "Subtraction", {0, 1, 9, 9, 1},
+       {0, 1, 9, 9, 1}, 1},
+      {"damaged ranges far too wide to count", "Addition", {0, -32768, 5, -32768, -32768},
+       {0, 32767, 1, 32767, 32767}, 1},
+  };
+  for (const Case& c : cases) {
+    TestPlatform t;
+    WorksheetFormat f = detailed(c.type, {0, 1, 1, 1, 1}, c.low, c.high);
+    f.numbersCode = c.numbersCode;
+    f.uniqueCount = 50;  // the stored count is not trusted
+    setTable(t.app, {f});
+    t.app.formats.currentFormatIndex = 1;
+    const std::string before = t.listing();
+    t.keys.press(keys::enter).check([&] {
+      EXPECT_EQ(t.row(25), "    No problems in these ranges - nothing to print    any key to continue" +
+                               std::string(7, ' '))
+          << c.what;
+      EXPECT_EQ(t.colorsAt(25, 3, 3), "71 74 74");
+      EXPECT_EQ(t.colorsAt(25, 52, 1), "71");
+      EXPECT_EQ(t.text(21, 37, 10), std::string(10, ' ')) << c.what << ": no pages question";
+    });
+    t.keys.press("x").check([&] {
+      EXPECT_EQ(t.text(25, 1, 80), "   <Esc> - exit" + std::string(36, ' ') +
+                                       "<Enter> - print worksheets   ");
+      EXPECT_EQ(trimmed(t.text(10, 5, 15)), c.type);
+    });
+    t.keys.press(keys::esc);
+    showFormatDetails(t.app);
+    EXPECT_TRUE(t.keys.exhausted()) << c.what;
+    EXPECT_EQ(t.printer.bytes(), "") << c.what;
+    EXPECT_EQ(t.listing(), before) << c.what;
+  }
+}
+
+// Ranges with even one problem go on to printing, however the stored count reads.
+TEST(ShowFormatDetails, RangesWithAProblemGoOnToPrinting) {
+  struct Case {
+    const char* what;
+    std::string type;
+    std::array<std::int16_t, 5> low, high;
+    std::int16_t numbersCode;
+  };
+  const Case cases[] = {
+      {"Subtraction with one answer of 0", "Subtraction", {0, 1, 1, 2, 2}, {0, 1, 1, 2, 2}, 1},
+      {"Reduction leaves numbers 2 and 4 unused", "Reduction", {0, 2, 5, 4, 5}, {0, 2, 1, 4, 1}, 2},
+      {"wide damaged Subtraction", "Subtraction", {0, -32768, 1, -32768, 1}, {0, 32767, 1, -1, 1}, 1},
+  };
+  for (const Case& c : cases) {
+    TestPlatform t;
+    WorksheetFormat f = detailed(c.type, {0, 1, 1, 1, 1}, c.low, c.high);
+    f.numbersCode = c.numbersCode;
+    f.uniqueCount = 0;
+    setTable(t.app, {f});
+    t.app.formats.currentFormatIndex = 1;
+    t.keys.press(keys::enter).check([&] {
+      EXPECT_EQ(t.text(21, 37, 34), "Number of pages to print (1 to 5) ") << c.what;
+    });
+    t.keys.endQuietly();  // the run stops at the pages question
+    EXPECT_THROW(showFormatDetails(t.app), ScriptEnded) << c.what;
+  }
+}
+
 TEST(ShowFormatDetails, SettingsLinesAndLegend) {
   struct Case {
     const char* what;

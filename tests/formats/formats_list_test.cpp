@@ -175,6 +175,19 @@ TEST(FormatsList, ANameStartingWithAMinusShiftsNoLine) {
   EXPECT_EQ(t.readFile("NUMBRAX2.DAT"), image({format("-Warm up"), format("Third")}));
 }
 
+// A "^" in a saved name is part of the name: shown where it stands, the type letter in
+// its own column.
+TEST(FormatsList, ACaretInANameIsShownAsStored) {
+  TestPlatform t;
+  saveFile(t, {format("x^2 drills"), format("^", "Reduction")});
+  t.keys.check([&] {
+    EXPECT_EQ(listLine(t, 1), "x^2 drills            A");
+    EXPECT_EQ(listLine(t, 2), "^                     R");
+  });
+  t.keys.press(keys::esc);
+  viewFormatsList(t.app);
+}
+
 TEST(FormatsList, DeletingTheOnlyFormatLeavesAnEmptyList) {
   TestPlatform t;
   saveFile(t, numbered(1));
@@ -304,10 +317,20 @@ TEST(WritePendingFormats, WritesOnlyWhatIsPending) {
       saveFile(t, numbered(2, "Old"));
       setTable(t.app, numbered(3));
       t.app.formats.tableChanged = c.state;
-      writePendingFormats(t.app, quiet);
+      EXPECT_TRUE(writePendingFormats(t.app, quiet)) << "nothing is left pending";
       EXPECT_EQ(t.readFile("NUMBRAX2.DAT"), image(c.written ? numbered(3) : numbered(2, "Old")));
     }
   }
+}
+
+TEST(WritePendingFormats, AnswersFalseWhenTheWriteFailsQuietly) {
+  TestPlatform t;
+  saveFile(t, numbered(2, "Old"));
+  setTable(t.app, numbered(3));
+  t.app.formats.tableChanged = TableChange::ListPending;
+  t.files.fail(FileOp::Rename, ioerr::diskNotReady);
+  EXPECT_FALSE(writePendingFormats(t.app, true));
+  EXPECT_EQ(t.app.formats.tableChanged, TableChange::ListPending);
 }
 
 }  // namespace

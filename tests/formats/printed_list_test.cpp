@@ -68,6 +68,20 @@ TEST(PrintFormatsList, PrintsHeadingAndOneLinePerFormatThenFormFeed) {
   EXPECT_EQ(t.text(22, 1, 78), std::string(78, ' '));
 }
 
+// Control bytes in a stored name or type (an edited file) are printed as blanks, never
+// sent to the printer as commands.
+TEST(PrintFormatsList, ControlBytesInStoredTextsPrintAsBlanks) {
+  TestPlatform t;
+  WorksheetFormat f = make(std::string("Page\fbreak\x1b@ ") + char(127) + "x", "Addition", 4, 5, 0,
+                           1, 100, {0, 1, 1, 1, 1}, {0, 9, 9, 9, 9});
+  f.problemType = padded("\x1b" "Addition", WorksheetFormat::typeWidth);
+  t.writeFile("NUMBRAX2.DAT", image({f}));
+  t.keys.press("y");
+  printFormatsList(t.app);
+  EXPECT_EQ(t.printer.bytes(),
+            heading + "   " + padded("Page break @  x", 20) + "  " + additionLine.substr(25) + "\f");
+}
+
 TEST(PrintFormatsList, AnswerNPrintsNothingAndLoadsNothing) {
   TestPlatform t;
   t.keys.press("n");

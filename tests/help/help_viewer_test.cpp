@@ -136,6 +136,22 @@ TEST(HelpViewer, TwoDigitIndexEntryOpensItsPage) {
   EXPECT_EQ(showHelp(t.app), 0);
 }
 
+// An index line whose text begins with "-" is a topic like any other: the topic chosen,
+// by Enter or by the hot letter of a later line, is the page that opens.
+TEST(HelpViewer, IndexTopicBeginningWithAMinusIsATopic) {
+  TestPlatform t;
+  t.writeFile("NUMBRAX2.HLP", helpFile("3", {"1-Dashes", "2^Second", "3Third"},
+                                       {{"Page one"}, {"Page two"}, {"Page three"}}));
+  t.keys.check([&] { EXPECT_EQ(t.text(6, 29, 7), "-Dashes"); });
+  t.keys.press(keys::enter).check([&] { EXPECT_EQ(t.text(4, 5, 10), "Page one  "); });
+  t.keys.press({keys::esc, "t"}).check([&] { EXPECT_EQ(t.text(4, 5, 10), "Page three"); });
+  t.keys.press({keys::esc, keys::down, keys::enter}).check([&] {
+    EXPECT_EQ(t.text(4, 5, 10), "Page two  ");
+  });
+  t.keys.press({keys::esc, keys::esc});
+  EXPECT_EQ(showHelp(t.app), 0);
+}
+
 // Going from a two-digit page number to a one-digit one (past the last page, or back
 // from page 10) leaves the bottom border whole where the longer number stood.
 TEST(HelpViewer, ShorterPageNumberLeavesTheBorderWhole) {

@@ -24,6 +24,9 @@ const std::string sampleDatabase =
     "After the gap,1\r\n"
     "* ^Custom\r\n";
 
+const std::string minusDatabase =
+    "* -\r\nM,2\r\n* -Beta\r\nB,4\r\n* Alpha\r\nA,1\r\n* ^Zeta\r\nZ,3\r\n";
+
 struct InstallCase {
   const char* what;
   std::string database;
@@ -66,7 +69,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {keys::left, keys::right, keys::enter},
                     "^Epson ESC/P\r\nSet Page,27,67,66\r\nBold,27,69\r\n"},
         InstallCase{"lines ended by line feeds alone", "* Plain\nForm feed,12\n", {"p"},
-                    "Plain\r\nForm feed,12\r\n"}),
+                    "Plain\r\nForm feed,12\r\n"},
+        // Names beginning with "-" are entries like any other, never separators.
+        InstallCase{"hot letter below a minus entry", minusDatabase, {"a"}, "Alpha\r\nA,1\r\n"},
+        InstallCase{"hot letter of the last entry", minusDatabase, {"z"}, "^Zeta\r\nZ,3\r\n"},
+        InstallCase{"minus entry chosen with enter", minusDatabase, {keys::enter}, "-\r\nM,2\r\n"},
+        InstallCase{"entry after the minus entries", minusDatabase,
+                    {keys::down, keys::down, keys::enter}, "Alpha\r\nA,1\r\n"}),
     [](const auto& info) {
       std::string name;
       for (char c : std::string(info.param.what)) name += std::isalnum((unsigned char)c) ? c : '_';
@@ -206,6 +215,7 @@ TEST(SuppliedDatabase, EveryEntryInstallsWholeAndItsCodesAreBytes) {
     EXPECT_FALSE(custom) << "the custom entry has no functions of its own";
     EXPECT_LE(++functions, 12) << line;  // nothing past what is installed
     if (functionName(line) == setPageName) ++setPages;
+    EXPECT_LE(functionName(line).size(), maxShownName) << "the lists cut " << line;
     for (const std::string& field : functionCodes(line)) {
       int code = -1;
       EXPECT_EQ(codeValue(field, code), 0) << line;
@@ -225,6 +235,44 @@ TEST(SuppliedDatabase, EpsonSetPageReachesThePageOutput) {
   std::string codes;
   sendPrinterCodes(t.app, PrinterCodesMode::PageStartFile, codes);
   EXPECT_EQ(codes, std::string("\x1b" "2" "\x1b" "CB"));  // 1/6 inch lines, 66 lines a page
+}
+
+// The LaserJet page: 6 lines an inch, a 66-line page, no top margin, a 66-line text
+// length that ends the sheet (perforation skip on), and no reset that would undo the
+// function chosen before it.
+TEST(SuppliedDatabase, LaserJetSetPageIsA66LinePageWithoutAReset) {
+  TestPlatform t;
+  t.writeFile("NUMBRAX2.PDB", suppliedDatabase());
+  t.keys.press("l");
+  installPrinter(t.app);
+  std::string codes;
+  sendPrinterCodes(t.app, PrinterCodesMode::PageStartFile, codes);
+  EXPECT_EQ(codes, "\x1b&l6D\x1b&l66P\x1b&l0E\x1b&l66F\x1b&l1L");
+}
+
+// No entry's "Set Page" holds that entry's own "Reset".
+TEST(SuppliedDatabase, NoSetPageResetsThePrinter) {
+  std::istringstream lines(suppliedDatabase());
+  std::string line, setPage, reset, entry;
+  auto check = [&] {
+    if (!reset.empty() && !setPage.empty())
+      EXPECT_EQ(setPage.find(reset), std::string::npos) << entry;
+    setPage.clear();
+    reset.clear();
+  };
+  while (std::getline(lines, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && line[0] == '*') {
+      check();
+      entry = line;
+      continue;
+    }
+    std::string codes;
+    for (const std::string& field : functionCodes(line)) codes += "," + field;
+    if (functionName(line) == setPageName) setPage = codes + ",";
+    if (functionName(line) == "Reset") reset = codes + ",";
+  }
+  check();
 }
 
 }  // namespace

@@ -157,6 +157,19 @@ TEST(PrinterCodes, FromMenuListShowsNamesCutTo15AndSendsSeveralFunctions) {
   EXPECT_EQ(codes, "");
 }
 
+// Function names are shown as stored: one beginning with "-" is a function like any
+// other, and a caret after the first (which the list removes) stays in its name.
+TEST(PrinterCodes, FromMenuEveryFunctionIsAnItemOfItsOwn) {
+  TestPlatform t;
+  t.writeFile("NUMBRAX2.PRN", "Printer\r\n-Dash,1\r\nBold,2\r\n^x^2 mode,3\r\n");
+  t.keys.press({"b", keys::enter, "x", keys::esc});  // the list opens again on item 1
+  std::string codes;
+  sendPrinterCodes(t.app, PrinterCodesMode::FromMenu, codes);
+  EXPECT_EQ(t.printer.bytes(), bytes({2, 1, 3}));
+  EXPECT_EQ(t.text(6, 56, 5), "-Dash");
+  EXPECT_EQ(t.text(8, 56, 8), "x^2 mode");
+}
+
 TEST(PrinterCodes, SendingShowsItsBarOnRow25) {
   TestPlatform t;
   t.writeFile("NUMBRAX2.PRN", "Epson\r\nBold,27,69\r\n");

@@ -72,6 +72,19 @@ TEST(OutputToPrinter, PagesThenAnswerSheetsWithTheirHeaderLines) {
   EXPECT_EQ(rig.app.abortFlag, 0);
 }
 
+// A recalled format's stored type with control bytes in it prints them as blanks.
+TEST(OutputToPrinter, ControlBytesInTheStoredTypeOfAnAnswerSheetPrintAsBlanks) {
+  PrintRig rig;
+  PrinterRun run;
+  run.problemType = "Addition\f\x1b@";
+  run.pages = 1;
+  rig.t.keys.press({"N", "x", keys::enter});
+  run.output(rig);
+  const std::vector<std::string> lines = splitCrlf(rig.t.printer.bytes());
+  ASSERT_GT(lines.size(), 70u);
+  EXPECT_EQ(lines[68], blank(6) + "ANSWER SHEET  " + idOf(lines[3], 1) + "-1  Addition  @");
+}
+
 TEST(OutputToPrinter, ComparisonPagesCarryTheReminder) {
   PrintRig rig;
   PrinterRun run;

@@ -24,7 +24,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, NumericValue,
                                          ValueCase{"-3", -3}, ValueCase{"+7x", 7},
                                          ValueCase{".25", 0.25}, ValueCase{"1e2", 100},
                                          ValueCase{"2D1", 20}, ValueCase{"5e", 5},
-                                         ValueCase{"1 0", 10}, ValueCase{"3.5.1", 3.5},
+                                         ValueCase{"1 0", 1}, ValueCase{"  4 4", 4},
+                                         ValueCase{"- 3", 0}, ValueCase{"\t7", 7},
+                                         ValueCase{"1. 5", 1}, ValueCase{"3.5.1", 3.5},
                                          ValueCase{"-", 0}));
 
 struct WholeCase {

@@ -223,6 +223,7 @@ TEST(MainMenu, ExitPrompt) {
   t.app.routines.beforeExit = [&](App&, bool quiet) {
     EXPECT_FALSE(quiet);
     beforeExit = true;
+    return true;
   };
   t.keys.press(keys::esc).check([&] {
     EXPECT_EQ(t.text(13, 31, 20), "Exit program: Y/N ? ");
@@ -240,6 +241,15 @@ TEST(MainMenu, ExitPrompt) {
   t.keys.press({keys::esc, "y"});
   mainMenu(t.app);
   EXPECT_TRUE(beforeExit);
+  EXPECT_TRUE(t.keys.exhausted());
+}
+
+// Ctrl-C typed at the bar opens the exit prompt, as Esc does.
+TEST(MainMenu, CtrlCAtTheBarAsksToExit) {
+  TestPlatform t;
+  t.keys.press("\x03").check([&] { EXPECT_EQ(t.text(13, 31, 20), "Exit program: Y/N ? "); });
+  t.keys.press({"n", "\x03", "y"});
+  mainMenu(t.app);
   EXPECT_TRUE(t.keys.exhausted());
 }
 

@@ -146,6 +146,50 @@ TEST(MenuBox, ListItemsStartingWithAMinusAreOrdinaryLines) {
   }
 }
 
+// List lines are stored names: a caret in one is shown where it stands and moves nothing.
+TEST(MenuBox, ListLinesShowCaretsAsStored) {
+  const MenuDefinition formats{"", "", {"x^2 drills  A", "^", "Plain       S"}};
+  TestPlatform t;
+  t.keys.press({keys::down, keys::enter});
+  Outcome r = run(t, formats, MenuBoxMode::ListPaged);
+  EXPECT_EQ(r.result, 2);
+  EXPECT_EQ(t.text(6, 12, 13), "x^2 drills  A");
+  EXPECT_EQ(t.text(7, 12, 2), "^ ");
+}
+
+// Menus built from data files: every text is an entry, numbered as its caller numbers
+// it. Data with hot letters keeps the caret as the mark of one; plain data shows it.
+TEST(MenuBox, DataMenusCountEveryEntry) {
+  const std::vector<std::string> items = {"-", "-Beta", "Al^pha", "Zeta"};
+  struct Case {
+    const char* what;
+    MenuItemText reading;
+    std::string key;
+    int result;
+    std::string shown3;  // row of the third item
+  };
+  const Case cases[] = {
+      {"enter on the first entry", MenuItemText::DataWithHotLetter, keys::enter, 1, "Alpha "},
+      {"hot letter after the caret", MenuItemText::DataWithHotLetter, "p", 3, "Alpha "},
+      {"hot letter of the entry below", MenuItemText::DataWithHotLetter, "z", 4, "Alpha "},
+      {"minus as a hot letter", MenuItemText::DataWithHotLetter, "-", 1, "Alpha "},
+      {"plain data keeps the caret", MenuItemText::Data, "a", 3, "Al^pha"},
+      {"plain data, second entry", MenuItemText::Data, keys::down, 2, "Al^pha"},
+  };
+  for (const Case& c : cases) {
+    TestPlatform t;
+    t.keys.press(c.key);
+    if (c.key == keys::down) t.keys.press(keys::enter);
+    const MenuDefinition menu{"", "", items, c.reading};
+    Outcome r = run(t, menu, MenuBoxMode::UpDown);
+    EXPECT_EQ(r.result, c.result) << c.what;
+    EXPECT_EQ(t.text(6, 12, 1), "-") << c.what << ": shown as text, not as a line";
+    EXPECT_EQ(t.text(7, 12, 5), "-Beta") << c.what;
+    EXPECT_EQ(t.text(8, 12, 6), c.shown3) << c.what;
+    EXPECT_EQ(t.text(10, 10, 1), "\xC0") << c.what << ": four rows of items";
+  }
+}
+
 TEST(MenuBox, HotLetterMovesTheHighlightBeforeReturning) {
   TestPlatform t;
   t.keys.press("p");

@@ -83,6 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TypedAcross,
                          testing::Values(TypedCase{"HalfDownToEven", "4.5", 4},
                                          TypedCase{"HalfUpToEven", "3.5", 4},
                                          TypedCase{"LeadingBlanks", "  5", 5},
+                                         TypedCase{"ABlankEndsTheNumber", "4 4", 4},
                                          TypedCase{"TrailingText", "4ab", 4},
                                          TypedCase{"Exponent", ".4e1", 4},
                                          TypedCase{"BelowAHalf", "5.49", 5},
@@ -94,12 +95,12 @@ TEST(ProblemsDown, RefusesEmptyZeroTwoElevenAndAWordAndTakesTen) {
   TestPlatform t;
   SnapshotKeyboard keys(t);
   App app = appWith(t, keys);
-  typeLines(t, {"3", "", "0", "2", "11", "ten", "10", ""});
+  typeLines(t, {"3", "", "0", "2", "11", "1 0", "ten", "10", ""});
   Layout l;
   askProblemsPerPage(app, "Addition", twoDigits, l.across, l.down);
   EXPECT_EQ(l.down, 10);
   // Asked again after each refusal: the prompt is back with the earlier answer erased.
-  const Screen& again = keys.at(10);  // the "t" of "ten", after "11" was refused
+  const Screen& again = keys.at(14);  // the "t" of "ten", after "1 0" was refused as 1
   EXPECT_EQ(screenText(again, 23, 15, 52),
             "Input number of problems down page ( 3 to 10 )      ");
   EXPECT_EQ(again.row(), 23);
