@@ -255,8 +255,9 @@ TEST(SuppliedDatabase, NoSetPageResetsThePrinter) {
   std::istringstream lines(suppliedDatabase());
   std::string line, setPage, reset, entry;
   auto check = [&] {
-    if (!reset.empty() && !setPage.empty())
+    if (!reset.empty() && !setPage.empty()) {
       EXPECT_EQ(setPage.find(reset), std::string::npos) << entry;
+    }
     setPage.clear();
     reset.clear();
   };

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the built program in a real terminal (tmux): Ctrl-C and Ctrl-\ typed are keys like
-# any other, so they end nothing and type nothing, in a line editor or on the menu bar.
+# any other, so they end nothing and type nothing, in a line editor or on the menu bar,
+# where Ctrl-C asks to exit as Esc does.
 # The same signals sent from outside still end the program with their status and the
 # terminal given back.
 set -u
@@ -28,9 +29,13 @@ wait_for "<QWlename.ext>" || fail "Ctrl-C or Ctrl-\\ in the line editor did some
 [ -s "$dir/status" ] && fail "the program ended: $(cat "$dir/status")"
 key Escape
 wait_for "<Enter> - select" || fail "Esc did not leave the editor"
-# On the menu bar ("Files" is still selected): the bar still follows the keys afterwards.
-key C-c
+# On the menu bar ("Files" is still selected): Ctrl-\ does nothing, Ctrl-C asks to exit,
+# and N gives the bar back, which still follows the keys.
 key 'C-\'
+key C-c
+wait_for "Exit program: Y/N ?" || fail "Ctrl-C on the menu bar did not ask to exit"
+key n
+wait_for ! "Exit program: Y/N ?" || fail "N did not close the exit prompt"
 key Enter
 wait_for "│ Load   │" || fail "the bar did not follow the keys after Ctrl-C and Ctrl-\\"
 [ -s "$dir/status" ] && fail "the program ended: $(cat "$dir/status")"
