@@ -80,9 +80,12 @@ std::string installedLines(const PrinterEntry& entry) {
 // (created empty when missing) without their trailing blanks, or "Custom" when it has none.
 bool customLines(App& app, std::string& text) {
   FileId file = 0;
-  if (!run(app, [&] { return app.files.open(customPrinterFile, FileMode::ReadWrite, file); }))
-    return false;
+  // Reading needs no write access: only a missing file is opened so as to create it.
+  bool exists = false;
   std::int64_t bytes = 0;
+  if (!run(app, [&] { return app.files.probe(customPrinterFile, exists, bytes); })) return false;
+  const FileMode mode = exists ? FileMode::Read : FileMode::ReadWrite;
+  if (!run(app, [&] { return app.files.open(customPrinterFile, mode, file); })) return false;
   bool ok = run(app, [&] { return app.files.length(file, bytes); });
   const std::int64_t records = bytes / std::int64_t(customRecordLength);
   for (std::int64_t n = 0; ok && n < records; ++n) {

@@ -50,10 +50,17 @@ bool readInstalledPrinter(App& app, bool quiet, InstalledPrinter& printer) {
     return quiet ? quietly(app, operation) : guarded(app, RecoveryProfile::PRINT, operation);
   };
   FileId file = 0;
-  if (!run([&] { return app.files.open(installedPrinterFile, FileMode::Append, file); }))
-    return false;
-  if (!run([&] { return app.files.close(file); })) return false;
-  file = 0;
+  // Only a missing file is created, so that an installed printer on a disk shared
+  // read-only can still be read.
+  bool exists = false;
+  std::int64_t bytes = 0;
+  if (!run([&] { return app.files.probe(installedPrinterFile, exists, bytes); })) return false;
+  if (!exists) {
+    if (!run([&] { return app.files.open(installedPrinterFile, FileMode::Append, file); }))
+      return false;
+    if (!run([&] { return app.files.close(file); })) return false;
+    file = 0;
+  }
   if (!run([&] { return app.files.open(installedPrinterFile, FileMode::Read, file); }))
     return false;
   while (int(printer.lines.size()) < maxLines) {

@@ -66,6 +66,18 @@ TEST(PrinterCodes, MissingInstalledPrinterIsCreatedEmpty) {
   EXPECT_EQ(t.readFile("NUMBRAX2.PRN"), "");
 }
 
+TEST(PrinterCodes, AnInstalledPrinterOnAReadOnlyDiskIsRead) {
+  for (auto mode : {PrinterCodesMode::PageStartFile, PrinterCodesMode::PageStartPrinter}) {
+    TestPlatform t;
+    t.writeFile("NUMBRAX2.PRN", "Epson\r\nSet Page,27,67\r\n");
+    t.files.writeProtect();
+    std::string codes;
+    sendPrinterCodes(t.app, mode, codes);
+    EXPECT_EQ(codes + t.printer.bytes(), bytes({27, 67}));
+    EXPECT_EQ(t.app.abortFlag, 0);
+  }
+}
+
 TEST(PrinterCodes, PageStartPrinterSendsSetPageBytesInOrderWithoutLineEnd) {
   TestPlatform t;
   t.writeFile("NUMBRAX2.PRN", "Epson\r\nSet Page,27,67,0,66\r\n");
