@@ -99,12 +99,25 @@ void writeLegendLine(App& app) {
                        blanks(3));
 }
 
+// A value no dialog can give (an edited or damaged formats file): the pages have room for
+// two digits, and ranges as wide as a 16-bit number take too long to draw from.
+bool outsideTheDialogs(const WorksheetSettings& s) {
+  const bool reduction = s.problemType == "Reduction";  // uses the left fraction alone
+  for (int k = 1; k <= 4; ++k) {
+    const bool used = !reduction || k == number::leftTop || k == number::leftBottom;
+    if (used && (s.low[k] < 0 || s.low[k] > 99 || s.high[k] < 0 || s.high[k] > 99)) return true;
+  }
+  return false;
+}
+
 // Row 25 until a key is pressed: why Enter prints nothing.
-void showNothingToPrint(App& app) {
+void showNothingToPrint(App& app, const std::string& why) {
+  const std::string tail = blanks(3) + "any key to continue";
   writePieces(app, 25, 1,
               {{blanks(3), colors::white, colors::blue},
-               {" No problems in these ranges - nothing to print ", colors::white, colors::red},
-               {blanks(3) + "any key to continue" + blanks(7), colors::white, colors::blue}});
+               {why, colors::white, colors::red},
+               {tail + blanks(80 - 3 - int(why.size()) - int(tail.size())), colors::white,
+                colors::blue}});
   flushKeys(app);
   waitKey(app);
   writeLegendLine(app);
@@ -171,9 +184,14 @@ void showFormatDetails(App& app) {
     flushKeys(app);
     do key = waitKey(app);
     while (key != keys::esc && key != keys::enter);
+    if (key == keys::esc) break;
     // Ranges without a problem would fill the pages with empty fractions.
-    if (key == keys::esc || holdsAProblem(settings)) break;
-    showNothingToPrint(app);
+    if (!holdsAProblem(settings))
+      showNothingToPrint(app, " No problems in these ranges - nothing to print ");
+    else if (outsideTheDialogs(settings))
+      showNothingToPrint(app, " Numbers outside 0 to 99 - nothing to print ");
+    else
+      break;
   }
 
   if (key == keys::esc) {

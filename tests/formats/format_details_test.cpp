@@ -133,6 +133,42 @@ TEST(ShowFormatDetails, RangesWithoutAProblemPrintNothingAndSaySo) {
 }
 
 // Ranges with even one problem go on to printing, however the stored count reads.
+// Numbers that no dialog gives would not fit the page's two-digit places, and ranges as
+// wide as a 16-bit number take too long to draw problems from.
+TEST(ShowFormatDetails, NumbersOutsideTheDialogsRangesPrintNothingAndSaySo) {
+  struct Case {
+    const char* what;
+    std::string type;
+    std::array<std::int16_t, 5> low, high;
+  };
+  const Case cases[] = {
+      {"wide damaged Subtraction", "Subtraction", {0, -32768, 1, -32768, 1}, {0, 32767, 1, -1, 1}},
+      {"a high of 100", "Addition", {0, 1, 1, 1, 1}, {0, 9, 9, 9, 100}},
+      {"a negative low", "Multiplication", {0, -1, 1, 1, 1}, {0, 9, 9, 9, 9}},
+      {"Reduction's own numbers", "Reduction", {0, 1, 1, 1, 1}, {0, 9, 1, 120, 1}},
+  };
+  for (const Case& c : cases) {
+    TestPlatform t;
+    WorksheetFormat f = detailed(c.type, {0, 1, 1, 1, 1}, c.low, c.high);
+    f.numbersCode = 1;
+    f.uniqueCount = 50;
+    setTable(t.app, {f});
+    t.app.formats.currentFormatIndex = 1;
+    t.keys.press(keys::enter).check([&] {
+      EXPECT_EQ(t.row(25), "    Numbers outside 0 to 99 - nothing to print    any key to continue" +
+                               std::string(11, ' '))
+          << c.what;
+      EXPECT_EQ(t.colorsAt(25, 3, 3), "71 74 74");
+      EXPECT_EQ(t.colorsAt(25, 47, 2), "74 71");
+      EXPECT_EQ(t.text(21, 37, 10), std::string(10, ' ')) << c.what << ": no pages question";
+    });
+    t.keys.press("x").press(keys::esc);
+    showFormatDetails(t.app);
+    EXPECT_TRUE(t.keys.exhausted()) << c.what;
+    EXPECT_EQ(t.screen.bytesCut(), 0) << c.what;
+  }
+}
+
 TEST(ShowFormatDetails, RangesWithAProblemGoOnToPrinting) {
   struct Case {
     const char* what;
@@ -143,7 +179,8 @@ TEST(ShowFormatDetails, RangesWithAProblemGoOnToPrinting) {
   const Case cases[] = {
       {"Subtraction with one answer of 0", "Subtraction", {0, 1, 1, 2, 2}, {0, 1, 1, 2, 2}, 1},
       {"Reduction leaves numbers 2 and 4 unused", "Reduction", {0, 2, 5, 4, 5}, {0, 2, 1, 4, 1}, 2},
-      {"wide damaged Subtraction", "Subtraction", {0, -32768, 1, -32768, 1}, {0, 32767, 1, -1, 1}, 1},
+      {"Reduction's unused numbers may hold anything", "Reduction", {0, 1, -5, 2, 300},
+       {0, 9, 999, 9, 1}, 1},
   };
   for (const Case& c : cases) {
     TestPlatform t;
