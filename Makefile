@@ -46,8 +46,9 @@ deps:
 dist-deps:
 	$(call install_missing,$(PACKAGES))
 
+# CMAKE_ARGS adds settings, as CI's -DNUMBRAX2_WERROR=ON (warnings as errors).
 configure: deps
-	cmake -S . -B $(BUILD) -G Ninja
+	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_ARGS)
 
 build: configure
 	cmake --build $(BUILD)

@@ -193,9 +193,8 @@ Terminal::Terminal(Screen& screen) : screen_(screen) {
   if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
   if (::tcgetattr(STDIN_FILENO, &savedTermios) == 0) haveSavedTermios = true;
 
-  ::pipe(wakePipe);
-  ::fcntl(wakePipe[0], F_SETFL, O_NONBLOCK);
-  ::fcntl(wakePipe[1], F_SETFL, O_NONBLOCK);
+  // Without the pipe a signal still ends the program, only at the next poll tick.
+  if (::pipe2(wakePipe, O_NONBLOCK | O_CLOEXEC) != 0) wakePipe[0] = wakePipe[1] = -1;
   struct sigaction ending{};
   ending.sa_handler = onEndingSignal;
   sigemptyset(&ending.sa_mask);
