@@ -171,11 +171,7 @@ bool pendingChangesSettled(App& app) {
                {" CHANGES TO THE FORMATS WERE NOT SAVED ", colors::white, colors::red},
                {blanks(3) + "Exit anyway Y/N ? " + blanks(17), colors::white, colors::blue}});
   flushKeys(app);
-  for (;;) {
-    const std::string key = keys::upper(pollKey(app));
-    if (key == "Y") return true;
-    if (key == "N" || key == keys::esc) break;
-  }
+  if (waitForKey(app, {"Y", "N", keys::esc}) == "Y") return true;
   clearArea(app, 12, 26, 4, 30, colors::black, colors::white);
   return false;
 }
