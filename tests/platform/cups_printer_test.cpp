@@ -20,6 +20,7 @@
 
 #include "platform/keys.h"
 #include "platform/system_printer.h"
+#include "printing/print_rig.h"
 #include "printing/print_set_up.h"
 #include "support/pdf_tools.h"
 #include "support/test_platform.h"
@@ -549,15 +550,7 @@ TEST_F(CupsPrinterTest, AWorksheetPrintedAsPdfShowsNoneOfThePrintersCodes) {
   TestPlatform t;
   App app{t.screen, t.keys, *printer, t.files, t.clock, t.random};
   t.writeFile("NUMBRAX2.PRN", "Test printer\r\nShout,81,87,81\r\nSet Page,88,89,90\r\n");
-  WorksheetSettings s;
-  s.problemType = "Addition";
-  s.acrossCount = 4;
-  s.downCount = 4;
-  s.digits = {0, 1, 1, 1, 1};
-  s.numbersCode = 1;
-  s.low = {0, 1, 1, 5, 5};
-  s.high = {0, 4, 4, 9, 9};
-  s.uniqueCount = 101;
+  WorksheetSettings s = properAddition();
   // Two different pages; the printer function "Shout" sent from the set-up; the printer;
   // not as shown; the answers.
   t.keys.press({"2", "E", "M", "S", "P", "N", keys::enter});

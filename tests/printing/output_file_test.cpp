@@ -15,19 +15,7 @@ namespace {
 
 std::string blank(int n) { return std::string(std::size_t(n), ' '); }
 
-// Proper fractions only, so "Print as shown ?" is the one question.
-WorksheetSettings settings() {
-  WorksheetSettings s;
-  s.problemType = "Addition";
-  s.acrossCount = 4;
-  s.downCount = 4;
-  s.digits = {0, 1, 1, 1, 1};
-  s.numbersCode = 1;
-  s.low = {0, 1, 1, 5, 5};
-  s.high = {0, 4, 4, 9, 9};
-  s.uniqueCount = 101;
-  return s;
-}
+WorksheetSettings settings() { return properAddition(); }
 
 void typeName(PrintRig& rig, const std::string& name) {
   rig.t.keys.press(keys::ctrlBackspace).type(name).press(keys::enter);

@@ -12,19 +12,7 @@
 
 namespace {
 
-// Proper fractions only, so "Print as shown ?" is the one question.
-WorksheetSettings settings() {
-  WorksheetSettings s;
-  s.problemType = "Addition";
-  s.acrossCount = 4;
-  s.downCount = 4;
-  s.digits = {0, 1, 1, 1, 1};
-  s.numbersCode = 1;
-  s.low = {0, 1, 1, 5, 5};
-  s.high = {0, 4, 4, 9, 9};
-  s.uniqueCount = 101;
-  return s;
-}
+WorksheetSettings settings() { return properAddition(); }
 
 // An installed printer whose codes are letters, so that any of them drawn would show in
 // the PDF's text.

@@ -48,6 +48,19 @@ std::string crlfLines(const std::vector<std::string>& lines) {
   return bytes;
 }
 
+WorksheetSettings properAddition() {
+  WorksheetSettings s;
+  s.problemType = "Addition";
+  s.acrossCount = 4;
+  s.downCount = 4;
+  s.digits = {0, 1, 1, 1, 1};
+  s.numbersCode = 1;
+  s.low = {0, 1, 1, 5, 5};
+  s.high = {0, 4, 4, 9, 9};
+  s.uniqueCount = 101;
+  return s;
+}
+
 std::vector<std::string> splitCrlf(const std::string& bytes) {
   std::vector<std::string> lines;
   std::size_t from = 0;

@@ -26,6 +26,10 @@ std::string colorsOf(const Screen& screen, int row, int col, int length);
 SlotGrid uniformGrid(int across, int down, int pages, const Slot& slot);
 Slot fraction(int leftTop, int leftBottom, int rightTop, int rightBottom);
 
+// Addition, 4 across and 4 down, with proper fractions only (so "Print as shown ?" is the
+// one question of the output), more than 100 different problems.
+WorksheetSettings properAddition();
+
 // The bytes of lines, each ended by carriage return and line feed.
 std::string crlfLines(const std::vector<std::string>& lines);
 // A text split at its carriage return and line feed pairs (the last line too must end so).
