@@ -1,7 +1,4 @@
 // NUMBRAX 2: worksheets of fraction exercises for teachers.
-#include <unistd.h>
-
-#include <ctime>
 #include <optional>
 
 #include "platform/clock.h"
@@ -27,7 +24,7 @@ int main(int argc, char** argv) {
   }
   Screen screen;
   SystemClock clock;
-  Random random(clock, std::uint64_t(std::time(nullptr)) ^ (std::uint64_t(::getpid()) << 32));
+  Random random(clock, Random::startSeed());
   PosixFiles files(systemDiskLayout());
   auto printer = makeSystemPrinter();
   int status = 0;

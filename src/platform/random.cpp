@@ -1,6 +1,9 @@
 #include "platform/random.h"
 
+#include <unistd.h>
+
 #include <cmath>
+#include <ctime>
 
 #include "platform/clock.h"
 
@@ -42,4 +45,8 @@ void Random::reseedFromTime() {
   state_[0] ^= splitmix(mix);
   step();
   if ((state_[0] | state_[1]) == 0) state_[1] = 1;
+}
+
+std::uint64_t Random::startSeed() {
+  return std::uint64_t(std::time(nullptr)) ^ (std::uint64_t(::getpid()) << 32);
 }

@@ -7,6 +7,9 @@ class Clock;
 class Random {
  public:
   Random(Clock& clock, std::uint64_t seed);
+  // A seed that differs from run to run: the time, and the process, so two copies started
+  // in the same second draw different worksheets.
+  static std::uint64_t startSeed();
 
   // A value in [0, 1).
   double next();
