@@ -171,7 +171,7 @@ NameChoice askFileName(App& app, int origin, std::string& name, FileId& check, b
       bool exists = true;
       std::int64_t size = 0;
       if (quietly(app, [&] { return app.files.probe(name, exists, size); })) created = !exists;
-      app.abortFlag = 0;
+      app.abortFlag = AbortFlag::Clear;
     }
     if (!guarded(app, RecoveryProfile::PRINT,
                  [&] { return app.files.open(name, FileMode::ReadWrite, check); }))
@@ -277,16 +277,16 @@ bool outputWorksheets(App& app, const std::string& problemType, int acrossCount,
   bool pdfCreated = false, pdfStarted = false;
   auto end = [&] {
     eraseSetUpBoxes(app, origin, backToDestination);
-    std::int16_t flag = app.abortFlag;
+    AbortFlag flag = app.abortFlag;
     if (check) quietly(app, [&] { return app.files.close(check); });
     if (out.file) guarded(app, RecoveryProfile::PRINT, [&] { return app.files.close(out.file); });
     bool pdfWritten = false;
     if (pdfStarted) {
       pdfWritten = writePdfFile(app, name, out.kept);
-      if (!pdfWritten) flag = 1;
+      if (!pdfWritten) flag = AbortFlag::Abandoned;
     }
     if (pdfCreated && !pdfWritten) quietly(app, [&] { return app.files.remove(name); });
-    if (flag != 0) app.abortFlag = flag;
+    if (flag != AbortFlag::Clear) app.abortFlag = flag;
     return backToDestination;
   };
 
@@ -302,9 +302,9 @@ bool outputWorksheets(App& app, const std::string& problemType, int acrossCount,
   std::string codes;
   if (toFile) {
     // A PDF takes the text only: the printer's codes would be drawn as text.
-    app.abortFlag = 0;
+    app.abortFlag = AbortFlag::Clear;
     if (!out.asPdf) sendPrinterCodes(app, PrinterCodesMode::PageStartFile, codes);
-    if (app.abortFlag == 3) return end();
+    if (app.abortFlag == AbortFlag::CodesAbandoned) return end();
     if (!printPageHeader(app, headers, problemType, 1, SheetKind::WorksheetPage, destination, origin))
       return end();
     if (out.asPdf)
@@ -315,7 +315,7 @@ bool outputWorksheets(App& app, const std::string& problemType, int acrossCount,
   }
 
   for (int page = 1; page <= pages; ++page) {
-    app.abortFlag = 0;
+    app.abortFlag = AbortFlag::Clear;
     const auto at = std::size_t(page);
     if (toFile) {
       showPageNumber(app, page, origin);
@@ -323,11 +323,11 @@ bool outputWorksheets(App& app, const std::string& problemType, int acrossCount,
         return end();
     } else {
       if (page == 1) {
-        app.abortFlag = 0;
+        app.abortFlag = AbortFlag::Clear;
         sendPrinterCodes(app, PrinterCodesMode::PageStartPrinter, codes);
-        if (app.abortFlag == 3) return end();
+        if (app.abortFlag == AbortFlag::CodesAbandoned) return end();
       }
-      app.abortFlag = 0;
+      app.abortFlag = AbortFlag::Clear;
       if (!printPageHeader(app, headers, problemType, page, SheetKind::WorksheetPage, destination, origin))
         return end();
     }
@@ -335,12 +335,12 @@ bool outputWorksheets(App& app, const std::string& problemType, int acrossCount,
   }
 
   if (!askForAnswers(app, origin, destination)) {
-    app.abortFlag = 1;
+    app.abortFlag = AbortFlag::Abandoned;
     return end();
   }
   if (toFile) printPageHeader(app, headers, problemType, 1, SheetKind::AnswerSheet, destination, origin);
   for (int page = 1; page <= pages; ++page) {
-    app.abortFlag = 0;
+    app.abortFlag = AbortFlag::Clear;
     if (toFile) {
       showPageNumber(app, page, origin);
       if (!out.lines({"", "", headers.idLine[std::size_t(page)], ""})) return end();

@@ -14,6 +14,14 @@
 
 struct App;
 
+// The shared flag that tells a caller how its last guarded operation ended; the caller
+// clears it before the operation and tests it right after.
+enum class AbortFlag : std::int16_t {
+  Clear = 0,           // the last guarded operation completed, possibly after retries
+  Abandoned = 1,       // the user abandoned it with Esc
+  CodesAbandoned = 3,  // a printer operation was abandoned while printer codes were sent
+};
+
 // Routines of the subsystems that the shell and the worksheet flow start but do not build
 // on (the menu's screens, saving and printing from the create flow, the sample header of
 // the line editor). The program wires them at start; a test wires what it needs.
@@ -50,9 +58,7 @@ struct App {
   Clock& clock;
   Random& random;
 
-  // 0: the last guarded operation completed; 1: the user abandoned it; 3: the user
-  // abandoned sending printer codes.
-  std::int16_t abortFlag = 0;
+  AbortFlag abortFlag = AbortFlag::Clear;
   FormatTable formats;
   Routines routines;
 };

@@ -78,10 +78,10 @@ Recovery recoverFromError(App& app, int code, RecoveryProfile profile) {
                       blanks(message->trailingBlanks),
                   colors::white, colors::blue}});
     if (app.keys.waitKey() == keys::esc) {
-      app.abortFlag = 1;
+      app.abortFlag = AbortFlag::Abandoned;
       return Recovery::Abandon;
     }
-    app.abortFlag = 0;
+    app.abortFlag = AbortFlag::Clear;
     showPleaseWait(app);
     return Recovery::Retry;
   }
@@ -92,7 +92,7 @@ Recovery recoverFromError(App& app, int code, RecoveryProfile profile) {
                  {" YOU ARE TRYING TO COPY A FILE TO ITSELF ", colors::white, colors::red},
                  {blanks(18), colors::white, colors::blue}});
     waitForKey(app, {keys::esc});
-    app.abortFlag = 1;
+    app.abortFlag = AbortFlag::Abandoned;
     return Recovery::Abandon;
   }
 
@@ -104,12 +104,12 @@ Recovery recoverFromError(App& app, int code, RecoveryProfile profile) {
                {text + " " + digits + " ", colors::white, colors::red},
                {blanks(18 - int(digits.size())), colors::white, colors::blue}});
   waitForKey(app, {keys::esc});
-  if (rules.setsAbortOnUnexpected) app.abortFlag = 1;
+  if (rules.setsAbortOnUnexpected) app.abortFlag = AbortFlag::Abandoned;
   return Recovery::Abandon;
 }
 
 bool guarded(App& app, RecoveryProfile profile, const std::function<int()>& operation) {
-  app.abortFlag = 0;
+  app.abortFlag = AbortFlag::Clear;
   for (;;) {
     app.keys.present();
     int code = operation();
@@ -119,10 +119,10 @@ bool guarded(App& app, RecoveryProfile profile, const std::function<int()>& oper
 }
 
 bool quietly(App& app, const std::function<int()>& operation) {
-  app.abortFlag = 0;
+  app.abortFlag = AbortFlag::Clear;
   app.keys.present();
   if (operation() == ioerr::ok) return true;
-  app.abortFlag = 1;
+  app.abortFlag = AbortFlag::Abandoned;
   return false;
 }
 

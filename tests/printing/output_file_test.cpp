@@ -92,7 +92,7 @@ TEST(OutputToFile, ExistingFileIsOverwrittenOnlyAfterYes) {
   EXPECT_EQ(rig.t.readFile("OLD.TXT"), "keep me\r\n");
   // The file went to the name it was asked for the second time, and only its pages.
   EXPECT_EQ(splitCrlf(rig.t.readFile("Filename.ext")).size(), 66u);
-  EXPECT_EQ(rig.app.abortFlag, 1);
+  EXPECT_EQ(int(rig.app.abortFlag), 1);
 }
 
 TEST(OutputToFile, YesReplacesTheFileAndAnEmptyFileIsNotAsked) {
@@ -170,7 +170,7 @@ TEST(OutputToFile, FullDiskAbandonedKeepsTheLinesWrittenAndEndsTheRun) {
   rig.t.keys.press({"N", "r", keys::esc});
   printSetUp(rig.app, s, 1);  // returns without the DESTINATION box: no key is left for it
   EXPECT_TRUE(rig.t.keys.exhausted());
-  EXPECT_EQ(rig.app.abortFlag, 1);
+  EXPECT_EQ(int(rig.app.abortFlag), 1);
   EXPECT_EQ(splitCrlf(rig.t.readFile("FULL.TXT")).size(), 70u);
   EXPECT_EQ(rig.t.files.calls(FileOp::Write), 70 + 2);
 }

@@ -65,7 +65,7 @@ TEST(OutputToPdf, APdfNameGetsTheRunAsPagesWithoutThePrintersCodes) {
     EXPECT_NE(text.find("ANSWER SHEET"), std::string::npos) << name;
     EXPECT_EQ(text.find("XYZ"), std::string::npos) << name << ": the Set Page codes are drawn";
     EXPECT_EQ(text.find("QWQ"), std::string::npos) << name;
-    EXPECT_EQ(rig.app.abortFlag, 0) << name;
+    EXPECT_EQ(int(rig.app.abortFlag), 0) << name;
   }
 }
 
@@ -84,7 +84,7 @@ TEST(OutputToPdf, EscAtAnswersWritesThePagesOnly) {
   const std::string pdf = rig.t.readFile("PAGES.PDF");
   EXPECT_EQ(pdfPages(pdf), 2);
   EXPECT_EQ(pdfText(pdf).find("ANSWER SHEET"), std::string::npos);
-  EXPECT_EQ(rig.app.abortFlag, 1);
+  EXPECT_EQ(int(rig.app.abortFlag), 1);
 }
 
 TEST(OutputToPdf, ADiskThatFillsPartWayAndIsAbandonedLeavesTheOldFileWhole) {
@@ -97,7 +97,7 @@ TEST(OutputToPdf, ADiskThatFillsPartWayAndIsAbandonedLeavesTheOldFileWhole) {
   EXPECT_GE(rig.t.files.calls(FileOp::Write), 3) << "the PDF is written in pieces, and retried";
   EXPECT_TRUE(rig.t.readFile("OLD.PDF") == "the worksheets of last week") << "the old file is whole";
   EXPECT_EQ(rig.t.listing(), "OLD.PDF") << "no part of the new file is left";
-  EXPECT_EQ(rig.app.abortFlag, 1);
+  EXPECT_EQ(int(rig.app.abortFlag), 1);
 }
 
 TEST(OutputToPdf, AFullDiskRetriedAfterRoomIsMadeWritesTheWholePdf) {
@@ -107,7 +107,7 @@ TEST(OutputToPdf, AFullDiskRetriedAfterRoomIsMadeWritesTheWholePdf) {
   const std::string pdf = rig.t.readFile("NEW.PDF");
   EXPECT_EQ(pdfPages(pdf), 3);
   EXPECT_EQ(rig.t.listing(), "NEW.PDF");
-  EXPECT_EQ(rig.app.abortFlag, 0);
+  EXPECT_EQ(int(rig.app.abortFlag), 0);
 }
 
 // A font configuration that knows no fonts at all: the PDF's font cannot be found.
@@ -123,7 +123,7 @@ TEST(OutputToPdf, AMissingFontIsReportedAndGivingUpLeavesNoFile) {
   const std::string prompt = textOf(rig.when("r"), 25, 1, 80);
   EXPECT_EQ(prompt, "   <Esc> - exit    DEVICE UNAVAILABLE    correct problem - any key to continue  ");
   EXPECT_EQ(rig.t.listing(), "nofonts.conf") << "the file made by the name check is gone";
-  EXPECT_EQ(rig.app.abortFlag, 1);
+  EXPECT_EQ(int(rig.app.abortFlag), 1);
 }
 
 TEST(OutputToPdf, AFontInstalledAtThePromptIsUsedOnRetry) {
@@ -136,7 +136,7 @@ TEST(OutputToPdf, AFontInstalledAtThePromptIsUsedOnRetry) {
   WorksheetSettings s = settings();
   printSetUp(rig.app, s, 1);
   EXPECT_EQ(pdfPages(rig.t.readFile("NEW.PDF")), 3);
-  EXPECT_EQ(rig.app.abortFlag, 0);
+  EXPECT_EQ(int(rig.app.abortFlag), 0);
 }
 
 TEST(OutputToPdf, TextFilesAreWrittenWithoutTheFont) {

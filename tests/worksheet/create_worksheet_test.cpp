@@ -256,7 +256,7 @@ TEST(CreateWorksheet, UnexpectedFailureInTheRangesIsReportedAndTheFlowEnds) {
   EXPECT_TRUE(t.keys.exhausted());
   EXPECT_NE(screenRow(keys.at(1), 25).find("AN UNANTICIPATED ERROR HAS OCCURRED: # 5"),
             std::string::npos);
-  EXPECT_EQ(app.abortFlag, 1);
+  EXPECT_EQ(int(app.abortFlag), 1);
   EXPECT_TRUE(rec.printed.empty());
 }
 
