@@ -37,7 +37,7 @@ void twoPagesToFile(PrintRig& rig, const std::string& name,
   rig.t.keys.press({"2", "E", "F", keys::ctrlBackspace}).type(name).press(keys::enter);
   rig.t.keys.press(more);
   WorksheetSettings s = settings();
-  printSetUp(rig.app, s, 1);
+  printSetUp(rig.app, s, PrintOrigin::CreateFlow);
   EXPECT_TRUE(rig.t.keys.exhausted()) << name;
 }
 
@@ -134,7 +134,7 @@ TEST(OutputToPdf, AFontInstalledAtThePromptIsUsedOnRetry) {
   rig.t.keys.check([&] { fonts.reset(); });
   rig.t.keys.press("r");
   WorksheetSettings s = settings();
-  printSetUp(rig.app, s, 1);
+  printSetUp(rig.app, s, PrintOrigin::CreateFlow);
   EXPECT_EQ(pdfPages(rig.t.readFile("NEW.PDF")), 3);
   EXPECT_EQ(int(rig.app.abortFlag), 0);
 }
@@ -155,7 +155,7 @@ TEST(OutputToPdf, APrinterThatTakesTextOnlyGetsNoPrinterCodes) {
     rig.t.writeFile("NUMBRAX2.PRN", printerWithCodes);
     rig.t.keys.press({"1", "M", "S", "P", "N", keys::enter});
     WorksheetSettings s = settings();
-    printSetUp(rig.app, s, 1);
+    printSetUp(rig.app, s, PrintOrigin::CreateFlow);
     EXPECT_TRUE(rig.t.keys.exhausted());
     const std::string bytes = rig.t.printer.bytes();
     EXPECT_EQ(bytes.find("QWQ") != std::string::npos, !textOnly) << textOnly;

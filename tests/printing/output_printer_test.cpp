@@ -35,7 +35,7 @@ struct PrinterRun {
     return f;
   }
   bool output(PrintRig& rig) const {
-    return outputWorksheets(rig.app, problemType, across, down, pages, grid, origin,
+    return outputWorksheets(rig.app, problemType, across, down, pages, grid, PrintOrigin(origin),
                             Destination::Printer, '-');
   }
 };
