@@ -37,7 +37,7 @@ std::string chooseFile(App& app) {
   if (choice >= 1 && choice <= 3) return fixedNames[choice];
   if (choice != 4) return "";
   std::string name = "Filename.ext";
-  int mode = editMode::utilityFileName;
+  EditMode mode = EditMode::UtilityFileName;
   editLine(app, name, mode);
   if (name == cancelText || name.empty()) return "";
   clearArea(app, 20, 5, 2, 70, colors::black, colors::white);

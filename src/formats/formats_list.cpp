@@ -65,7 +65,7 @@ bool beginsWith(const std::string& name, const std::string& text) {
 FormatOutcome locateFormat(App& app) {
   FormatTable& table = app.formats;
   std::string text;
-  int mode = editMode::search;
+  EditMode mode = EditMode::Search;
   editLine(app, text, mode);
   if (text == cancelText || text.empty()) return FormatOutcome::Cancelled;
   for (int pass = 1; pass <= 2; ++pass) {

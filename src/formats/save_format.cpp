@@ -66,7 +66,7 @@ void saveFormat(App& app, const WorksheetSettings& settings) {
   app.screen.showCursor(false);
 
   std::string name = "Format name ?";
-  int mode = editMode::formatName;
+  EditMode mode = EditMode::FormatName;
   editLine(app, name, mode);
   if (name != cancelText && nameConfirmed(app, name)) {
     app.abortFlag = AbortFlag::Clear;

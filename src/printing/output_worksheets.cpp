@@ -157,7 +157,7 @@ NameChoice askFileName(App& app, PrintOrigin origin, std::string& name, FileId& 
     else
       clearArea(app, 19, 58, 2, 18, colors::black, colors::cyan);
     writeAt(app, 20, right ? 5 : 59, "Input file name", colors::black, colors::cyan);
-    int mode = right ? editMode::outputFileRight : editMode::outputFileLeft;
+    EditMode mode = right ? EditMode::OutputFileRight : EditMode::OutputFileLeft;
     editLine(app, name, mode);
     if (right)
       clearArea(app, 20, 49, 1, 30, colors::black, colors::white);
