@@ -37,7 +37,7 @@ std::string chooseFile(App& app) {
   if (choice >= 1 && choice <= 3) return fixedNames[choice];
   if (choice != 4) return "";
   std::string name = "Filename.ext";
-  int mode = editMode::utilityFileName;
+  EditMode mode = EditMode::UtilityFileName;
   editLine(app, name, mode);
   if (name == cancelText || name.empty()) return "";
   clearArea(app, 20, 5, 2, 70, colors::black, colors::white);
@@ -159,7 +159,7 @@ bool copyWithDrive(App& app, int operation, const std::string& name) {
     return false;
   }
   copyFile(app, source, destination);
-  return app.abortFlag == 0;
+  return app.abortFlag == AbortFlag::Clear;
 }
 
 bool deleteFile(App& app, const std::string& name) {
@@ -193,9 +193,9 @@ void fileUtility(App& app, int operation) {
     if (done && operation != backup && isFormatsFile(name)) {
       // The formats table follows the formats file it was loaded from; once it holds
       // what the file holds, nothing is left to write.
-      app.abortFlag = 0;
+      app.abortFlag = AbortFlag::Clear;
       loadFormats(app);
-      if (app.abortFlag == 0) app.formats.tableChanged = TableChange::Clear;
+      if (app.abortFlag == AbortFlag::Clear) app.formats.tableChanged = TableChange::Clear;
     }
   }
   app.files.closeAll();

@@ -35,7 +35,7 @@ FormatOutcome renameSteps(App& app) {
   const std::string old = currentName(app);
   for (;;) {
     std::string newName = old;
-    int mode = editMode::rename;
+    EditMode mode = EditMode::Rename;
     editLine(app, newName, mode);
     if (newName == cancelText) return FormatOutcome::Cancelled;
     fillRow(app, 25, colors::black, colors::blue);

@@ -199,7 +199,7 @@ void showFormatDetails(App& app) {
   } else {
     // Print set-up may narrow the ranges it is given; the stored format keeps its own.
     WorksheetSettings copy = settings;
-    printSetUp(app, copy, 2);
+    printSetUp(app, copy, PrintOrigin::RecalledFormat);
   }
   app.files.closeAll();
 }

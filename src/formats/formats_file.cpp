@@ -151,7 +151,7 @@ void rewriteFormats(App& app, bool quiet) {
          return app.files.open(formatsFileName, FileMode::ReadWrite, old);
        }))) {
     giveUp();
-    app.abortFlag = 0;
+    app.abortFlag = AbortFlag::Clear;
     return;
   }
 
@@ -160,7 +160,7 @@ void rewriteFormats(App& app, bool quiet) {
   FileId file = 0;
   if (!statement(app, quiet, [&] { return app.files.openFresh(formatsScratchName, file); })) {
     giveUp();
-    app.abortFlag = 0;
+    app.abortFlag = AbortFlag::Clear;
     return;
   }
   if (table.formatCount > FormatTable::capacity) table.formatCount = FormatTable::capacity;
@@ -172,7 +172,7 @@ void rewriteFormats(App& app, bool quiet) {
           return app.files.write(file, image);
         })) {
       giveUp();
-      app.abortFlag = 0;
+      app.abortFlag = AbortFlag::Clear;
       return;
     }
   }
@@ -182,7 +182,7 @@ void rewriteFormats(App& app, bool quiet) {
   if (old && table.overflowRecords > 0) {
     if (!statement(app, quiet, [&] { return app.files.length(old, oldBytes); })) {
       giveUp();
-      app.abortFlag = 0;
+      app.abortFlag = AbortFlag::Clear;
       return;
     }
     const std::int64_t held = oldBytes / recordSize - (table.overflowFirst - 1);
@@ -190,13 +190,13 @@ void rewriteFormats(App& app, bool quiet) {
     if (!copyRange(app, quiet, old, recordOffset(table.overflowFirst), file,
                    recordOffset(table.formatCount + 1), carried * recordSize)) {
       giveUp();
-      app.abortFlag = 0;
+      app.abortFlag = AbortFlag::Clear;
       return;
     }
   }
   if (!statement(app, quiet, [&] { return app.files.flush(file); })) {
     giveUp();
-    app.abortFlag = 0;
+    app.abortFlag = AbortFlag::Clear;
     return;
   }
   if (!statement(app, quiet, [&] { return app.files.close(file); })) {
@@ -206,7 +206,7 @@ void rewriteFormats(App& app, bool quiet) {
   if (!statement(app, quiet,
                  [&] { return app.files.rename(formatsScratchName, formatsFileName); })) {
     giveUp();
-    app.abortFlag = 0;
+    app.abortFlag = AbortFlag::Clear;
     return;
   }
   table.overflowFirst = table.formatCount + 1;

@@ -65,7 +65,7 @@ bool beginsWith(const std::string& name, const std::string& text) {
 FormatOutcome locateFormat(App& app) {
   FormatTable& table = app.formats;
   std::string text;
-  int mode = editMode::search;
+  EditMode mode = EditMode::Search;
   editLine(app, text, mode);
   if (text == cancelText || text.empty()) return FormatOutcome::Cancelled;
   for (int pass = 1; pass <= 2; ++pass) {
@@ -88,7 +88,7 @@ FormatOutcome formatCommandMenu(App& app) {
   for (;;) {
     int item = 1;
     int choice = menuBox(app, 5, 67, commands, MenuBoxMode::UpDown, item);
-    app.abortFlag = 0;
+    app.abortFlag = AbortFlag::Clear;
     if (choice == 5) {
       showFormatCount(app);
       continue;
@@ -105,7 +105,7 @@ FormatOutcome formatCommandMenu(App& app) {
       case 4: outcome = deleteFormat(app); break;
       default: outcome = sortFormats(app); break;
     }
-    if (outcome != FormatOutcome::Cancelled || app.abortFlag == 1) break;
+    if (outcome != FormatOutcome::Cancelled || app.abortFlag == AbortFlag::Abandoned) break;
   }
   clearArea(app, 5, 67, 11, 12, colors::black, colors::white);
   return outcome;
@@ -113,9 +113,9 @@ FormatOutcome formatCommandMenu(App& app) {
 
 void viewFormatsList(App& app) {
   FormatTable& table = app.formats;
-  app.abortFlag = 0;
+  app.abortFlag = AbortFlag::Clear;
   if (!table.formatsLoaded) loadFormats(app);
-  if (app.abortFlag == 1) return leaveList(app);
+  if (app.abortFlag == AbortFlag::Abandoned) return leaveList(app);
 
   bool boxDrawn = false;
   for (;;) {  // start over at page 1
@@ -144,7 +144,7 @@ void viewFormatsList(App& app) {
         continue;
       }
       if (result == menuResult::esc) {
-        app.abortFlag = 0;
+        app.abortFlag = AbortFlag::Clear;
         if (table.tableChanged == TableChange::ListPending) saveFormats(app);
         return leaveList(app);
       }
@@ -152,11 +152,11 @@ void viewFormatsList(App& app) {
 
       writeAt(app, 15, 39, horizontal(9), colors::blue, colors::cyan);
       table.currentFormatIndex = std::int16_t(perPage * (page - 1) + result);
-      app.abortFlag = 0;
+      app.abortFlag = AbortFlag::Clear;
       const FormatOutcome outcome = formatCommandMenu(app);
       // A printing run from the details screen was abandoned: leave at once; changes of
       // the list stay pending.
-      if (app.abortFlag == 1) return leaveList(app);
+      if (app.abortFlag == AbortFlag::Abandoned) return leaveList(app);
       if (outcome == FormatOutcome::Found) {
         page = (table.currentFormatIndex + perPage - 1) / perPage;
         line = table.currentFormatIndex - perPage * (page - 1);

@@ -117,13 +117,13 @@ void printFormatsList(App& app) {
   writeAt(app, 22, 1, blanks(78), colors::black, colors::white);
   if (!yes) return;
 
-  app.abortFlag = 0;
+  app.abortFlag = AbortFlag::Clear;
   if (!table.formatsLoaded) loadFormats(app);
-  if (app.abortFlag == 1) return;
+  if (app.abortFlag == AbortFlag::Abandoned) return;
   if (table.formatCount == 0) return showNoFormats(app);
 
   writeLegend(app, blanks(29) + "Downloading to printer" + blanks(29));
-  app.abortFlag = 0;
+  app.abortFlag = AbortFlag::Clear;
   for (const std::string& line : headingLines(app))
     if (!printLine(app, line)) return;
   // Each format's line is ended by the move to column 4 of the next one; the last is

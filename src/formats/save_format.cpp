@@ -66,12 +66,12 @@ void saveFormat(App& app, const WorksheetSettings& settings) {
   app.screen.showCursor(false);
 
   std::string name = "Format name ?";
-  int mode = editMode::formatName;
+  EditMode mode = EditMode::FormatName;
   editLine(app, name, mode);
   if (name != cancelText && nameConfirmed(app, name)) {
-    app.abortFlag = 0;
+    app.abortFlag = AbortFlag::Clear;
     if (!table.formatsLoaded) loadFormats(app);
-    if (app.abortFlag != 1) {
+    if (app.abortFlag != AbortFlag::Abandoned) {
       FoundFormat found = findFormat(table, name);
       table.currentFormatIndex = std::int16_t(found.index);
       if (table.formatCount >= FormatTable::capacity) {
@@ -86,7 +86,7 @@ void saveFormat(App& app, const WorksheetSettings& settings) {
         } else {
           offerReplace(app, name, settings);
         }
-        app.abortFlag = 0;
+        app.abortFlag = AbortFlag::Clear;
         if (table.tableChanged == TableChange::SavePending) saveFormats(app);
       }
     }

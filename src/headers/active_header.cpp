@@ -28,7 +28,7 @@ std::string loadActiveHeader(App& app) {
   // A missing or unreadable headers file only means an empty header: the run that asked
   // for it goes on, so the flag is left as the caller had it. Only the headers file is
   // closed; files the caller has open stay open.
-  const std::int16_t callerFlag = app.abortFlag;
+  const AbortFlag callerFlag = app.abortFlag;
   std::string result;
   std::string record;
   if (readActiveRecord(app, record))

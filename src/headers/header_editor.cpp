@@ -100,27 +100,27 @@ bool editCurrent(App& app, HeaderTable& table) {
 
   const std::string remembered = table.slot[table.current];
   std::string text = remembered;
-  int code = editMode::header;
+  EditMode code = EditMode::Header;
   editLine(app, text, code);
   std::string& slot = table.slot[table.current];
   slot = padded(text, header::width);
 
   switch (code) {
-    case editMode::header:  // Enter
+    case EditMode::Header:  // Enter
       if (trimmed(slot).empty()) slot = padded(header::blankHeader, header::width);
       if (slot == remembered) return load(app, table);
       return save(app, table);
-    case editExit::makeActive:
+    case EditMode::MakeActive:
       if (table.current == 1) return true;
       std::swap(table.slot[1], slot);
       return save(app, table);
-    case editExit::previous:
+    case EditMode::Previous:
       move(table, -1);
       return true;
-    case editExit::next:
+    case EditMode::Next:
       move(table, +1);
       return true;
-    case editExit::eraseAll:
+    case EditMode::EraseAll:
       return eraseAll(app, table);
     default:  // Esc
       return false;

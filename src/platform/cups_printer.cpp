@@ -6,14 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/paper.h"
 #include "platform/pdf_pages.h"
 #include "platform/system_printer.h"
 
 namespace {
 
-constexpr int notReady = 25;
-constexpr int outOfPaper = 27;
+constexpr int notReady = ioerr::printerNotReady;
+constexpr int outOfPaper = ioerr::outOfPaper;
 constexpr const char* jobTitle = "NUMBRAX 2";
 constexpr const char* pdfFormat = "application/pdf";
 constexpr int connectTimeoutMs = 30000;

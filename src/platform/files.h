@@ -9,7 +9,9 @@
 namespace ioerr {
 inline constexpr int ok = 0;
 inline constexpr int illegalFunction = 5;
+inline constexpr int overflow = 6;
 inline constexpr int outOfMemory = 7;
+inline constexpr int subscriptOutOfRange = 9;
 inline constexpr int printerNotReady = 25;   // device fault, cannot be reached
 inline constexpr int outOfPaper = 27;
 inline constexpr int badFileNumber = 52;

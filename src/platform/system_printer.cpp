@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/files.h"
+
 namespace {
 
 // A device or file that receives the bytes as they come (NUMBRAX2_PRINTER with a "/").
@@ -27,19 +29,19 @@ class DevicePrinter : public LinePrinter {
       // carrier): such a printer is not ready now. The writes then wait as usual.
       fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
                    0644);
-      if (fd_ < 0) return 25;
+      if (fd_ < 0) return ioerr::printerNotReady;
       const int flags = ::fcntl(fd_, F_GETFL);
       if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) < 0) {
         ::close(fd_);
         fd_ = -1;
-        return 25;
+        return ioerr::printerNotReady;
       }
     }
     while (!bytes.empty()) {
       ssize_t n = ::write(fd_, bytes.data(), bytes.size());
       if (n < 0) {
         if (errno == EINTR) continue;
-        return errno == ENOSPC ? 27 : 25;
+        return errno == ENOSPC ? ioerr::outOfPaper : ioerr::printerNotReady;
       }
       bytes.remove_prefix(std::size_t(n));
     }

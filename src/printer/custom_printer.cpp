@@ -141,21 +141,21 @@ void editCustomPrinter(App& app) {
     std::string& slot = table.slot[std::size_t(table.current)];
     const std::string remembered = slot;
     std::string text = slot;
-    int mode = table.current == 1 ? editMode::printerName : editMode::printerCodes;
+    EditMode mode = table.current == 1 ? EditMode::PrinterName : EditMode::PrinterCodes;
     editLine(app, text, mode);
     slot = padded(text, recordLength);
 
     switch (mode) {
-      case editExit::previous:
+      case EditMode::Previous:
         move(table, -1);
         break;
-      case editExit::next:
+      case EditMode::Next:
         move(table, +1);
         break;
-      case editExit::eraseAll:
+      case EditMode::EraseAll:
         going = eraseAll(app, table);
         break;
-      case editExit::esc:
+      case EditMode::Esc:
         going = false;
         break;
       default:  // Enter

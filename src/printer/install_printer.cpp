@@ -140,7 +140,7 @@ void installPrinter(App& app) {
     text = installedLines(database.entries[std::size_t(chosen - 1)]);
   }
   writeInstalledPrinter(app, text);
-  if (app.abortFlag != 0) return;
+  if (app.abortFlag != AbortFlag::Clear) return;
   app.screen.color(colors::white, colors::blue);
   app.screen.locate(25, 1);
 }

@@ -103,7 +103,7 @@ void buildItems(InstalledPrinter& printer) {
 // otherwise each byte goes to the printer, a failure retried or abandoned by the user.
 // False when the sending was abandoned (abortFlag 3).
 bool sendLine(App& app, PrinterCodesMode mode, const std::string& line, std::string& codes) {
-  app.abortFlag = 0;
+  app.abortFlag = AbortFlag::Clear;
   // A printer that lays the text out on pages itself would draw the codes as text.
   if (mode != PrinterCodesMode::PageStartFile && app.printer.textOnly()) return true;
   for (const std::string& field : functionCodes(line)) {
@@ -112,7 +112,7 @@ bool sendLine(App& app, PrinterCodesMode mode, const std::string& line, std::str
     if (failure != 0) {
       recoverFromError(app, failure, RecoveryProfile::PRINT);
       if (mode == PrinterCodesMode::PageStartFile) continue;
-      app.abortFlag = 3;
+      app.abortFlag = AbortFlag::CodesAbandoned;
       return false;
     }
     const std::string byte(1, char(code));
@@ -121,7 +121,7 @@ bool sendLine(App& app, PrinterCodesMode mode, const std::string& line, std::str
       continue;
     }
     if (!guarded(app, RecoveryProfile::PRINT, [&] { return app.printer.write(byte); })) {
-      app.abortFlag = 3;
+      app.abortFlag = AbortFlag::CodesAbandoned;
       return false;
     }
   }

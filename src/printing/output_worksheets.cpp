@@ -27,19 +27,19 @@ std::string destinationWord(Destination destination) {
 }
 
 // The column from which the status of the output is shown (inside the DESTINATION box).
-int statusBase(int origin) { return origin == printOrigin::recalledFormat ? 55 : 1; }
+int statusBase(PrintOrigin origin) { return origin == PrintOrigin::RecalledFormat ? 55 : 1; }
 
 std::string withoutTrailingBlanks(const std::string& text) {
   const auto last = text.find_last_not_of(' ');
   return last == std::string::npos ? "" : text.substr(0, last + 1);
 }
 
-void showPageNumber(App& app, int page, int origin) {
+void showPageNumber(App& app, int page, PrintOrigin origin) {
   writePieces(app, 21, statusBase(origin) + 5,
               {{"   Page ", colors::black, colors::cyan}, {numberText(page), colors::blue, colors::cyan}});
 }
 
-void showStatus(App& app, int page, Destination destination, int origin) {
+void showStatus(App& app, int page, Destination destination, PrintOrigin origin) {
   fillRow(app, 25, colors::white, colors::blue);
   const int base = statusBase(origin);
   for (int row = 19; row <= 21; ++row) writeAt(app, row, base + 3, blanks(18), colors::black, colors::cyan);
@@ -148,8 +148,8 @@ bool askOverwrite(App& app, const std::string& name) {
 // existing one that the user agreed to overwrite. The check only opens the file (creating
 // it when missing) and closes it again; nothing is written to it here. `created` tells
 // whether a PDF file was created by the check, to be removed should no PDF be written.
-NameChoice askFileName(App& app, int origin, std::string& name, FileId& check, bool& created) {
-  const bool right = origin != printOrigin::recalledFormat;
+NameChoice askFileName(App& app, PrintOrigin origin, std::string& name, FileId& check, bool& created) {
+  const bool right = origin != PrintOrigin::RecalledFormat;
   for (;;) {
     name = initialFileName;
     if (right)
@@ -157,7 +157,7 @@ NameChoice askFileName(App& app, int origin, std::string& name, FileId& check, b
     else
       clearArea(app, 19, 58, 2, 18, colors::black, colors::cyan);
     writeAt(app, 20, right ? 5 : 59, "Input file name", colors::black, colors::cyan);
-    int mode = right ? editMode::outputFileRight : editMode::outputFileLeft;
+    EditMode mode = right ? EditMode::OutputFileRight : EditMode::OutputFileLeft;
     editLine(app, name, mode);
     if (right)
       clearArea(app, 20, 49, 1, 30, colors::black, colors::white);
@@ -171,7 +171,7 @@ NameChoice askFileName(App& app, int origin, std::string& name, FileId& check, b
       bool exists = true;
       std::int64_t size = 0;
       if (quietly(app, [&] { return app.files.probe(name, exists, size); })) created = !exists;
-      app.abortFlag = 0;
+      app.abortFlag = AbortFlag::Clear;
     }
     if (!guarded(app, RecoveryProfile::PRINT,
                  [&] { return app.files.open(name, FileMode::ReadWrite, check); }))
@@ -190,8 +190,8 @@ NameChoice askFileName(App& app, int origin, std::string& name, FileId& check, b
 
 // Erases the set-up boxes (the DESTINATION box, and unless the user goes back to it, the
 // page-mode box) at the end of a run.
-void eraseSetUpBoxes(App& app, int origin, bool backToDestination) {
-  if (origin == printOrigin::recalledFormat) {
+void eraseSetUpBoxes(App& app, PrintOrigin origin, bool backToDestination) {
+  if (origin == PrintOrigin::RecalledFormat) {
     clearArea(app, 9, 3, 14, 24, colors::black, colors::white);
     clearArea(app, 18, 57, 5, 21, colors::black, colors::white);
     if (!backToDestination) clearArea(app, 18, 33, 5, 15, colors::black, colors::white);
@@ -204,7 +204,7 @@ void eraseSetUpBoxes(App& app, int origin, bool backToDestination) {
 }  // namespace
 
 bool printPageHeader(App& app, PageHeaders& headers, const std::string& problemType, int page,
-                     SheetKind kind, Destination destination, int origin) {
+                     SheetKind kind, Destination destination, PrintOrigin origin) {
   app.random.reseedFromTime();
   showStatus(app, page, destination, origin);
   const bool worksheet = kind == SheetKind::WorksheetPage;
@@ -239,9 +239,9 @@ bool printPageHeader(App& app, PageHeaders& headers, const std::string& problemT
                           {sheetTitle(headers, problemType, page)}, between);
 }
 
-bool askForAnswers(App& app, int origin, Destination destination) {
+bool askForAnswers(App& app, PrintOrigin origin, Destination destination) {
   const std::string word = destinationWord(destination);
-  const int left = origin == printOrigin::recalledFormat ? 57 : 3;
+  const int left = origin == PrintOrigin::RecalledFormat ? 57 : 3;
   drawBox(app, 18, left, 20, 4, colors::blue, colors::cyan);
   writeAt(app, 19, left + 5, " ANSWERS ", colors::blue, colors::cyan);
   writeAt(app, 20, left + 2, "<Enter> - output", colors::black, colors::cyan);
@@ -256,7 +256,7 @@ bool askForAnswers(App& app, int origin, Destination destination) {
 }
 
 bool outputWorksheets(App& app, const std::string& problemType, int acrossCount, int downCount,
-                      int pages, const SlotGrid& grid, int origin, Destination destination,
+                      int pages, const SlotGrid& grid, PrintOrigin origin, Destination destination,
                       char barChar) {
   const bool toFile = destination == Destination::File;
   bool backToDestination = false;
@@ -277,16 +277,16 @@ bool outputWorksheets(App& app, const std::string& problemType, int acrossCount,
   bool pdfCreated = false, pdfStarted = false;
   auto end = [&] {
     eraseSetUpBoxes(app, origin, backToDestination);
-    std::int16_t flag = app.abortFlag;
+    AbortFlag flag = app.abortFlag;
     if (check) quietly(app, [&] { return app.files.close(check); });
     if (out.file) guarded(app, RecoveryProfile::PRINT, [&] { return app.files.close(out.file); });
     bool pdfWritten = false;
     if (pdfStarted) {
       pdfWritten = writePdfFile(app, name, out.kept);
-      if (!pdfWritten) flag = 1;
+      if (!pdfWritten) flag = AbortFlag::Abandoned;
     }
     if (pdfCreated && !pdfWritten) quietly(app, [&] { return app.files.remove(name); });
-    if (flag != 0) app.abortFlag = flag;
+    if (flag != AbortFlag::Clear) app.abortFlag = flag;
     return backToDestination;
   };
 
@@ -302,9 +302,9 @@ bool outputWorksheets(App& app, const std::string& problemType, int acrossCount,
   std::string codes;
   if (toFile) {
     // A PDF takes the text only: the printer's codes would be drawn as text.
-    app.abortFlag = 0;
+    app.abortFlag = AbortFlag::Clear;
     if (!out.asPdf) sendPrinterCodes(app, PrinterCodesMode::PageStartFile, codes);
-    if (app.abortFlag == 3) return end();
+    if (app.abortFlag == AbortFlag::CodesAbandoned) return end();
     if (!printPageHeader(app, headers, problemType, 1, SheetKind::WorksheetPage, destination, origin))
       return end();
     if (out.asPdf)
@@ -315,7 +315,7 @@ bool outputWorksheets(App& app, const std::string& problemType, int acrossCount,
   }
 
   for (int page = 1; page <= pages; ++page) {
-    app.abortFlag = 0;
+    app.abortFlag = AbortFlag::Clear;
     const auto at = std::size_t(page);
     if (toFile) {
       showPageNumber(app, page, origin);
@@ -323,11 +323,11 @@ bool outputWorksheets(App& app, const std::string& problemType, int acrossCount,
         return end();
     } else {
       if (page == 1) {
-        app.abortFlag = 0;
+        app.abortFlag = AbortFlag::Clear;
         sendPrinterCodes(app, PrinterCodesMode::PageStartPrinter, codes);
-        if (app.abortFlag == 3) return end();
+        if (app.abortFlag == AbortFlag::CodesAbandoned) return end();
       }
-      app.abortFlag = 0;
+      app.abortFlag = AbortFlag::Clear;
       if (!printPageHeader(app, headers, problemType, page, SheetKind::WorksheetPage, destination, origin))
         return end();
     }
@@ -335,12 +335,12 @@ bool outputWorksheets(App& app, const std::string& problemType, int acrossCount,
   }
 
   if (!askForAnswers(app, origin, destination)) {
-    app.abortFlag = 1;
+    app.abortFlag = AbortFlag::Abandoned;
     return end();
   }
   if (toFile) printPageHeader(app, headers, problemType, 1, SheetKind::AnswerSheet, destination, origin);
   for (int page = 1; page <= pages; ++page) {
-    app.abortFlag = 0;
+    app.abortFlag = AbortFlag::Clear;
     if (toFile) {
       showPageNumber(app, page, origin);
       if (!out.lines({"", "", headers.idLine[std::size_t(page)], ""})) return end();

@@ -28,13 +28,13 @@ struct PageHeaders {
 // of `page`; for a file it prepares the lines of all pages, which the caller writes.
 // False when a send was abandoned (abortFlag 1).
 bool printPageHeader(App& app, PageHeaders& headers, const std::string& problemType, int page,
-                     SheetKind kind, Destination destination, int origin);
+                     SheetKind kind, Destination destination, PrintOrigin origin);
 
 // "<Enter> - output" the answers to the printer or the file: true on Enter, false on Esc.
-bool askForAnswers(App& app, int origin, Destination destination);
+bool askForAnswers(App& app, PrintOrigin origin, Destination destination);
 
 // Writes the run. `problemType` is "Variety" for a Variety worksheet (each slot has its
 // own sign). True (back to the destination choice) when the user cancelled the file name.
 bool outputWorksheets(App& app, const std::string& problemType, int acrossCount, int downCount,
-                      int pages, const SlotGrid& grid, int origin, Destination destination,
+                      int pages, const SlotGrid& grid, PrintOrigin origin, Destination destination,
                       char barChar);

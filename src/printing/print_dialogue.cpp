@@ -76,15 +76,15 @@ bool anyImproper(const SlotGrid& grid, int pages, int across, int down, bool lef
 
 }  // namespace
 
-const PrintLayout& printLayout(int origin) {
-  return layouts[origin == printOrigin::recalledFormat ? 1 : 0];
+const PrintLayout& printLayout(PrintOrigin origin) {
+  return layouts[origin == PrintOrigin::RecalledFormat ? 1 : 0];
 }
 
 void eraseArea(App& app, const ScreenArea& area, int background) {
   clearArea(app, area.top, area.left, area.extraRows, area.width, colors::black, background);
 }
 
-char askLineType(App& app, int origin) {
+char askLineType(App& app, PrintOrigin origin) {
   const PrintLayout& layout = printLayout(origin);
   const MenuDefinition menu{"Line Type", "",
                             {"Solid " + std::string(5, cp437::solidBar), "Hyphen ----"}};
@@ -93,7 +93,7 @@ char askLineType(App& app, int origin) {
   return result == 1 ? cp437::solidBar : '-';
 }
 
-std::string askSideMixed(App& app, int origin, const std::string& side) {
+std::string askSideMixed(App& app, PrintOrigin origin, const std::string& side) {
   const PrintLayout& layout = printLayout(origin);
   drawQuestionBox(app, layout);
   const int left = layout.question.left;
@@ -106,7 +106,7 @@ std::string askSideMixed(App& app, int origin, const std::string& side) {
   return pollYesNo(app);
 }
 
-void askPrintQuestions(App& app, int origin, const SlotGrid& grid, int pages, PageForm& form) {
+void askPrintQuestions(App& app, PrintOrigin origin, const SlotGrid& grid, int pages, PageForm& form) {
   const PrintLayout& layout = printLayout(origin);
   form.asShown = form.leftMixed = form.rightMixed = false;
   const bool reduction = form.problemType == "Reduction";

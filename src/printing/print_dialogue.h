@@ -8,11 +8,6 @@
 #include "printing/worksheet_engine.h"
 #include "shell/app.h"
 
-// Where a print run comes from.
-namespace printOrigin {
-inline constexpr int createFlow = 1, recalledFormat = 2;
-}
-
 // clearArea arguments: rows top..top+extraRows, `width` columns from `left`.
 struct ScreenArea {
   int top = 0, left = 0, extraRows = 0, width = 0;
@@ -40,19 +35,19 @@ struct PrintLayout {
   ScreenArea afterQuestions;
 };
 
-const PrintLayout& printLayout(int origin);
+const PrintLayout& printLayout(PrintOrigin origin);
 
 // Erases `area` in black on white, or in black on cyan inside a box.
 void eraseArea(App& app, const ScreenArea& area, int background = colors::white);
 
 // The fraction bar chosen in the "Line Type" box: Solid (196), or Hyphen (45), which Esc
 // always selects.
-char askLineType(App& app, int origin);
+char askLineType(App& app, PrintOrigin origin);
 
 // "Left side mixed ?" or "Right side mixed ?": "Y" or "N".
-std::string askSideMixed(App& app, int origin, const std::string& side);
+std::string askSideMixed(App& app, PrintOrigin origin, const std::string& side);
 
 // How the pages will be printed: the Y/N hint, "Print as shown ?" and the side-mixed
 // questions as the problem type and the printed slots call for them. The answers go into
 // `form` (asShown, leftMixed, rightMixed); the question area is erased afterwards.
-void askPrintQuestions(App& app, int origin, const SlotGrid& grid, int pages, PageForm& form);
+void askPrintQuestions(App& app, PrintOrigin origin, const SlotGrid& grid, int pages, PageForm& form);

@@ -63,7 +63,7 @@ std::string pollDestinationKey(App& app) {
 
 }  // namespace
 
-void printSetUp(App& app, WorksheetSettings& settings, int origin) {
+void printSetUp(App& app, WorksheetSettings& settings, PrintOrigin origin) {
   const PrintLayout& layout = printLayout(origin);
   settings.problemType = trimmed(settings.problemType);
   fillRow(app, 25, colors::black, colors::blue);

@@ -4,4 +4,4 @@
 #include "shell/app.h"
 
 // origin 1: called from the create-worksheet flow; 2: from a recalled format.
-void printSetUp(App& app, WorksheetSettings& settings, int origin);
+void printSetUp(App& app, WorksheetSettings& settings, PrintOrigin origin);

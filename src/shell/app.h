@@ -14,6 +14,20 @@
 
 struct App;
 
+// The shared flag that tells a caller how its last guarded operation ended; the caller
+// clears it before the operation and tests it right after.
+enum class AbortFlag : std::int16_t {
+  Clear = 0,           // the last guarded operation completed, possibly after retries
+  Abandoned = 1,       // the user abandoned it with Esc
+  CodesAbandoned = 3,  // a printer operation was abandoned while printer codes were sent
+};
+
+// Where a print run was started from; each places the print screens differently.
+enum class PrintOrigin : std::int16_t {
+  CreateFlow = 1,      // the create-worksheet flow
+  RecalledFormat = 2,  // the details of a recalled format
+};
+
 // Routines of the subsystems that the shell and the worksheet flow start but do not build
 // on (the menu's screens, saving and printing from the create flow, the sample header of
 // the line editor). The program wires them at start; a test wires what it needs.
@@ -32,7 +46,7 @@ struct Routines {
 
   // The end of the create-worksheet flow.
   std::function<void(App&, const WorksheetSettings&)> saveFormat;
-  std::function<void(App&, WorksheetSettings&, int origin)> printSetUp;
+  std::function<void(App&, WorksheetSettings&, PrintOrigin origin)> printSetUp;
 
   // F3 of the header line editor: prints `text` as a sample page header.
   std::function<void(App&, const std::string& text)> printSampleHeader;
@@ -50,9 +64,7 @@ struct App {
   Clock& clock;
   Random& random;
 
-  // 0: the last guarded operation completed; 1: the user abandoned it; 3: the user
-  // abandoned sending printer codes.
-  std::int16_t abortFlag = 0;
+  AbortFlag abortFlag = AbortFlag::Clear;
   FormatTable formats;
   Routines routines;
 };

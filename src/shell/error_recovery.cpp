@@ -1,6 +1,7 @@
 #include "shell/error_recovery.h"
 
 #include <new>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -16,17 +17,41 @@ struct CodeMessage {
 };
 
 constexpr CodeMessage messages[] = {
-    {25, " PRINTER NOT READY ", 3},  {27, " PRINTER NOT READY ", 3},
-    {53, " FILE NOT FOUND ", 6},     {61, " DISK IS FULL ", 8},
-    {64, " BAD FILE NAME ", 7},      {68, " DEVICE UNAVAILABLE ", 2},
-    {70, " DISK PROTECTED ", 6},     {71, " DISK NOT READY ", 6},
-    {72, " DISK MEDIA ERROR ", 4},   {76, " PATH NOT FOUND ", 6},
-    {99, " HELP FILE EMPTY ", 5},
+    {ioerr::printerNotReady, " PRINTER NOT READY ", 3},
+    {ioerr::outOfPaper, " PRINTER NOT READY ", 3},
+    {ioerr::fileNotFound, " FILE NOT FOUND ", 6},
+    {ioerr::diskFull, " DISK IS FULL ", 8},
+    {ioerr::badFileName, " BAD FILE NAME ", 7},
+    {ioerr::deviceUnavailable, " DEVICE UNAVAILABLE ", 2},
+    {ioerr::permissionDenied, " DISK PROTECTED ", 6},
+    {ioerr::diskNotReady, " DISK NOT READY ", 6},
+    {ioerr::diskMediaError, " DISK MEDIA ERROR ", 4},
+    {ioerr::pathNotFound, " PATH NOT FOUND ", 6},
+    {helpFileEmpty, " HELP FILE EMPTY ", 5},
 };
+
+// The codes a profile lets the user correct and retry; every other code meets the
+// unexpected-error prompt.
+constexpr int helpAndFileFaults[] = {
+    ioerr::printerNotReady, ioerr::outOfPaper, ioerr::fileNotFound, ioerr::diskFull,
+    ioerr::badFileName, ioerr::deviceUnavailable, ioerr::permissionDenied, ioerr::diskNotReady,
+    ioerr::diskMediaError, ioerr::pathNotFound, helpFileEmpty,
+};
+constexpr int fileAndPrinterFaults[] = {
+    ioerr::printerNotReady, ioerr::outOfPaper, ioerr::fileNotFound, ioerr::diskFull,
+    ioerr::badFileName, ioerr::deviceUnavailable, ioerr::permissionDenied, ioerr::diskNotReady,
+    ioerr::diskMediaError, ioerr::pathNotFound,
+};
+// As above, less a bad file name and a missing path.
+constexpr int worksheetFaults[] = {
+    ioerr::printerNotReady, ioerr::outOfPaper, ioerr::fileNotFound, ioerr::diskFull,
+    ioerr::deviceUnavailable, ioerr::permissionDenied, ioerr::diskNotReady, ioerr::diskMediaError,
+};
+constexpr int deviceFaults[] = {ioerr::deviceUnavailable};
 
 struct ProfileRules {
   RecoveryProfile profile;
-  std::initializer_list<int> correctable;
+  std::span<const int> correctable;
   bool copyOntoItself;    // code 55 has its own Esc-only message
   bool colonText;         // "...OCCURRED: #" rather than "...OCCURRED " + " #"
   bool setsAbortOnUnexpected;
@@ -34,11 +59,11 @@ struct ProfileRules {
 };
 
 const ProfileRules profiles[] = {
-    {RecoveryProfile::MWSSUB3, {25, 27, 53, 61, 64, 68, 70, 71, 72, 76, 99}, true, false, true, false},
-    {RecoveryProfile::FORMAT3, {25, 27, 53, 61, 64, 68, 70, 71, 72, 76}, false, false, true, true},
-    {RecoveryProfile::PRINT, {25, 27, 53, 61, 64, 68, 70, 71, 72, 76}, false, false, true, true},
-    {RecoveryProfile::NUMBRAX2, {25, 27, 53, 61, 68, 70, 71, 72}, false, false, true, true},
-    {RecoveryProfile::FORMAT2, {68}, false, true, true, true},
+    {RecoveryProfile::MWSSUB3, helpAndFileFaults, true, false, true, false},
+    {RecoveryProfile::FORMAT3, fileAndPrinterFaults, false, false, true, true},
+    {RecoveryProfile::PRINT, fileAndPrinterFaults, false, false, true, true},
+    {RecoveryProfile::NUMBRAX2, worksheetFaults, false, false, true, true},
+    {RecoveryProfile::FORMAT2, deviceFaults, false, true, true, true},
     {RecoveryProfile::CAL, {}, false, true, false, true},
     {RecoveryProfile::MENUS3, {}, false, true, false, false},
 };
@@ -78,10 +103,10 @@ Recovery recoverFromError(App& app, int code, RecoveryProfile profile) {
                       blanks(message->trailingBlanks),
                   colors::white, colors::blue}});
     if (app.keys.waitKey() == keys::esc) {
-      app.abortFlag = 1;
+      app.abortFlag = AbortFlag::Abandoned;
       return Recovery::Abandon;
     }
-    app.abortFlag = 0;
+    app.abortFlag = AbortFlag::Clear;
     showPleaseWait(app);
     return Recovery::Retry;
   }
@@ -92,7 +117,7 @@ Recovery recoverFromError(App& app, int code, RecoveryProfile profile) {
                  {" YOU ARE TRYING TO COPY A FILE TO ITSELF ", colors::white, colors::red},
                  {blanks(18), colors::white, colors::blue}});
     waitForKey(app, {keys::esc});
-    app.abortFlag = 1;
+    app.abortFlag = AbortFlag::Abandoned;
     return Recovery::Abandon;
   }
 
@@ -104,12 +129,12 @@ Recovery recoverFromError(App& app, int code, RecoveryProfile profile) {
                {text + " " + digits + " ", colors::white, colors::red},
                {blanks(18 - int(digits.size())), colors::white, colors::blue}});
   waitForKey(app, {keys::esc});
-  if (rules.setsAbortOnUnexpected) app.abortFlag = 1;
+  if (rules.setsAbortOnUnexpected) app.abortFlag = AbortFlag::Abandoned;
   return Recovery::Abandon;
 }
 
 bool guarded(App& app, RecoveryProfile profile, const std::function<int()>& operation) {
-  app.abortFlag = 0;
+  app.abortFlag = AbortFlag::Clear;
   for (;;) {
     app.keys.present();
     int code = operation();
@@ -119,19 +144,19 @@ bool guarded(App& app, RecoveryProfile profile, const std::function<int()>& oper
 }
 
 bool quietly(App& app, const std::function<int()>& operation) {
-  app.abortFlag = 0;
+  app.abortFlag = AbortFlag::Clear;
   app.keys.present();
   if (operation() == ioerr::ok) return true;
-  app.abortFlag = 1;
+  app.abortFlag = AbortFlag::Abandoned;
   return false;
 }
 
 int unexpectedErrorCode(const std::exception& failure) {
-  if (dynamic_cast<const std::bad_alloc*>(&failure)) return 7;        // out of memory
-  if (dynamic_cast<const std::out_of_range*>(&failure)) return 9;     // subscript out of range
-  if (dynamic_cast<const std::overflow_error*>(&failure)) return 6;   // overflow
-  if (dynamic_cast<const std::length_error*>(&failure)) return 7;
-  return 5;                                                           // illegal function call
+  if (dynamic_cast<const std::bad_alloc*>(&failure)) return ioerr::outOfMemory;
+  if (dynamic_cast<const std::out_of_range*>(&failure)) return ioerr::subscriptOutOfRange;
+  if (dynamic_cast<const std::overflow_error*>(&failure)) return ioerr::overflow;
+  if (dynamic_cast<const std::length_error*>(&failure)) return ioerr::outOfMemory;
+  return ioerr::illegalFunction;
 }
 
 void runScreen(App& app, RecoveryProfile profile, const std::function<void()>& screen) {

@@ -6,7 +6,15 @@
 #include "shell/app.h"
 
 // Which codes a screen may correct and how its unexpected-error prompt reads.
-enum class RecoveryProfile { MWSSUB3, FORMAT3, PRINT, NUMBRAX2, FORMAT2, CAL, MENUS3 };
+enum class RecoveryProfile {
+  MWSSUB3,   // help, file utilities, header and printer editors: every named code retried, 55 Esc only
+  FORMAT3,   // saved formats and the line editor: every named code but 55 and 99 retried
+  PRINT,     // print set-up, output and printer set-up: the same rules as FORMAT3
+  NUMBRAX2,  // the create-worksheet flow: as FORMAT3, less a bad file name and a missing path
+  FORMAT2,   // problems across and down, number ranges: only an unavailable device retried
+  CAL,       // the calendar: reports only, and leaves abortFlag as it was
+  MENUS3,    // the menus, the screen kit and small dialogs: reports only, abortFlag and cursor untouched
+};
 
 enum class Recovery { Retry, Abandon };
 

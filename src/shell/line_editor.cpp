@@ -1,5 +1,7 @@
 #include "shell/line_editor.h"
 
+#include <optional>
+
 #include "platform/keys.h"
 #include "shell/screen_kit.h"
 
@@ -8,7 +10,7 @@ namespace {
 // Where each mode puts its field and its caption. Modes 5, 6 and 7 only choose a layout
 // and then edit as mode 4 (a rename).
 struct Layout {
-  int mode;
+  EditMode mode;
   int row, col, width;
   int captionRow, captionCol;
   const char* caption;  // nullptr: none
@@ -18,16 +20,16 @@ struct Layout {
 constexpr char useEditKeys[] = "Use edit keys to modify";
 
 constexpr Layout layouts[] = {
-    {editMode::formatName, 20, 15, 20, 22, 14, useEditKeys, 0},
-    {editMode::header, 18, 6, 70, 0, 0, nullptr, 0},
-    {editMode::printerCodes, 19, 6, 70, 17, 6,
+    {EditMode::FormatName, 20, 15, 20, 22, 14, useEditKeys, 0},
+    {EditMode::Header, 18, 6, 70, 0, 0, nullptr, 0},
+    {EditMode::PrinterCodes, 19, 6, 70, 17, 6,
      "Function name,..............decimal control codes.....................", 0},
-    {editMode::printerName, 19, 6, 70, 17, 6, "Printer name (max of 15 characters)", 35},
-    {editMode::rename, 20, 29, 20, 22, 28, useEditKeys, 0},
-    {editMode::utilityFileName, 20, 33, 12, 22, 28, useEditKeys, 0},
-    {editMode::outputFileLeft, 14, 7, 24, 16, 7, useEditKeys, 0},
-    {editMode::outputFileRight, 19, 51, 24, 21, 51, useEditKeys, 0},
-    {editMode::search, 20, 29, 20, 22, 29, "Input search string", 0},
+    {EditMode::PrinterName, 19, 6, 70, 17, 6, "Printer name (max of 15 characters)", 35},
+    {EditMode::Rename, 20, 29, 20, 22, 28, useEditKeys, 0},
+    {EditMode::UtilityFileName, 20, 33, 12, 22, 28, useEditKeys, 0},
+    {EditMode::OutputFileLeft, 14, 7, 24, 16, 7, useEditKeys, 0},
+    {EditMode::OutputFileRight, 19, 51, 24, 21, 51, useEditKeys, 0},
+    {EditMode::Search, 20, 29, 20, 22, 29, "Input search string", 0},
 };
 
 // Under the printer name's caption: how long the name may be.
@@ -42,7 +44,7 @@ constexpr char datePlaceholder[] = "@DATE----|";
 // The header editor's stand-in for an empty header.
 constexpr char blankHeader[] = " Blank header";
 
-const Layout* layoutOf(int mode) {
+const Layout* layoutOf(EditMode mode) {
   for (const Layout& l : layouts)
     if (l.mode == mode) return &l;
   return nullptr;
@@ -61,7 +63,7 @@ std::string trimmedBoth(const std::string& s) {
 
 class LineEditor {
  public:
-  LineEditor(App& app, const Layout& layout, int mode, std::string initial)
+  LineEditor(App& app, const Layout& layout, EditMode mode, std::string initial)
       : app_(app), l_(layout), mode_(mode), initial_(std::move(initial)) {
     // A caller's text longer than the field is cut to it, so that nothing is drawn over
     // the closing bracket and the keys never reach past the field.
@@ -70,7 +72,7 @@ class LineEditor {
 
   // Edits until a key ends editing; answers the exit code and leaves the text to return
   // in `result`.
-  int run(std::string& result);
+  EditMode run(std::string& result);
 
  private:
   void drawCaption();
@@ -81,13 +83,14 @@ class LineEditor {
   // The text as the editing keys see it: the first `length_` characters.
   void beginChange() { work_.resize(std::size_t(length_)); }
   void editKey(const std::string& key);
-  void finish(int exitCode);
-  int headerKey(const std::string& key, std::string& result);
-  int printerKey(const std::string& key, std::string& result);
+  void finish(EditMode exitCode);
+  bool headerEditKey(const std::string& key);
+  std::optional<EditMode> headerExitKey(const std::string& key, std::string& result);
+  std::optional<EditMode> printerKey(const std::string& key, std::string& result);
 
   App& app_;
   const Layout& l_;
-  int mode_;
+  EditMode mode_;
   std::string initial_;
   std::string work_;
   int cursor_ = 0;
@@ -98,7 +101,7 @@ void LineEditor::drawCaption() {
   if (!l_.caption) return;
   writeAt(app_, l_.captionRow, l_.captionCol, l_.caption + blanks(l_.captionBlanks),
           colors::black, colors::white);
-  if (mode_ == editMode::printerName)
+  if (mode_ == EditMode::PrinterName)
     writeAt(app_, l_.captionRow + 1, l_.captionCol, printerNameDots, colors::black, colors::white);
 }
 
@@ -166,8 +169,8 @@ void LineEditor::editKey(const std::string& key) {
   placeCursor();
 }
 
-// Mode 2, the header line: its own keys; 0 when the key is not one of them.
-int LineEditor::headerKey(const std::string& key, std::string& result) {
+// The header line's own editing keys: true when `key` was one of them.
+bool LineEditor::headerEditKey(const std::string& key) {
   if (key == keys::f1 || key == keys::f2) {
     const bool left = key == keys::f1;
     work_ = left ? datePlaceholder + blanks(60) : blanks(60) + datePlaceholder;
@@ -175,43 +178,48 @@ int LineEditor::headerKey(const std::string& key, std::string& result) {
     cursor_ = left ? 10 : 0;
     length_ = left ? 10 : 70;
     placeCursor();
-    return 0;
+    return true;
   }
   if (key == keys::f3) {
     if (app_.routines.printSampleHeader)
       app_.routines.printSampleHeader(app_, trimmedRight(work_) == blankHeader ? "" : work_);
     drawLegendAndBrackets();
     showField();
-    return 0;
+    return true;
   }
-  if (key == keys::enter) {
-    result = work_;
-    return 2;
-  }
-  if (key == keys::f5) return editExit::makeActive;
-  if (key == keys::up || key == keys::pgUp) return editExit::previous;
-  if (key == keys::down || key == keys::pgDn) return editExit::next;
-  if (key == keys::f4) return editExit::eraseAll;
-  if (key == keys::esc) return editExit::esc;
-  return -1;
+  return false;
 }
 
-// Modes 3 and 33, the custom printer's lines: their own keys; -1 when the key is not one
-// of them.
-int LineEditor::printerKey(const std::string& key, std::string& result) {
+// The keys that end editing a header line; none when `key` is not one of them.
+std::optional<EditMode> LineEditor::headerExitKey(const std::string& key, std::string& result) {
+  if (key == keys::enter) {
+    result = work_;
+    return EditMode::Header;
+  }
+  if (key == keys::f5) return EditMode::MakeActive;
+  if (key == keys::up || key == keys::pgUp) return EditMode::Previous;
+  if (key == keys::down || key == keys::pgDn) return EditMode::Next;
+  if (key == keys::f4) return EditMode::EraseAll;
+  if (key == keys::esc) return EditMode::Esc;
+  return std::nullopt;
+}
+
+// The keys that end editing a custom printer's line (its name or its codes); none when
+// `key` is not one of them.
+std::optional<EditMode> LineEditor::printerKey(const std::string& key, std::string& result) {
   if (key == keys::enter) {
     std::string trimmed = trimmedBoth(work_);
     result = trimmed.empty() ? initial_ : trimmed;
-    return 3;
+    return EditMode::PrinterCodes;
   }
-  if (key == keys::up || key == keys::pgUp) return editExit::previous;
-  if (key == keys::down || key == keys::pgDn) return editExit::next;
-  if (key == keys::esc) return editExit::esc;
-  if (key == keys::f1) return editExit::eraseAll;
-  return -1;
+  if (key == keys::up || key == keys::pgUp) return EditMode::Previous;
+  if (key == keys::down || key == keys::pgDn) return EditMode::Next;
+  if (key == keys::esc) return EditMode::Esc;
+  if (key == keys::f1) return EditMode::EraseAll;
+  return std::nullopt;
 }
 
-int LineEditor::run(std::string& result) {
+EditMode LineEditor::run(std::string& result) {
   drawCaption();
   drawLegendAndBrackets();
   showField();
@@ -219,47 +227,47 @@ int LineEditor::run(std::string& result) {
   for (;;) {
     flushKeys(app_);
     const std::string key = waitKey(app_);
-    int exitCode = -1;
-    if (mode_ == editMode::header) {
-      exitCode = headerKey(key, result);
-      if (exitCode == 0) continue;
-    } else if (mode_ == editMode::printerCodes || mode_ == editMode::printerName) {
+    std::optional<EditMode> exitCode;
+    if (mode_ == EditMode::Header) {
+      if (headerEditKey(key)) continue;
+      exitCode = headerExitKey(key, result);
+    } else if (mode_ == EditMode::PrinterCodes || mode_ == EditMode::PrinterName) {
       exitCode = printerKey(key, result);
     }
-    if (exitCode < 0 && key == keys::enter) {
+    if (!exitCode && key == keys::enter) {
       std::string trimmed = trimmedBoth(work_);
       if (!trimmed.empty()) {
         result = trimmed;
         exitCode = mode_;
-      } else if (mode_ != editMode::search) {
+      } else if (mode_ != EditMode::Search) {
         work_ = initial_.substr(0, std::size_t(l_.width));
         showField();
       }
-    } else if (exitCode < 0 && key == keys::esc) {
+    } else if (!exitCode && key == keys::esc) {
       result = cancelText;
       exitCode = mode_;
-    } else if (exitCode < 0) {
+    } else if (!exitCode) {
       editKey(key);
     }
-    if (exitCode >= 0) {
-      finish(exitCode);
-      return exitCode;
+    if (exitCode) {
+      finish(*exitCode);
+      return *exitCode;
     }
   }
 }
 
 // Takes the field, its brackets and the caption off the screen.
-void LineEditor::finish(int exitCode) {
+void LineEditor::finish(EditMode exitCode) {
   Screen& s = app_.screen;
   const int fieldSpan = l_.width + 2;
-  if (exitCode != editExit::previous && exitCode != editExit::next) {
+  if (exitCode != EditMode::Previous && exitCode != EditMode::Next) {
     s.showCursor(false);
     writeAt(app_, l_.row, l_.col - 1, blanks(fieldSpan), colors::black, colors::white);
     writeAt(app_, l_.row - 2, l_.col - 1, blanks(fieldSpan), colors::black, colors::white);
-    if (exitCode == editExit::esc) {
+    if (exitCode == EditMode::Esc) {
       writeAt(app_, 23, 36, blanks(12), colors::black, colors::white);
       writeAt(app_, l_.row - 1, l_.col, blanks(20), colors::black, colors::white);
-    } else if (mode_ == editMode::formatName || mode_ == editMode::search) {
+    } else if (mode_ == EditMode::FormatName || mode_ == EditMode::Search) {
       writeAt(app_, l_.row + 2, l_.col - 5, blanks(30), colors::black, colors::white);
     }
   }
@@ -273,17 +281,17 @@ void LineEditor::finish(int exitCode) {
 
 }  // namespace
 
-void editLine(App& app, std::string& text, int& mode) {
+void editLine(App& app, std::string& text, EditMode& mode) {
   const Layout* layout = layoutOf(mode);
   if (!layout) {  // no field for this mode: nothing to edit, the caller's text stays
-    mode = editExit::esc;
+    mode = EditMode::Esc;
     return;
   }
-  int editAs = mode;
-  if (mode == editMode::utilityFileName || mode == editMode::outputFileLeft ||
-      mode == editMode::outputFileRight)
-    editAs = editMode::rename;
-  if (mode == editMode::printerCodes || mode == editMode::printerName) text = trimmedRight(text);
+  EditMode editAs = mode;
+  if (mode == EditMode::UtilityFileName || mode == EditMode::OutputFileLeft ||
+      mode == EditMode::OutputFileRight)
+    editAs = EditMode::Rename;
+  if (mode == EditMode::PrinterCodes || mode == EditMode::PrinterName) text = trimmedRight(text);
 
   LineEditor editor(app, *layout, editAs, text);
   std::string result;

@@ -1,6 +1,7 @@
 // The one-line editor used for every typed text: a fixed-width field between "<" and ">",
 // overwrite editing, and an exit code that says how editing ended.
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "shell/app.h"
@@ -9,16 +10,27 @@
 // 20-character field can give back.
 inline const std::string cancelText(21, '2');
 
-// Edit modes (the field's place and the keys that end editing) and exit codes.
-namespace editMode {
-inline constexpr int formatName = 1, header = 2, printerCodes = 3, printerName = 33,
-                     rename = 4, utilityFileName = 5, outputFileLeft = 6,
-                     outputFileRight = 7, search = 333;
-}
-namespace editExit {
-inline constexpr int makeActive = 7, previous = 8, next = 9, eraseAll = 10, esc = 27;
-}
+// The edit mode that editLine is called with (where the field stands and which keys end
+// editing), and the exit code it hands back in the same argument: the mode itself, or one
+// of the codes after it. OutputFileRight and MakeActive share 7, one going in, the other
+// coming out.
+enum class EditMode : std::int16_t {
+  FormatName = 1,       // a format's name when it is saved; Enter and Esc answer it
+  Header = 2,           // a page header line; Enter answers it
+  PrinterCodes = 3,     // a line of the custom printer's codes; Enter answers it
+  PrinterName = 33,     // the custom printer's name; Enter answers PrinterCodes
+  Rename = 4,           // a format's new name; Enter and Esc answer it
+  UtilityFileName = 5,  // a file name in the file utilities, then edited as Rename
+  OutputFileLeft = 6,   // an output file's name when printing a recalled format, then as Rename
+  OutputFileRight = 7,  // an output file's name when printing from the create screen, then as Rename
+  Search = 333,         // the Locate search string; Enter and Esc answer it
+  MakeActive = 7,       // F5 on a header line
+  Previous = 8,         // Up or PgUp on a header or printer line
+  Next = 9,             // Down or PgDn on a header or printer line
+  EraseAll = 10,        // F4 on a header line, F1 on a printer line
+  Esc = 27,             // Esc on a header or printer line
+};
 
 // `text` in: the initial content; out: the result. `mode` in: the edit mode; out: the
 // exit code.
-void editLine(App& app, std::string& text, int& mode);
+void editLine(App& app, std::string& text, EditMode& mode);

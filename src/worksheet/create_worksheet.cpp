@@ -107,7 +107,7 @@ void saveOrPrint(App& app, WorksheetSettings& settings, bool variety) {
       app.screen.color(colors::black, colors::white);
       if (app.routines.saveFormat) app.routines.saveFormat(app, settings);
     } else if (app.routines.printSetUp) {
-      app.routines.printSetUp(app, settings, 1);
+      app.routines.printSetUp(app, settings, PrintOrigin::CreateFlow);
     }
   }
 }

@@ -32,7 +32,7 @@ TEST(FileUtility, LoadOfAFileTheDriveLacksShowsFileNotFoundAndEscEnds) {
   fileUtility(t.app, 1);
   EXPECT_EQ(t.readFile("NUMBRAX2.DAT"), formats2);
   EXPECT_EQ(t.listing(), "NUMBRAX2.DAT");
-  EXPECT_EQ(t.app.abortFlag, 1);
+  EXPECT_EQ(int(t.app.abortFlag), 1);
 }
 
 TEST(FileUtility, ZeroLengthSourceCopiesNothing) {
@@ -134,7 +134,7 @@ TEST(FileUtility, AMissingDriveFolderIsDiskNotReadyUntilItIsCreated) {
   t.keys.press("y");
   fileUtility(t.app, 1);
   EXPECT_EQ(t.readFile("NUMBRAX2.HDR"), "from the stick");
-  EXPECT_EQ(t.app.abortFlag, 0);
+  EXPECT_EQ(int(t.app.abortFlag), 0);
 }
 
 TEST(FileUtility, ADiskThatFillsPartWayLeavesTheOldCopyIntact) {
@@ -185,7 +185,7 @@ TEST(FileUtility, ClosingTheSourceAfterTheCopyIsGuarded) {
     EXPECT_EQ(t.readFile("NUMBRAX2.DAT"), formatImage(f)) << "the copy was complete";
     EXPECT_EQ(t.app.formats.formatCount, retry ? 1 : 0)
         << "an abandoned close ends the utility before the table is read again";
-    EXPECT_EQ(t.app.abortFlag, retry ? 0 : 1);
+    EXPECT_EQ(int(t.app.abortFlag), retry ? 0 : 1);
     EXPECT_TRUE(t.keys.exhausted());
   }
 }

@@ -19,7 +19,7 @@ const std::string pleaseWait = std::string(34, ' ') + "PLEASE WAIT" + std::strin
 TEST(LoadFormats, NoFileCreatesAnEmptyOneAndAnEmptyTable) {
   TestPlatform t;
   loadFormats(t.app);
-  EXPECT_EQ(t.app.abortFlag, 0);
+  EXPECT_EQ(int(t.app.abortFlag), 0);
   EXPECT_TRUE(t.app.formats.formatsLoaded);
   EXPECT_EQ(t.app.formats.formatCount, 0);
   ASSERT_TRUE(t.fileExists("NUMBRAX2.DAT"));
@@ -72,7 +72,7 @@ TEST(LoadFormats, RecordsPastTheHundredthFollowTheTableThroughEveryRewrite) {
   auto rewrite = [&] {
     t.app.formats.tableChanged = TableChange::ListPending;
     saveFormats(t.app);
-    EXPECT_EQ(t.app.abortFlag, 0);
+    EXPECT_EQ(int(t.app.abortFlag), 0);
   };
   FormatTable& table = t.app.formats;
   for (int i = 5; i < 100; ++i) table.entries[std::size_t(i)] = table.entries[std::size_t(i) + 1];
@@ -105,7 +105,7 @@ TEST(LoadFormats, HugeFileReadsOnlyTheTableAndItsRewriteCopiesTheRest) {
                             {(records - 1) * 71, formatImage(f[149])},
                             {records * 71, std::string(30, 'x')}}));
   loadFormats(t.app);
-  EXPECT_EQ(t.app.abortFlag, 0);
+  EXPECT_EQ(int(t.app.abortFlag), 0);
   ASSERT_EQ(t.app.formats.formatCount, 100);
   EXPECT_EQ(tableOf(t.app), std::vector<WorksheetFormat>(f.begin(), f.begin() + 100));
   EXPECT_LE(t.files.bytesRead(), 100 * 71);
@@ -113,7 +113,7 @@ TEST(LoadFormats, HugeFileReadsOnlyTheTableAndItsRewriteCopiesTheRest) {
   t.app.formats.entries[1].formatName = padded("Changed", 20);
   t.app.formats.tableChanged = TableChange::ListPending;
   saveFormats(t.app);
-  EXPECT_EQ(t.app.abortFlag, 0);
+  EXPECT_EQ(int(t.app.abortFlag), 0);
   EXPECT_EQ(t.listing(), "NUMBRAX2.DAT");
   EXPECT_EQ(sparse::length(path), records * 71);
   auto shown = std::vector<WorksheetFormat>(f.begin(), f.begin() + 100);
@@ -138,7 +138,7 @@ TEST(LoadFormats, AbandonedOpenOrReadLeavesTableUnloaded) {
     t.files.fail(c.op, ioerr::diskNotReady, 1, c.skip, "NUMBRAX2.DAT");
     t.keys.press(keys::esc);
     loadFormats(t.app);
-    EXPECT_EQ(t.app.abortFlag, 1);
+    EXPECT_EQ(int(t.app.abortFlag), 1);
     EXPECT_FALSE(t.app.formats.formatsLoaded);
     if (c.op != FileOp::Close) {
       EXPECT_EQ(t.app.formats.formatCount, 7);
@@ -153,7 +153,7 @@ TEST(LoadFormats, RetriedReadCompletesTheLoad) {
   t.files.fail(FileOp::Read, ioerr::diskMediaError, 1, 1);
   t.keys.press("x");
   loadFormats(t.app);
-  EXPECT_EQ(t.app.abortFlag, 0);
+  EXPECT_EQ(int(t.app.abortFlag), 0);
   EXPECT_TRUE(t.app.formats.formatsLoaded);
   EXPECT_EQ(tableOf(t.app), numbered(3));
 }
@@ -207,7 +207,7 @@ TEST(SaveFormats, ScratchFileLeftAsALinkIsReplacedNotWrittenThrough) {
     setTable(t.app, numbered(3));
     t.app.formats.tableChanged = TableChange::SavePending;
     saveFormats(t.app);
-    EXPECT_EQ(t.app.abortFlag, 0) << c.what;
+    EXPECT_EQ(int(t.app.abortFlag), 0) << c.what;
     EXPECT_EQ(t.readFile("KEEP.TXT"), "a letter to keep") << c.what;
     EXPECT_EQ(t.listing(), "KEEP.TXT NUMBRAX2.DAT") << c.what;
     EXPECT_FALSE(fs::is_symlink(t.path("NUMBRAX2.DAT"))) << c.what;
@@ -226,7 +226,7 @@ TEST(LoadFormats, ReadOnlyDiskLoadsWithoutAPrompt) {
     if (stored >= 0) t.writeFile("NUMBRAX2.DAT", image(numbered(stored)));
     t.files.writeProtect();
     loadFormats(t.app);  // no key is scripted: any prompt would fail the test
-    EXPECT_EQ(t.app.abortFlag, 0) << stored;
+    EXPECT_EQ(int(t.app.abortFlag), 0) << stored;
     EXPECT_TRUE(t.app.formats.formatsLoaded) << stored;
     EXPECT_EQ(tableOf(t.app), numbered(stored < 0 ? 0 : stored)) << stored;
     EXPECT_EQ(t.listing(), stored < 0 ? "" : "NUMBRAX2.DAT") << stored;
@@ -263,7 +263,7 @@ TEST(SaveFormats, FileDeletedFromOutsideIsWrittenAgain) {
   std::remove(t.path("NUMBRAX2.DAT").c_str());
   t.app.formats.tableChanged = TableChange::ListPending;
   saveFormats(t.app);
-  EXPECT_EQ(t.app.abortFlag, 0);
+  EXPECT_EQ(int(t.app.abortFlag), 0);
   EXPECT_EQ(t.readFile("NUMBRAX2.DAT"), image(numbered(3)));
 }
 
@@ -295,7 +295,7 @@ TEST(SaveFormats, AbandonedStepLeavesOldFileAndPendingTable) {
     EXPECT_TRUE(t.keys.exhausted()) << c.step;
     // Only an abandoned close returns at once with the flag still up; every other step
     // goes on to close the files, which clears it.
-    EXPECT_EQ(t.app.abortFlag, c.op == FileOp::Close ? 1 : 0) << c.step;
+    EXPECT_EQ(int(t.app.abortFlag), c.op == FileOp::Close ? 1 : 0) << c.step;
 
     // The next rewrite writes the whole table.
     saveFormats(t.app);
@@ -310,7 +310,7 @@ TEST(SaveFormats, RetriedStepShowsPromptAndCompletes) {
   t.files.fail(FileOp::Rename, ioerr::diskNotReady, 1);
   t.keys.press(keys::enter);
   saveFormats(t.app);
-  EXPECT_EQ(t.app.abortFlag, 0);
+  EXPECT_EQ(int(t.app.abortFlag), 0);
   EXPECT_EQ(t.readFile("NUMBRAX2.DAT"), image(numbered(3)));
   EXPECT_EQ(t.app.formats.tableChanged, TableChange::Clear);
   EXPECT_EQ(t.listing(), "NUMBRAX2.DAT");
@@ -380,7 +380,7 @@ TEST(SaveFormats, RetryAfterAWriteFailedHalfwayLeavesNoStrayBytes) {
   t.keys.press("x");
   saveFormats(app);
   EXPECT_TRUE(t.keys.exhausted());
-  EXPECT_EQ(app.abortFlag, 0);
+  EXPECT_EQ(int(app.abortFlag), 0);
   EXPECT_EQ(t.readFile("NUMBRAX2.DAT"), image(numbered(5)));
   EXPECT_EQ(app.formats.tableChanged, TableChange::Clear);
 }
@@ -393,7 +393,7 @@ TEST(LoadFormats, RetryAfterAReadFailedHalfwayLoadsEveryRecordWhole) {
   t.keys.press("x");
   loadFormats(app);
   EXPECT_TRUE(t.keys.exhausted());
-  EXPECT_EQ(app.abortFlag, 0);
+  EXPECT_EQ(int(app.abortFlag), 0);
   EXPECT_TRUE(app.formats.formatsLoaded);
   EXPECT_EQ(tableOf(app), numbered(4));
 }

@@ -228,7 +228,7 @@ TEST(FormatsList, AbandonedPrintingFromTheDetailsLeavesTheListWithChangesPending
   t.keys.press({keys::enter, "v", keys::enter, "1", "p", "n", "n", "n", keys::esc});
   viewFormatsList(t.app);
   EXPECT_TRUE(t.keys.exhausted());
-  EXPECT_EQ(t.app.abortFlag, 1);
+  EXPECT_EQ(int(t.app.abortFlag), 1);
   EXPECT_EQ(t.readFile("NUMBRAX2.DAT"), image(numbered(3)));
   EXPECT_EQ(t.app.formats.tableChanged, TableChange::ListPending);
 }

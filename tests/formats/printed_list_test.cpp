@@ -115,7 +115,7 @@ TEST(PrintFormatsList, AbandonedThirdLineStopsWithoutFormFeed) {
   printFormatsList(t.app);
   EXPECT_TRUE(t.keys.exhausted());
   EXPECT_EQ(t.printer.bytes(), heading + varietyLine + "\r\n" + reductionLine);
-  EXPECT_EQ(t.app.abortFlag, 1);
+  EXPECT_EQ(int(t.app.abortFlag), 1);
   EXPECT_TRUE(t.keys.exhausted());
 }
 
@@ -128,7 +128,7 @@ TEST(PrintFormatsList, RetriedLineIsPrintedOnce) {
   printFormatsList(t.app);
   EXPECT_TRUE(t.keys.exhausted());
   EXPECT_EQ(t.printer.bytes(), heading + additionLine + "\f");
-  EXPECT_EQ(t.app.abortFlag, 0);
+  EXPECT_EQ(int(t.app.abortFlag), 0);
 }
 
 }  // namespace

@@ -272,7 +272,7 @@ TEST_F(HeaderEditor, AnAbandonedSaveLeavesTheEditorAndTheFileAsItWas) {
   run({keys::down, replaceWith("X"), keys::enter, keys::esc});
   EXPECT_EQ(t.readFile(hdrFile), before);
   EXPECT_EQ(t.listing(), hdrFile);
-  EXPECT_EQ(app.abortFlag, 1);
+  EXPECT_EQ(int(app.abortFlag), 1);
 }
 
 TEST_F(HeaderEditor, ASaveRetriedAfterTheFaultGoesThrough) {
@@ -312,7 +312,7 @@ TEST_F(HeaderEditor, AnAbandonedLoadLeavesAtOnce) {
   t.files.fail(FileOp::Open, ioerr::diskNotReady);
   run({keys::esc});
   EXPECT_NE(t.row(25).find("DISK NOT READY"), std::string::npos);
-  EXPECT_EQ(app.abortFlag, 1);
+  EXPECT_EQ(int(app.abortFlag), 1);
   EXPECT_FALSE(t.fileExists(hdrFile));
 }
 

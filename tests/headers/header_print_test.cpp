@@ -98,9 +98,9 @@ TEST(ActiveHeader, MissingShortOrUnreadableFileGivesAnEmptyHeaderQuietly) {
     if (c.failOpen || c.failRead) t.writeFile("NUMBRAX2.HDR", record("Stored"));
     if (c.failOpen) t.files.fail(FileOp::Open, c.failOpen);
     if (c.failRead) t.files.fail(FileOp::Read, c.failRead);
-    t.app.abortFlag = 0;
+    t.app.abortFlag = AbortFlag::Clear;
     EXPECT_EQ(loadActiveHeader(t.app), "");
-    EXPECT_EQ(t.app.abortFlag, 0);
+    EXPECT_EQ(int(t.app.abortFlag), 0);
     EXPECT_EQ(t.row(25), std::string(80, ' '));
     EXPECT_EQ(t.fileExists("NUMBRAX2.HDR"), c.contents != nullptr || c.failOpen || c.failRead);
   }
@@ -140,7 +140,7 @@ TEST(HeaderLines, AnAbandonedLineEndsTheHeader) {
   t.printer.fail(ioerr::outOfPaper, 1, 2);  // the header text line fails
   t.keys.press(keys::esc);
   EXPECT_FALSE(printHeaderLines(t.app, RecoveryProfile::PRINT, {"Quiz", "123-1"}));
-  EXPECT_EQ(t.app.abortFlag, 1);
+  EXPECT_EQ(int(t.app.abortFlag), 1);
   EXPECT_EQ(t.printer.bytes(), crlf + crlf);
   EXPECT_NE(t.row(25).find("PRINTER NOT READY"), std::string::npos);
 }
@@ -150,7 +150,7 @@ TEST(HeaderLines, ARetriedLineIsSentOnce) {
   t.printer.fail(ioerr::printerNotReady, 1, 3);  // the identifier line fails once
   t.keys.press("x");
   EXPECT_TRUE(printHeaderLines(t.app, RecoveryProfile::PRINT, {"Quiz", "123-1"}));
-  EXPECT_EQ(t.app.abortFlag, 0);
+  EXPECT_EQ(int(t.app.abortFlag), 0);
   EXPECT_EQ(t.printer.bytes(), crlf + crlf + "      Quiz" + crlf + "      123-1" + crlf + crlf);
 }
 
@@ -183,7 +183,7 @@ TEST(SampleHeader, AbandonedPrintStopsQuietly) {
   t.keys.press(keys::esc);
   printSampleHeader(t.app, "Quiz");
   EXPECT_EQ(t.printer.bytes(), "");
-  EXPECT_EQ(t.app.abortFlag, 1);
+  EXPECT_EQ(int(t.app.abortFlag), 1);
 }
 
 }  // namespace

@@ -354,7 +354,7 @@ TEST(HelpViewer, EmptyFileIsReportedUntilEsc) {
   t.keys.press("x").check([&] { EXPECT_EQ(t.text(25, 19, 17), " HELP FILE EMPTY "); });
   t.keys.press(keys::esc);
   EXPECT_EQ(showHelp(t.app), 0);
-  EXPECT_EQ(t.app.abortFlag, 1);
+  EXPECT_EQ(int(t.app.abortFlag), 1);
   EXPECT_TRUE(t.keys.exhausted());
 }
 
@@ -367,14 +367,14 @@ TEST(HelpViewer, MissingFileIsReportedAndCanBeRetried) {
   t.keys.press("r").check([&] { EXPECT_EQ(t.text(6, 29, 11), "First topic"); });
   t.keys.press(keys::esc);
   EXPECT_EQ(showHelp(t.app), 0);
-  EXPECT_EQ(t.app.abortFlag, 0);
+  EXPECT_EQ(int(t.app.abortFlag), 0);
 }
 
 TEST(HelpViewer, MissingFileAbandoned) {
   TestPlatform t;
   t.keys.press(keys::esc);
   EXPECT_EQ(showHelp(t.app), 0);
-  EXPECT_EQ(t.app.abortFlag, 1);
+  EXPECT_EQ(int(t.app.abortFlag), 1);
   EXPECT_EQ(t.files.calls(FileOp::ReadLine), 0);
 }
 
@@ -407,7 +407,7 @@ TEST(HelpViewer, FailedReadOfAPage) {
       t.keys.press(keys::esc);
     }
     EXPECT_EQ(showHelp(t.app), 0);
-    EXPECT_EQ(t.app.abortFlag, retry ? 0 : 1);
+    EXPECT_EQ(int(t.app.abortFlag), retry ? 0 : 1);
     EXPECT_TRUE(t.keys.exhausted());
   }
 }

@@ -554,7 +554,7 @@ TEST_F(CupsPrinterTest, AWorksheetPrintedAsPdfShowsNoneOfThePrintersCodes) {
   // Two different pages; the printer function "Shout" sent from the set-up; the printer;
   // not as shown; the answers.
   t.keys.press({"2", "E", "M", "S", "P", "N", keys::enter});
-  printSetUp(app, s, 1);
+  printSetUp(app, s, PrintOrigin::CreateFlow);
   EXPECT_TRUE(t.keys.exhausted());
   ASSERT_EQ(printer->endJob(), 0);
   cups_->formatsAfter("worksheetq", 1);

@@ -274,7 +274,7 @@ TEST(CustomPrinter, AbandonedOpenLeavesTheEditor) {
   e.t.keys.press(keys::esc);  // at " DISK NOT READY "; no key is read after it
   e.run();
   EXPECT_EQ(e.t.text(25, 19, 16), " DISK NOT READY ");
-  EXPECT_EQ(e.app().abortFlag, 1);
+  EXPECT_EQ(int(e.app().abortFlag), 1);
   EXPECT_TRUE(e.t.keys.exhausted());
 }
 

@@ -42,7 +42,7 @@ TEST_P(Installs, ChosenEntryBecomesTheInstalledPrinter) {
   for (const std::string& key : GetParam().keys) t.keys.press(key);
   installPrinter(t.app);
   EXPECT_EQ(t.readFile("NUMBRAX2.PRN"), GetParam().installed);
-  EXPECT_EQ(t.app.abortFlag, 0);
+  EXPECT_EQ(int(t.app.abortFlag), 0);
 }
 
 std::string numberedFunctions(int count) {
@@ -151,7 +151,7 @@ TEST(InstallPrinter, MissingDatabaseIsReportedAndNothingInstalled) {
   t.keys.press(keys::esc);
   installPrinter(t.app);
   EXPECT_EQ(t.text(25, 19, 16), " FILE NOT FOUND ");
-  EXPECT_EQ(t.app.abortFlag, 1);
+  EXPECT_EQ(int(t.app.abortFlag), 1);
   EXPECT_FALSE(t.fileExists("NUMBRAX2.PRN"));
 }
 
@@ -171,7 +171,7 @@ TEST(InstallPrinter, AbandonedWriteKeepsThePrinterInstalledBefore) {
   t.keys.press({"e", keys::esc});
   installPrinter(t.app);
   EXPECT_EQ(t.text(25, 19, 14), " DISK IS FULL ");
-  EXPECT_EQ(t.app.abortFlag, 1);
+  EXPECT_EQ(int(t.app.abortFlag), 1);
   EXPECT_EQ(t.readFile("NUMBRAX2.PRN"), "Before\r\nSet Page,1\r\n");
   EXPECT_EQ(t.listing(), "NUMBRAX2.PDB NUMBRAX2.PRN");
 }

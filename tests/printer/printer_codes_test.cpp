@@ -74,7 +74,7 @@ TEST(PrinterCodes, AnInstalledPrinterOnAReadOnlyDiskIsRead) {
     std::string codes;
     sendPrinterCodes(t.app, mode, codes);
     EXPECT_EQ(codes + t.printer.bytes(), bytes({27, 67}));
-    EXPECT_EQ(t.app.abortFlag, 0);
+    EXPECT_EQ(int(t.app.abortFlag), 0);
   }
 }
 
@@ -85,7 +85,7 @@ TEST(PrinterCodes, PageStartPrinterSendsSetPageBytesInOrderWithoutLineEnd) {
   sendPrinterCodes(t.app, PrinterCodesMode::PageStartPrinter, codes);
   EXPECT_EQ(t.printer.bytes(), bytes({27, 67, 0, 66}));
   EXPECT_EQ(codes, "");
-  EXPECT_EQ(t.app.abortFlag, 0);
+  EXPECT_EQ(int(t.app.abortFlag), 0);
 }
 
 TEST(PrinterCodes, PageStartReadFailureIsQuiet) {
@@ -94,7 +94,7 @@ TEST(PrinterCodes, PageStartReadFailureIsQuiet) {
   t.files.fail(FileOp::Open, ioerr::diskNotReady, FaultyFiles::forever);
   std::string codes;
   sendPrinterCodes(t.app, PrinterCodesMode::PageStartPrinter, codes);  // no key is read
-  EXPECT_EQ(t.app.abortFlag, 1);
+  EXPECT_EQ(int(t.app.abortFlag), 1);
   EXPECT_EQ(t.printer.bytes(), "");
   EXPECT_EQ(t.row(25), pleaseWait);
 }
@@ -106,7 +106,7 @@ TEST(PrinterCodes, AbandonedReadInPageStartLeavesThatLineEmptyAndGoesOn) {
   std::string codes;
   sendPrinterCodes(t.app, PrinterCodesMode::PageStartFile, codes);
   EXPECT_EQ(codes, bytes({2}));
-  EXPECT_EQ(t.app.abortFlag, 0);
+  EXPECT_EQ(int(t.app.abortFlag), 0);
 }
 
 TEST(PrinterCodes, FailedPrinterRetriedSendsTheSameByteAgain) {
@@ -117,7 +117,7 @@ TEST(PrinterCodes, FailedPrinterRetriedSendsTheSameByteAgain) {
   std::string codes;
   sendPrinterCodes(t.app, PrinterCodesMode::PageStartPrinter, codes);
   EXPECT_EQ(t.printer.bytes(), bytes({27, 67, 0, 66}));
-  EXPECT_EQ(t.app.abortFlag, 0);
+  EXPECT_EQ(int(t.app.abortFlag), 0);
 }
 
 TEST(PrinterCodes, PrinterFailingMidSendAbandonedGivesAbortFlag3) {
@@ -128,7 +128,7 @@ TEST(PrinterCodes, PrinterFailingMidSendAbandonedGivesAbortFlag3) {
   std::string codes;
   sendPrinterCodes(t.app, PrinterCodesMode::PageStartPrinter, codes);
   EXPECT_EQ(t.printer.bytes(), bytes({27, 67}));
-  EXPECT_EQ(t.app.abortFlag, 3);
+  EXPECT_EQ(int(t.app.abortFlag), 3);
 }
 
 TEST(PrinterCodes, CodeOutsideByteRangeToPrinterIsUnexpectedAndStops) {
@@ -138,7 +138,7 @@ TEST(PrinterCodes, CodeOutsideByteRangeToPrinterIsUnexpectedAndStops) {
   std::string codes;
   sendPrinterCodes(t.app, PrinterCodesMode::PageStartPrinter, codes);
   EXPECT_EQ(t.printer.bytes(), bytes({27}));
-  EXPECT_EQ(t.app.abortFlag, 3);
+  EXPECT_EQ(int(t.app.abortFlag), 3);
 }
 
 TEST(PrinterCodes, CodeOutsideByteRangeForFileIsLeftOut) {

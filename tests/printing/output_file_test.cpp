@@ -32,7 +32,7 @@ TEST(OutputToFile, FileNamePromptAndStatusForEachOrigin) {
     rig.t.keys.press({"2", "E", "F"});
     typeName(rig, "OUT.TXT");
     rig.t.keys.press({"N", "r", keys::enter});
-    printSetUp(rig.app, s, c.origin);
+    printSetUp(rig.app, s, PrintOrigin(c.origin));
     EXPECT_TRUE(rig.t.keys.exhausted());
 
     const Screen& editing = rig.when(keys::ctrlBackspace);
@@ -67,7 +67,7 @@ TEST(OutputToFile, ExistingFileIsOverwrittenOnlyAfterYes) {
   rig.t.keys.press({"x", keys::esc, "n"});
   rig.t.keys.press(keys::enter);  // takes "Filename.ext" as it stands
   rig.t.keys.press({"N", keys::esc});
-  printSetUp(rig.app, s, 1);
+  printSetUp(rig.app, s, PrintOrigin::CreateFlow);
   EXPECT_TRUE(rig.t.keys.exhausted());
 
   const Screen& asked = rig.when("x");
@@ -80,7 +80,7 @@ TEST(OutputToFile, ExistingFileIsOverwrittenOnlyAfterYes) {
   EXPECT_EQ(rig.t.readFile("OLD.TXT"), "keep me\r\n");
   // The file went to the name it was asked for the second time, and only its pages.
   EXPECT_EQ(splitCrlf(rig.t.readFile("Filename.ext")).size(), 66u);
-  EXPECT_EQ(rig.app.abortFlag, 1);
+  EXPECT_EQ(int(rig.app.abortFlag), 1);
 }
 
 TEST(OutputToFile, YesReplacesTheFileAndAnEmptyFileIsNotAsked) {
@@ -91,7 +91,7 @@ TEST(OutputToFile, YesReplacesTheFileAndAnEmptyFileIsNotAsked) {
   rig.t.keys.press({"1", "F"});
   typeName(rig, "OLD.TXT");
   rig.t.keys.press({"y", "N", keys::esc});
-  printSetUp(rig.app, s, 1);
+  printSetUp(rig.app, s, PrintOrigin::CreateFlow);
   EXPECT_TRUE(rig.t.keys.exhausted());
   EXPECT_EQ(rig.t.readFile("OLD.TXT").find('z'), std::string::npos);
   EXPECT_EQ(splitCrlf(rig.t.readFile("OLD.TXT")).size(), 66u);
@@ -101,7 +101,7 @@ TEST(OutputToFile, YesReplacesTheFileAndAnEmptyFileIsNotAsked) {
   empty.t.keys.press({"1", "F"});
   typeName(empty, "EMPTY.TXT");
   empty.t.keys.press({"N", keys::esc});
-  printSetUp(empty.app, s, 1);
+  printSetUp(empty.app, s, PrintOrigin::CreateFlow);
   EXPECT_TRUE(empty.t.keys.exhausted());
   EXPECT_EQ(splitCrlf(empty.t.readFile("EMPTY.TXT")).size(), 66u);
 }
@@ -113,7 +113,7 @@ TEST(OutputToFile, CancelledNameReturnsToDestinationWithTheSameProblems) {
     PrintRig cancelled;
     WorksheetSettings s = settings();
     cancelled.t.keys.press({"1", "F", "a", keys::esc, "P", "N", keys::enter});
-    printSetUp(cancelled.app, s, origin);
+    printSetUp(cancelled.app, s, PrintOrigin(origin));
     EXPECT_TRUE(cancelled.t.keys.exhausted());
     const int left = origin == 1 ? 3 : 57;
     const Screen& again = cancelled.when("P");
@@ -125,7 +125,7 @@ TEST(OutputToFile, CancelledNameReturnsToDestinationWithTheSameProblems) {
     PrintRig direct;
     WorksheetSettings d = settings();
     direct.t.keys.press({"1", "P", "N", keys::enter});
-    printSetUp(direct.app, d, origin);
+    printSetUp(direct.app, d, PrintOrigin(origin));
     EXPECT_FALSE(direct.t.printer.bytes().empty());
     EXPECT_EQ(cancelled.t.printer.bytes(), direct.t.printer.bytes());
   }
@@ -137,7 +137,7 @@ TEST(OutputToFile, EscAtAnswersLeavesOnlyThePages) {
   rig.t.keys.press({"3", "A", "F"});
   typeName(rig, "PAGES.TXT");
   rig.t.keys.press({"N", keys::esc});
-  printSetUp(rig.app, s, 1);
+  printSetUp(rig.app, s, PrintOrigin::CreateFlow);
   EXPECT_TRUE(rig.t.keys.exhausted());
   const std::string bytes = rig.t.readFile("PAGES.TXT");
   EXPECT_EQ(splitCrlf(bytes).size(), 3u * 66);
@@ -156,9 +156,9 @@ TEST(OutputToFile, FullDiskAbandonedKeepsTheLinesWrittenAndEndsTheRun) {
   rig.t.keys.press({"2", "E", "F"});
   typeName(rig, "FULL.TXT");
   rig.t.keys.press({"N", "r", keys::esc});
-  printSetUp(rig.app, s, 1);  // returns without the DESTINATION box: no key is left for it
+  printSetUp(rig.app, s, PrintOrigin::CreateFlow);  // returns without the DESTINATION box: no key is left for it
   EXPECT_TRUE(rig.t.keys.exhausted());
-  EXPECT_EQ(rig.app.abortFlag, 1);
+  EXPECT_EQ(int(rig.app.abortFlag), 1);
   EXPECT_EQ(splitCrlf(rig.t.readFile("FULL.TXT")).size(), 70u);
   EXPECT_EQ(rig.t.files.calls(FileOp::Write), 70 + 2);
 }
@@ -179,7 +179,7 @@ TEST(OutputToFile, NamesTheFileSystemRefusesCanOnlyBeRetriedOrAbandoned) {
     rig.t.keys.press({"1", "F"});
     typeName(rig, c.name);
     rig.t.keys.press({"r", keys::esc});
-    printSetUp(rig.app, s, 1);
+    printSetUp(rig.app, s, PrintOrigin::CreateFlow);
     EXPECT_TRUE(rig.t.keys.exhausted()) << c.name;
     const std::string row = textOf(rig.when(keys::esc), 25, 1, 80);
     EXPECT_NE(row.find(c.message), std::string::npos) << c.name << ": " << row;
@@ -194,7 +194,7 @@ TEST(OutputToFile, RelativeAndAbsolutePathsAreTheUsersChoice) {
   rig.t.keys.press({"1", "F"});
   typeName(rig, "class4/ws.txt");
   rig.t.keys.press({"N", keys::esc});
-  printSetUp(rig.app, s, 1);
+  printSetUp(rig.app, s, PrintOrigin::CreateFlow);
   EXPECT_EQ(splitCrlf(rig.t.readFile("class4/ws.txt")).size(), 66u);
 
   // An absolute name short enough for the field.
@@ -205,7 +205,7 @@ TEST(OutputToFile, RelativeAndAbsolutePathsAreTheUsersChoice) {
   absolute.t.keys.press({"1", "F"});
   typeName(absolute, name);
   absolute.t.keys.press({"N", keys::esc});
-  printSetUp(absolute.app, s, 1);
+  printSetUp(absolute.app, s, PrintOrigin::CreateFlow);
   std::ifstream in(name, std::ios::binary);
   std::ostringstream written;
   written << in.rdbuf();

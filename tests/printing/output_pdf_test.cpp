@@ -25,7 +25,7 @@ void twoPagesToFile(PrintRig& rig, const std::string& name,
   rig.t.keys.press({"2", "E", "F", keys::ctrlBackspace}).type(name).press(keys::enter);
   rig.t.keys.press(more);
   WorksheetSettings s = settings();
-  printSetUp(rig.app, s, 1);
+  printSetUp(rig.app, s, PrintOrigin::CreateFlow);
   EXPECT_TRUE(rig.t.keys.exhausted()) << name;
 }
 
@@ -53,7 +53,7 @@ TEST(OutputToPdf, APdfNameGetsTheRunAsPagesWithoutThePrintersCodes) {
     EXPECT_NE(text.find("ANSWER SHEET"), std::string::npos) << name;
     EXPECT_EQ(text.find("XYZ"), std::string::npos) << name << ": the Set Page codes are drawn";
     EXPECT_EQ(text.find("QWQ"), std::string::npos) << name;
-    EXPECT_EQ(rig.app.abortFlag, 0) << name;
+    EXPECT_EQ(int(rig.app.abortFlag), 0) << name;
   }
 }
 
@@ -72,7 +72,7 @@ TEST(OutputToPdf, EscAtAnswersWritesThePagesOnly) {
   const std::string pdf = rig.t.readFile("PAGES.PDF");
   EXPECT_EQ(pdfPages(pdf), 2);
   EXPECT_EQ(pdfText(pdf).find("ANSWER SHEET"), std::string::npos);
-  EXPECT_EQ(rig.app.abortFlag, 1);
+  EXPECT_EQ(int(rig.app.abortFlag), 1);
 }
 
 TEST(OutputToPdf, ADiskThatFillsPartWayAndIsAbandonedLeavesTheOldFileWhole) {
@@ -85,7 +85,7 @@ TEST(OutputToPdf, ADiskThatFillsPartWayAndIsAbandonedLeavesTheOldFileWhole) {
   EXPECT_GE(rig.t.files.calls(FileOp::Write), 3) << "the PDF is written in pieces, and retried";
   EXPECT_TRUE(rig.t.readFile("OLD.PDF") == "the worksheets of last week") << "the old file is whole";
   EXPECT_EQ(rig.t.listing(), "OLD.PDF") << "no part of the new file is left";
-  EXPECT_EQ(rig.app.abortFlag, 1);
+  EXPECT_EQ(int(rig.app.abortFlag), 1);
 }
 
 TEST(OutputToPdf, AFullDiskRetriedAfterRoomIsMadeWritesTheWholePdf) {
@@ -95,7 +95,7 @@ TEST(OutputToPdf, AFullDiskRetriedAfterRoomIsMadeWritesTheWholePdf) {
   const std::string pdf = rig.t.readFile("NEW.PDF");
   EXPECT_EQ(pdfPages(pdf), 3);
   EXPECT_EQ(rig.t.listing(), "NEW.PDF");
-  EXPECT_EQ(rig.app.abortFlag, 0);
+  EXPECT_EQ(int(rig.app.abortFlag), 0);
 }
 
 // A font configuration that knows no fonts at all: the PDF's font cannot be found.
@@ -111,7 +111,7 @@ TEST(OutputToPdf, AMissingFontIsReportedAndGivingUpLeavesNoFile) {
   const std::string prompt = textOf(rig.when("r"), 25, 1, 80);
   EXPECT_EQ(prompt, "   <Esc> - exit    DEVICE UNAVAILABLE    correct problem - any key to continue  ");
   EXPECT_EQ(rig.t.listing(), "nofonts.conf") << "the file made by the name check is gone";
-  EXPECT_EQ(rig.app.abortFlag, 1);
+  EXPECT_EQ(int(rig.app.abortFlag), 1);
 }
 
 TEST(OutputToPdf, AFontInstalledAtThePromptIsUsedOnRetry) {
@@ -122,9 +122,9 @@ TEST(OutputToPdf, AFontInstalledAtThePromptIsUsedOnRetry) {
   rig.t.keys.check([&] { fonts.reset(); });
   rig.t.keys.press("r");
   WorksheetSettings s = settings();
-  printSetUp(rig.app, s, 1);
+  printSetUp(rig.app, s, PrintOrigin::CreateFlow);
   EXPECT_EQ(pdfPages(rig.t.readFile("NEW.PDF")), 3);
-  EXPECT_EQ(rig.app.abortFlag, 0);
+  EXPECT_EQ(int(rig.app.abortFlag), 0);
 }
 
 TEST(OutputToPdf, TextFilesAreWrittenWithoutTheFont) {
@@ -143,7 +143,7 @@ TEST(OutputToPdf, APrinterThatTakesTextOnlyGetsNoPrinterCodes) {
     rig.t.writeFile("NUMBRAX2.PRN", printerWithCodes);
     rig.t.keys.press({"1", "M", "S", "P", "N", keys::enter});
     WorksheetSettings s = settings();
-    printSetUp(rig.app, s, 1);
+    printSetUp(rig.app, s, PrintOrigin::CreateFlow);
     EXPECT_TRUE(rig.t.keys.exhausted());
     const std::string bytes = rig.t.printer.bytes();
     EXPECT_EQ(bytes.find("QWQ") != std::string::npos, !textOnly) << textOnly;

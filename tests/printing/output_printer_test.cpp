@@ -35,7 +35,7 @@ struct PrinterRun {
     return f;
   }
   bool output(PrintRig& rig) const {
-    return outputWorksheets(rig.app, problemType, across, down, pages, grid, origin,
+    return outputWorksheets(rig.app, problemType, across, down, pages, grid, PrintOrigin(origin),
                             Destination::Printer, '-');
   }
 };
@@ -69,7 +69,7 @@ TEST(OutputToPrinter, PagesThenAnswerSheetsWithTheirHeaderLines) {
   }
   EXPECT_EQ(lines, expected);
   EXPECT_EQ(rig.t.printer.bytes(), crlfLines(expected));
-  EXPECT_EQ(rig.app.abortFlag, 0);
+  EXPECT_EQ(int(rig.app.abortFlag), 0);
 }
 
 // A recalled format's stored type with control bytes in it prints them as blanks.
@@ -105,7 +105,7 @@ TEST(OutputToPrinter, AnswersPromptAndEscThere) {
     run.origin = origin;
     rig.t.keys.press({"N", "z", keys::esc});
     EXPECT_FALSE(run.output(rig));
-    EXPECT_EQ(rig.app.abortFlag, 1);
+    EXPECT_EQ(int(rig.app.abortFlag), 1);
     const Screen& shown = rig.when("z");
     const int left = origin == 1 ? 3 : 57;
     EXPECT_EQ(textOf(shown, 18, left, 1), std::string(1, cp437::boxTopLeft));
@@ -136,7 +136,7 @@ TEST(OutputToPrinter, PrinterSwitchedOffOnPageTwoAndAbandoned) {
     rig.t.keys.press({"N", "r", keys::esc});
     EXPECT_FALSE(run.output(rig));
     EXPECT_TRUE(rig.t.keys.exhausted());
-    EXPECT_EQ(rig.app.abortFlag, 1);
+    EXPECT_EQ(int(rig.app.abortFlag), 1);
 
     const std::vector<std::string> lines = splitCrlf(rig.t.printer.bytes());
     EXPECT_EQ(lines.size(), page1 + 2);

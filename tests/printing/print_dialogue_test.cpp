@@ -25,7 +25,7 @@ TEST(AskLineType, ChoicesAndEscAlwaysHyphen) {
   for (const Case& c : cases) {
     PrintRig rig;
     for (const auto& k : c.keys) rig.t.keys.press(k);
-    EXPECT_EQ(askLineType(rig.app, 1), c.bar) << c.keys.front();
+    EXPECT_EQ(askLineType(rig.app, PrintOrigin::CreateFlow), c.bar) << c.keys.front();
     EXPECT_TRUE(rig.t.keys.exhausted());
   }
 }
@@ -41,7 +41,7 @@ TEST(AskLineType, BoxPlaceAndErasureByOrigin) {
     // Something on the desktop where the box will stand, to see it erased afterwards.
     for (int r = 3; r <= 24; ++r) rig.t.screen.printAt(r, 1, std::string(80, '#'), 0, 7);
     rig.t.keys.press(keys::esc);
-    askLineType(rig.app, c.origin);
+    askLineType(rig.app, PrintOrigin(c.origin));
     const Screen& shown = rig.when(keys::esc);
     const std::string solid = "Solid " + std::string(5, cp437::solidBar);
     EXPECT_EQ(textOf(shown, c.top, c.left, 1), std::string(1, cp437::boxTopLeft));
@@ -61,7 +61,7 @@ TEST(AskSideMixed, QuestionBoxAndPicture) {
   for (int origin : {1, 2}) {
     PrintRig rig;
     rig.t.keys.press({"x", keys::esc, keys::enter, "n"});
-    EXPECT_EQ(askSideMixed(rig.app, origin, "Right"), "N");
+    EXPECT_EQ(askSideMixed(rig.app, PrintOrigin(origin), "Right"), "N");
     EXPECT_TRUE(rig.t.keys.exhausted());
     const Screen& shown = rig.when("x");
     const int left = origin == 1 ? 24 : 29;
@@ -77,7 +77,7 @@ TEST(AskSideMixed, QuestionBoxAndPicture) {
   }
   PrintRig rig;
   rig.t.keys.press("y");
-  EXPECT_EQ(askSideMixed(rig.app, 1, "Left"), "Y");
+  EXPECT_EQ(askSideMixed(rig.app, PrintOrigin::CreateFlow, "Left"), "Y");
 }
 
 TEST(PrintQuestions, HintAndPrintAsShownLayout) {
@@ -86,7 +86,7 @@ TEST(PrintQuestions, HintAndPrintAsShownLayout) {
     const SlotGrid grid = uniformGrid(3, 3, 1, fraction(1, 2, 1, 3));
     PageForm form{"Addition", 3, 3};
     rig.t.keys.press({"q", keys::esc, "N"});
-    askPrintQuestions(rig.app, origin, grid, 1, form);
+    askPrintQuestions(rig.app, PrintOrigin(origin), grid, 1, form);
     const Screen& shown = rig.when("q");
     const int hintCol = origin == 1 ? 6 : 60, left = origin == 1 ? 24 : 29;
     EXPECT_EQ(textOf(shown, 20, hintCol, 13), "<Y>es or <N>o");
@@ -139,7 +139,7 @@ TEST(PrintQuestions, WhichQuestionsAreAsked) {
     const SlotGrid grid = uniformGrid(4, 3, c.pages, c.slot);
     PageForm form{c.type, 4, 3};
     for (const auto& k : c.keys) rig.t.keys.press(k);
-    askPrintQuestions(rig.app, 1, grid, c.pages, form);
+    askPrintQuestions(rig.app, PrintOrigin::CreateFlow, grid, c.pages, form);
     std::vector<std::string> asked;
     for (const KeyShot& shot : rig.t.keys.shots()) {
       std::string title = textOf(shot.screen, 18, 28, 18);
@@ -180,7 +180,7 @@ TEST(PrintQuestions, OnlyPrintedSlotsCountAsImproper) {
     PageForm form{"Addition", 3, 4};
     rig.t.keys.press("N");
     if (c.asked) rig.t.keys.press("Y");
-    askPrintQuestions(rig.app, 1, grid, 2, form);
+    askPrintQuestions(rig.app, PrintOrigin::CreateFlow, grid, 2, form);
     EXPECT_EQ(rig.t.keys.shots().size(), c.asked ? 2u : 1u) << c.name;
     EXPECT_EQ(form.rightMixed, c.asked) << c.name;
     EXPECT_FALSE(form.leftMixed) << c.name;
@@ -206,7 +206,7 @@ TEST(PrintQuestions, CountsBeyondThePageLookOnlyAtThePrintedPlaces) {
       }
     PageForm form{"Addition", c.across, c.down};
     rig.t.keys.press("N");
-    askPrintQuestions(rig.app, 1, grid, 1, form);
+    askPrintQuestions(rig.app, PrintOrigin::CreateFlow, grid, 1, form);
     EXPECT_EQ(rig.t.keys.shots().size(), 1u) << c.across << " x " << c.down;
     EXPECT_TRUE(rig.t.keys.exhausted());
     EXPECT_FALSE(form.leftMixed);

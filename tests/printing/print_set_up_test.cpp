@@ -37,7 +37,7 @@ TEST(PrintSetUp, PagesPromptLeavesOnlyOnADigitFromOneToFive) {
     PrintRig rig;
     WorksheetSettings s = additionSettings();
     rig.t.keys.press({"0", "6", "A", keys::enter, keys::esc, "2", "E", keys::esc});
-    printSetUp(rig.app, s, c.origin);
+    printSetUp(rig.app, s, PrintOrigin(c.origin));
     EXPECT_TRUE(rig.t.keys.exhausted());
     for (int k = 0; k < 6; ++k) {
       const Screen& shown = rig.t.keys.shots()[std::size_t(k)].screen;
@@ -59,7 +59,7 @@ TEST(PrintSetUp, PageModeBoxComesBackAfterEscLeftAndRight) {
     PrintRig rig;
     WorksheetSettings s = additionSettings();
     rig.t.keys.press({"3", keys::esc, keys::left, keys::right, "a", keys::esc});
-    printSetUp(rig.app, s, origin);
+    printSetUp(rig.app, s, PrintOrigin(origin));
     EXPECT_TRUE(rig.t.keys.exhausted());
     const int left = origin == 1 ? 28 : 33;
     for (const std::string& key : {keys::esc, keys::left, keys::right, std::string("a")}) {
@@ -83,7 +83,7 @@ TEST(PrintSetUp, OnePageShowsThePagesBox) {
     PrintRig rig;
     WorksheetSettings s = additionSettings();
     rig.t.keys.press({"1", keys::esc});
-    printSetUp(rig.app, s, origin);
+    printSetUp(rig.app, s, PrintOrigin(origin));
     const Screen& shown = rig.when(keys::esc);
     EXPECT_EQ(textOf(shown, 18, 33, 1), std::string(1, cp437::boxTopLeft));
     EXPECT_EQ(textOf(shown, 18, 43, 1), std::string(1, cp437::boxTopRight));
@@ -108,7 +108,7 @@ TEST(PrintSetUp, DestinationBoxIgnoresOtherKeysAndEscErasesTheSetUp) {
     fillDesktop(rig.t);
     WorksheetSettings s = additionSettings();
     rig.t.keys.press({"2", keys::enter, "x", "3", keys::enter, keys::f10, keys::esc});
-    printSetUp(rig.app, s, c.origin);
+    printSetUp(rig.app, s, PrintOrigin(c.origin));
     EXPECT_TRUE(rig.t.keys.exhausted());
     const Screen& shown = rig.when("x");
     EXPECT_EQ(textOf(shown, 18, c.left, 1), std::string(1, cp437::boxTopLeft));
@@ -144,7 +144,7 @@ TEST(PrintSetUp, LineTypeIsChosenBesideTheDestinationBox) {
     fillDesktop(rig.t);
     WorksheetSettings s = additionSettings();
     rig.t.keys.press({"1", "l", keys::esc, "L", "S", keys::esc});
-    printSetUp(rig.app, s, c.origin);
+    printSetUp(rig.app, s, PrintOrigin(c.origin));
     EXPECT_TRUE(rig.t.keys.exhausted());
     const Screen& shown = rig.when("S");
     EXPECT_EQ(textOf(shown, 20, c.textCol, 16), "Select line type");
@@ -176,7 +176,7 @@ TEST(PrintSetUp, EscInTheLineTypeBoxSetsHyphenEvenAfterSolid) {
     s.high = {0, 4, 4, 9, 9};
     for (const auto& k : c.keys) rig.t.keys.press(k);
     rig.t.keys.press({"N", keys::esc});
-    printSetUp(rig.app, s, 1);
+    printSetUp(rig.app, s, PrintOrigin::CreateFlow);
     EXPECT_TRUE(rig.t.keys.exhausted());
     const std::string& bytes = rig.t.printer.bytes();
     EXPECT_EQ(bytes.find(cp437::solidBar) != std::string::npos, c.solid) << c.keys.size();
@@ -193,7 +193,7 @@ TEST(PrintSetUp, PrinterFunctionsAreOfferedBesideTheDestinationBox) {
     rig.t.writeFile("NUMBRAX2.PRN", "Test FX-80\r\nCondensed,15\r\nSet Page,27,67,66\r\n");
     WorksheetSettings s = additionSettings();
     rig.t.keys.press({"1", "M", "C", "m", keys::esc, keys::esc});
-    printSetUp(rig.app, s, c.origin);
+    printSetUp(rig.app, s, PrintOrigin(c.origin));
     EXPECT_TRUE(rig.t.keys.exhausted());
     const Screen& list = rig.when("C");
     EXPECT_EQ(textOf(list, 20, c.textCol, 15), "Select function");
@@ -217,7 +217,7 @@ TEST(PrintSetUp, EvenOnlyRangesComeBackRoundedToTheCaller) {
   s.high = {0, 9, 9, 9, 9};
   s.uniqueCount = 81;
   rig.t.keys.press({"1", keys::esc});
-  printSetUp(rig.app, s, 1);
+  printSetUp(rig.app, s, PrintOrigin::CreateFlow);
   EXPECT_EQ(s.problemType, "Addition");
   EXPECT_EQ(s.low, (std::array<std::int16_t, 5>{0, 4, 4, 4, 4}));
   EXPECT_EQ(s.high, (std::array<std::int16_t, 5>{0, 8, 8, 8, 8}));

@@ -74,7 +74,7 @@ std::string runToFile(const Golden& g) {
   rig.t.keys.press({"F", keys::ctrlBackspace}).type("WORKSHEET.TXT").press(keys::enter);
   for (const auto& k : g.answers) rig.t.keys.press(k);
   rig.t.keys.press(keys::enter);
-  printSetUp(rig.app, s, 1);
+  printSetUp(rig.app, s, PrintOrigin::CreateFlow);
   EXPECT_TRUE(rig.t.keys.exhausted()) << g.name;
   EXPECT_TRUE(rig.t.printer.bytes().empty()) << g.name;
   return rig.t.readFile("WORKSHEET.TXT");
@@ -88,7 +88,7 @@ std::string runToPrinter(const Golden& g) {
   rig.t.keys.press("P");
   for (const auto& k : g.answers) rig.t.keys.press(k);
   rig.t.keys.press(keys::enter);
-  printSetUp(rig.app, s, 1);
+  printSetUp(rig.app, s, PrintOrigin::CreateFlow);
   EXPECT_TRUE(rig.t.keys.exhausted()) << g.name;
   return rig.t.printer.bytes();
 }

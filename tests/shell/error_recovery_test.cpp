@@ -65,7 +65,7 @@ TEST_P(CorrectablePrompt, NamesTheProblemAndFillsRow25) {
   EXPECT_EQ(t.colorsAt(25, 19, int(c.message.size())), colorRun("74", int(c.message.size())));
   EXPECT_EQ(t.colorsAt(25, messageEnd + 1, 80 - messageEnd), colorRun("71", 80 - messageEnd));
   EXPECT_EQ(t.screen.bytesCut(), 0) << "a blank too many would fall past column 80";
-  EXPECT_EQ(t.app.abortFlag, 1);
+  EXPECT_EQ(int(t.app.abortFlag), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,10 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ErrorRecovery, AnyKeyButEscRetriesAndShowsPleaseWait) {
   for (const std::string& key : {std::string("a"), keys::enter, keys::up, keys::f1}) {
     TestPlatform t;
-    t.app.abortFlag = 1;
+    t.app.abortFlag = AbortFlag::Abandoned;
     t.keys.press(key);
     EXPECT_EQ(recoverFromError(t.app, ioerr::diskNotReady, P::PRINT), Recovery::Retry);
-    EXPECT_EQ(t.app.abortFlag, 0);
+    EXPECT_EQ(int(t.app.abortFlag), 0);
     EXPECT_EQ(t.text(25, 1, 80), std::string(34, ' ') + "PLEASE WAIT" + std::string(35, ' '));
     EXPECT_EQ(t.colorsAt(25, 1, 80), colorRun("13", 80));
     EXPECT_EQ(t.text(25, 35, 11), "PLEASE WAIT");
@@ -148,7 +148,7 @@ TEST(ErrorRecovery, CopyOntoItselfHasItsOwnEscOnlyPromptInTheFileUtilities) {
   EXPECT_EQ(t.colorsAt(25, 22, 41), colorRun("74", 41));
   EXPECT_EQ(t.colorsAt(25, 63, 18), colorRun("71", 18));
   EXPECT_EQ(t.screen.bytesCut(), 0) << "a blank too many would fall past column 80";
-  EXPECT_EQ(t.app.abortFlag, 1);
+  EXPECT_EQ(int(t.app.abortFlag), 1);
 }
 
 struct UnexpectedCase {
@@ -166,7 +166,7 @@ TEST_P(UnexpectedPrompt, ShowsTheNumberIgnoresAllButEscAndFillsRow25) {
   const UnexpectedCase& c = GetParam();
   TestPlatform t;
   markRow25(t);
-  t.app.abortFlag = std::int16_t(c.flagBefore);
+  t.app.abortFlag = AbortFlag(c.flagBefore);
   t.keys.press({"y", keys::enter, keys::f10, keys::esc});
   EXPECT_EQ(recoverFromError(t.app, c.code, c.profile), Recovery::Abandon);
   EXPECT_TRUE(t.keys.exhausted());
@@ -178,7 +178,7 @@ TEST_P(UnexpectedPrompt, ShowsTheNumberIgnoresAllButEscAndFillsRow25) {
   EXPECT_EQ(t.colorsAt(25, 22, red), colorRun("74", red));
   EXPECT_EQ(t.colorsAt(25, 22 + red, tail), colorRun("71", tail));
   EXPECT_EQ(t.screen.bytesCut(), 0) << "a blank too many would fall past column 80";
-  EXPECT_EQ(t.app.abortFlag, c.flagAfter);
+  EXPECT_EQ(int(t.app.abortFlag), c.flagAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -214,11 +214,11 @@ TEST(Guarded, RetrySucceedsOnceTheFaultIsCleared) {
   t.makeDrive('A');
   t.writeFile("A:DATA.TXT", "hello");
   t.files.fail(FileOp::Open, ioerr::diskNotReady, 1);  // the drive door was open once
-  t.app.abortFlag = 1;
+  t.app.abortFlag = AbortFlag::Abandoned;
   FileId file = 0;
   t.keys.press("r");
   ASSERT_TRUE(guarded(t.app, P::MWSSUB3, [&] { return t.app.files.open("A:DATA.TXT", FileMode::Read, file); }));
-  EXPECT_EQ(t.app.abortFlag, 0);
+  EXPECT_EQ(int(t.app.abortFlag), 0);
   EXPECT_EQ(t.files.calls(FileOp::Open), 2);
   std::string bytes;
   ASSERT_EQ(t.files.read(file, 10, bytes), 0);
@@ -232,7 +232,7 @@ TEST(Guarded, APersistentFaultBringsThePromptBackUntilEsc) {
   FileId file = 0;
   t.keys.press({"a", keys::enter, keys::esc});
   EXPECT_FALSE(guarded(t.app, P::PRINT, [&] { return t.app.files.open("X.TXT", FileMode::Write, file); }));
-  EXPECT_EQ(t.app.abortFlag, 1);
+  EXPECT_EQ(int(t.app.abortFlag), 1);
   EXPECT_EQ(t.files.calls(FileOp::Open), 3);
   EXPECT_EQ(file, 0);
   EXPECT_FALSE(t.fileExists("X.TXT"));  // the abandoned open left nothing behind
@@ -246,14 +246,14 @@ TEST(Guarded, APrinterRetryPrintsTheBytesOnce) {
   EXPECT_TRUE(guarded(t.app, P::PRINT, [&] { return t.app.printer.write("line\r\n"); }));
   EXPECT_EQ(t.printer.bytes(), "line\r\n");
   EXPECT_EQ(t.printer.writes(), 3);
-  EXPECT_EQ(t.app.abortFlag, 0);
+  EXPECT_EQ(int(t.app.abortFlag), 0);
 }
 
 TEST(Guarded, StartsFromAClearFlag) {
   TestPlatform t;
-  t.app.abortFlag = 1;
+  t.app.abortFlag = AbortFlag::Abandoned;
   EXPECT_TRUE(guarded(t.app, P::FORMAT3, [] { return 0; }));
-  EXPECT_EQ(t.app.abortFlag, 0);
+  EXPECT_EQ(int(t.app.abortFlag), 0);
 }
 
 TEST(Guarded, AnUnexpectedFailureIsNeverRetried) {
@@ -262,7 +262,7 @@ TEST(Guarded, AnUnexpectedFailureIsNeverRetried) {
   t.keys.press({"a", keys::esc});
   EXPECT_FALSE(guarded(t.app, P::MWSSUB3, [&] { ++runs; return 75; }));
   EXPECT_EQ(runs, 1);
-  EXPECT_EQ(t.app.abortFlag, 1);
+  EXPECT_EQ(int(t.app.abortFlag), 1);
 }
 
 TEST(Guarded, AReportOnlyProfileAbandonsWithTheFlagLeftClear) {
@@ -271,7 +271,7 @@ TEST(Guarded, AReportOnlyProfileAbandonsWithTheFlagLeftClear) {
   t.keys.press(keys::esc);
   EXPECT_FALSE(guarded(t.app, P::CAL, [&] { ++runs; return ioerr::diskNotReady; }));
   EXPECT_EQ(runs, 1);
-  EXPECT_EQ(t.app.abortFlag, 0);
+  EXPECT_EQ(int(t.app.abortFlag), 0);
   EXPECT_EQ(t.text(25, 22, 39), " AN UNANTICIPATED ERROR HAS OCCURRED: #");
 }
 
@@ -281,13 +281,13 @@ TEST(Quietly, AFailureIsAbandonedAtOnceWithNothingShown) {
   t.files.fail(FileOp::Open, ioerr::fileNotFound, FaultyFiles::forever);
   FileId file = 0;
   EXPECT_FALSE(quietly(t.app, [&] { return t.app.files.open("NUMBRAX2.PRN", FileMode::Read, file); }));
-  EXPECT_EQ(t.app.abortFlag, 1);
+  EXPECT_EQ(int(t.app.abortFlag), 1);
   EXPECT_EQ(t.files.calls(FileOp::Open), 1);
   EXPECT_EQ(t.text(25, 1, 80), std::string(80, '#'));
   t.files.clearFaults();
   t.writeFile("NUMBRAX2.PRN", "x");
   EXPECT_TRUE(quietly(t.app, [&] { return t.app.files.open("NUMBRAX2.PRN", FileMode::Read, file); }));
-  EXPECT_EQ(t.app.abortFlag, 0);
+  EXPECT_EQ(int(t.app.abortFlag), 0);
 }
 
 // ---------------------------------------------------------------- failures inside a screen
@@ -326,7 +326,7 @@ TEST(RunScreen, ClosesTheFilesTheScreenLeftOpenSoNoTemporaryFileStays) {
   });
   EXPECT_EQ(t.listing(), "NUMBRAX2.DAT");
   EXPECT_EQ(t.readFile("NUMBRAX2.DAT"), "old");
-  EXPECT_EQ(t.app.abortFlag, 1);
+  EXPECT_EQ(int(t.app.abortFlag), 1);
 }
 
 TEST(RunScreen, AScreenThatEndsNormallyShowsNothing) {

@@ -16,8 +16,9 @@ struct Edited {
 };
 
 Edited edit(TestPlatform& t, std::string text, int mode) {
-  editLine(t.app, text, mode);
-  return {text, mode};
+  EditMode editMode = EditMode(mode);
+  editLine(t.app, text, editMode);
+  return {text, int(editMode)};
 }
 
 // Extended keys are pressed as they are; any other text as one key per character.
@@ -102,7 +103,7 @@ TEST_P(LineEditorLayout, DrawsCaptionLegendBracketsAndFieldWithTheCursorAfterThe
   } probe(t, c, checked);
   App app{t.screen, probe, t.printer, t.files, t.clock, t.random};
   std::string text = "abc";
-  int mode = c.mode;
+  EditMode mode = EditMode(c.mode);
   editLine(app, text, mode);
   EXPECT_TRUE(checked);
 }

@@ -92,7 +92,7 @@ TEST(SlowWork, ProblemGenerationRunsUnderItsPleaseWait) {
   s.low = {0, 1, 1, 1, 1};
   s.high = {0, 9, 9, 9, 9};
   s.uniqueCount = 101;
-  printSetUp(t.app, s, 1);
+  printSetUp(t.app, s, PrintOrigin::CreateFlow);
   EXPECT_TRUE(presentedWith(t, 25, 25, "PLEASE WAIT - preparing problems"));
 }
 

@@ -139,9 +139,9 @@ struct Recorder {
       colorsAtSave.push_back(std::to_string(a.screen.foreground()) + "/" +
                              std::to_string(a.screen.background()));
     };
-    app.routines.printSetUp = [this](App&, WorksheetSettings& s, int origin) {
+    app.routines.printSetUp = [this](App&, WorksheetSettings& s, PrintOrigin origin) {
       printed.push_back(s);
-      origins.push_back(origin);
+      origins.push_back(int(origin));
       s.low[1] = 2;  // a rounding made by print set-up stays in the settings
     };
   }
@@ -256,7 +256,7 @@ TEST(CreateWorksheet, UnexpectedFailureInTheRangesIsReportedAndTheFlowEnds) {
   EXPECT_TRUE(t.keys.exhausted());
   EXPECT_NE(screenRow(keys.at(1), 25).find("AN UNANTICIPATED ERROR HAS OCCURRED: # 5"),
             std::string::npos);
-  EXPECT_EQ(app.abortFlag, 1);
+  EXPECT_EQ(int(app.abortFlag), 1);
   EXPECT_TRUE(rec.printed.empty());
 }
 
