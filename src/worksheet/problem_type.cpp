@@ -1,0 +1,53 @@
+#include "worksheet/problem_type.h"
+
+#include <iterator>
+
+namespace {
+
+constexpr bool inKindOrder() {
+  for (std::size_t i = 0; i < std::size(problemTypes); ++i)
+    if (static_cast<std::size_t>(problemTypes[i].kind) != i) return false;
+  return true;
+}
+static_assert(std::size(problemTypes) == 7 && inKindOrder(),
+              "one entry for each problem type, in the order of ProblemKind");
+
+}  // namespace
+
+const ProblemTypeEntry* findProblemType(std::string_view text) {
+  for (const ProblemTypeEntry& entry : problemTypes)
+    if (entry.name == text) return &entry;
+  return nullptr;
+}
+
+std::optional<ProblemKind> problemKind(std::string_view text) {
+  const ProblemTypeEntry* entry = findProblemType(text);
+  if (!entry) return std::nullopt;
+  return entry->kind;
+}
+
+const ProblemTypeEntry& problemTypeEntry(ProblemKind kind) {
+  return problemTypes[static_cast<std::size_t>(kind)];
+}
+
+namespace {
+
+bool rule(std::string_view text, bool ProblemTypeEntry::*which) {
+  const ProblemTypeEntry* entry = findProblemType(text);
+  return entry && entry->*which;
+}
+
+}  // namespace
+
+bool leftFractionOnly(std::string_view text) {
+  return rule(text, &ProblemTypeEntry::leftFractionOnly);
+}
+bool answersNotNegative(std::string_view text) {
+  return rule(text, &ProblemTypeEntry::answersNotNegative);
+}
+bool mixOfOperations(std::string_view text) {
+  return rule(text, &ProblemTypeEntry::mixOfOperations);
+}
+bool fiveAcrossAnyDigits(std::string_view text) {
+  return rule(text, &ProblemTypeEntry::fiveAcrossAnyDigits);
+}
