@@ -12,6 +12,14 @@ constexpr bool inKindOrder() {
 static_assert(std::size(problemTypes) == 7 && inKindOrder(),
               "one entry for each problem type, in the order of ProblemKind");
 
+// The letter is the word's first character, as the lists have always shown it.
+constexpr bool lettersLead() {
+  for (const ProblemTypeEntry& entry : problemTypes)
+    if (entry.letter != entry.name.front()) return false;
+  return true;
+}
+static_assert(lettersLead(), "each type letter is the first character of its word");
+
 }  // namespace
 
 const ProblemTypeEntry* findProblemType(std::string_view text) {
@@ -50,4 +58,10 @@ bool mixOfOperations(std::string_view text) {
 }
 bool fiveAcrossAnyDigits(std::string_view text) {
   return rule(text, &ProblemTypeEntry::fiveAcrossAnyDigits);
+}
+
+std::string typeLetter(std::string_view text) {
+  const std::string_view word = text.substr(0, text.find_last_not_of(' ') + 1);
+  if (const ProblemTypeEntry* entry = findProblemType(word)) return std::string(1, entry->letter);
+  return std::string(text.substr(0, 1));
 }

@@ -4,6 +4,7 @@
 // no sign of its own and every rule is false for it.
 #pragma once
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/cp437.h"
@@ -54,3 +55,7 @@ bool leftFractionOnly(std::string_view text);
 bool answersNotNegative(std::string_view text);
 bool mixOfOperations(std::string_view text);
 bool fiveAcrossAnyDigits(std::string_view text);
+
+// The type letter of a type text, blank-padded as the record keeps it or not; for a text
+// that names no type its first character, so a list shows what a damaged record holds.
+std::string typeLetter(std::string_view text);

@@ -41,4 +41,15 @@ TEST(ProblemType, AWordThatNamesNoTypeHasNoSignAndNoRule) {
   }
 }
 
+// The lists show the letter of the stored type text, and of a text that names no type its
+// first character, blanks included.
+TEST(ProblemType, TypeLetterOfStoredTexts) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Addition       ", "A"}, {"Multiplication ", "M"}, {"Reduction", "R"},
+      {"Comparison", "C"},      {" Variety       ", " "}, {"subtraction    ", "s"},
+      {"Zzz", "Z"},             {"               ", " "}, {"", ""},
+  };
+  for (const auto& [text, letter] : cases) EXPECT_EQ(typeLetter(text), letter) << '"' << text << '"';
+}
+
 }  // namespace
