@@ -9,6 +9,7 @@
 #include "shell/menu_box.h"
 #include "shell/screen_kit.h"
 #include "version.h"
+#include "worksheet/problem_type.h"
 
 namespace {
 
@@ -23,8 +24,12 @@ const std::array<const char*, 12> monthNames = {"January", "February", "March", 
                                                 "September", "October", "November", "December"};
 
 const MenuDefinition worksheetsMenu{"", "", {"Create", "Recall"}};
-const MenuDefinition problemTypesMenu{"", "",
-    {"Addition", "Subtraction", "Multiplication", "Division", "Variety", "Comparison", "Reduction"}};
+// The problem types' words, in the order of their table.
+const MenuDefinition problemTypesMenu = [] {
+  MenuDefinition menu{"", "", {}};
+  for (const ProblemTypeEntry& type : problemTypes) menu.items.emplace_back(type.name);
+  return menu;
+}();
 const MenuDefinition formatsMenu{"Formats", "", {"View list", "Print list"}};
 const MenuDefinition filesMenu{"", "", {"Load", "Backup", "Delete"}};
 const MenuDefinition utilitysMenu{"", "",
