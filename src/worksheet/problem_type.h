@@ -25,24 +25,32 @@ struct ProblemTypeEntry {
   bool fiveAcrossAnyDigits;         // five problems fit across a page whatever the digits
 };
 
-namespace problem_type_detail {
+// The signs of the table that hold the division sign.
+namespace problem_signs {
 inline constexpr char division[] = {cp437::divisionSign, '\0'};
-inline constexpr char mixSigns[] = {'+', '-', 'x', cp437::divisionSign, '\0'};
-}  // namespace problem_type_detail
+inline constexpr char operations[] = {'+', '-', 'x', cp437::divisionSign, '\0'};
+}  // namespace problem_signs
 
 // In the order of the Create menu. A Variety problem prints the sign of the operation
-// chosen for it.
+// chosen for it; a Comparison prints a blank between its fractions.
 inline constexpr ProblemTypeEntry problemTypes[] = {
-    {ProblemKind::Addition, "Addition", 'A', '+', "+", "+", "", false, false, false, false},
-    {ProblemKind::Subtraction, "Subtraction", 'S', '-', "-", "-", "", false, true, false, false},
-    {ProblemKind::Multiplication, "Multiplication", 'M', 'x', "x", "x", "", false, false, false,
-     false},
-    {ProblemKind::Division, "Division", 'D', cp437::divisionSign, problem_type_detail::division,
-     problem_type_detail::division, "", false, false, false, false},
-    {ProblemKind::Variety, "Variety", 'V', '?', "?", "", problem_type_detail::mixSigns, false,
-     false, true, false},
-    {ProblemKind::Comparison, "Comparison", 'C', '<', "<>", " ", "<>=", false, false, false, true},
-    {ProblemKind::Reduction, "Reduction", 'R', '=', "=", "=", "", true, false, false, true},
+    // kind                        name              letter dialog details printed miniature
+    //     leftFractionOnly answersNotNegative mixOfOperations fiveAcrossAnyDigits
+    {ProblemKind::Addition,       "Addition",       'A', '+', "+",      "+",      "",
+         false, false, false, false},
+    {ProblemKind::Subtraction,    "Subtraction",    'S', '-', "-",      "-",      "",
+         false, true,  false, false},
+    {ProblemKind::Multiplication, "Multiplication", 'M', 'x', "x",      "x",      "",
+         false, false, false, false},
+    {ProblemKind::Division,       "Division",       'D', cp437::divisionSign,
+         problem_signs::division, problem_signs::division, "",
+         false, false, false, false},
+    {ProblemKind::Variety,        "Variety",        'V', '?', "?",      "",   problem_signs::operations,
+         false, false, true,  false},
+    {ProblemKind::Comparison,     "Comparison",     'C', '<', "<>",     " ",      "<>=",
+         false, false, false, true},
+    {ProblemKind::Reduction,      "Reduction",      'R', '=', "=",      "=",      "",
+         true,  false, false, true},
 };
 
 // The entry whose name is exactly `text` (case and blanks count); none for any other text.
