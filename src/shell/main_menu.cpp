@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/keys.h"
 #include "shell/error_recovery.h"
@@ -18,10 +19,6 @@ const std::string ctrlC(1, '\x03');
 
 const std::array<std::string, 4> barEntries = {"Worksheets", "Files", "Utilitys", "Help"};
 enum Entry { worksheets = 0, files = 1, utilitys = 2, help = 3 };
-
-const std::array<const char*, 12> monthNames = {"January", "February", "March",     "April",
-                                                "May",     "June",     "July",      "August",
-                                                "September", "October", "November", "December"};
 
 const MenuDefinition worksheetsMenu{"", "", {"Create", "Recall"}};
 // The problem types' words, in the order of their table.
@@ -188,7 +185,8 @@ bool pendingChangesSettled(App& app) {
 }  // namespace
 
 std::string titleDate(const CalendarDate& date) {
-  const char* month = date.month >= 1 && date.month <= 12 ? monthNames[std::size_t(date.month - 1)] : "";
+  const std::string_view month =
+      date.month >= 1 && date.month <= 12 ? monthNames[std::size_t(date.month - 1)] : "";
   return std::string(month) + " " + std::to_string(date.day) + " " + std::to_string(date.year);
 }
 
