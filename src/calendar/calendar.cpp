@@ -3,15 +3,13 @@
 #include <array>
 #include <stdexcept>
 
+#include "platform/clock.h"
 #include "platform/keys.h"
 #include "shell/line_input.h"
 #include "shell/screen_kit.h"
 
 namespace {
 
-constexpr std::array<const char*, 12> monthNames = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
 constexpr std::array<int, 12> monthLengths = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 constexpr int firstYear = 1899, lastYear = 2099;

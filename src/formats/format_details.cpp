@@ -4,30 +4,18 @@
 #include <array>
 #include <limits>
 
-#include "platform/cp437.h"
 #include "platform/keys.h"
 #include "printing/print_set_up.h"
 #include "shell/screen_kit.h"
+#include "worksheet/problem_type.h"
 
 namespace {
 
 constexpr int labelFg = colors::black, valueFg = colors::blue, boxBg = colors::cyan;
 
-struct TypeSign {
-  const char* type;
-  std::string sign;
-};
-const TypeSign typeSigns[] = {
-    {"Addition", "+"},    {"Subtraction", "-"},
-    {"Multiplication", "x"}, {"Division", std::string(1, cp437::divisionSign)},
-    {"Variety", "?"},     {"Comparison", "<>"},
-    {"Reduction", "="},
-};
-
 std::string signOf(const std::string& type) {
-  for (const TypeSign& t : typeSigns)
-    if (type == t.type) return t.sign;
-  return " ";
+  const ProblemTypeEntry* entry = findProblemType(type);
+  return entry ? std::string(entry->detailsSign) : " ";
 }
 
 const char* mixText(int mixCode) {
@@ -83,9 +71,9 @@ bool holdsAProblem(const WorksheetSettings& s) {
   std::array<Span, 5> r;
   for (int k = 1; k <= 4; ++k) r[std::size_t(k)] = spanOf(s.low[k], s.high[k], s.numbersCode == 2);
   const Span &a = r[1], &d = r[2], &b = r[3], &c = r[4];
-  if (s.problemType == "Reduction") return !a.empty() && !b.empty();
+  if (leftFractionOnly(s.problemType)) return !a.empty() && !b.empty();
   if (a.empty() || b.empty() || c.empty() || d.empty()) return false;
-  if (s.problemType != "Subtraction") return true;
+  if (!answersNotNegative(s.problemType)) return true;
   long mostAc = std::numeric_limits<long>::min(), leastDb = std::numeric_limits<long>::max();
   for (long x : {a.low, a.high})
     for (long y : {c.low, c.high}) mostAc = std::max(mostAc, x * y);
@@ -102,7 +90,7 @@ void writeLegendLine(App& app) {
 // A value no dialog can give (an edited or damaged formats file): the pages have room for
 // two digits, and ranges as wide as a 16-bit number take too long to draw from.
 bool outsideTheDialogs(const WorksheetSettings& s) {
-  const bool reduction = s.problemType == "Reduction";  // uses the left fraction alone
+  const bool reduction = leftFractionOnly(s.problemType);
   for (int k = 1; k <= 4; ++k) {
     const bool used = !reduction || k == number::leftTop || k == number::leftBottom;
     if (used && (s.low[k] < 0 || s.low[k] > 99 || s.high[k] < 0 || s.high[k] > 99)) return true;
@@ -128,7 +116,7 @@ std::string barRow(const WorksheetSettings& s, bool shortLeft, bool shortRight) 
   const std::string sign = signOf(s.problemType);
   std::string row = shortLeft ? " " + std::string(5, '-') + blanks(3) : std::string(7, '-') + blanks(2);
   row += sign;
-  if (s.problemType == "Reduction") return row;
+  if (leftFractionOnly(s.problemType)) return row;
   int gap = (shortRight ? 3 : 2) - (int(sign.size()) - 1);
   row += blanks(gap) + std::string(shortRight ? 5 : 7, '-');
   return row;
@@ -141,7 +129,7 @@ void drawDetails(App& app, const WorksheetSettings& s) {
   const bool shortLeft = s.digits[number::leftTop] == 1 && s.digits[number::leftBottom] == 1;
   const bool shortRight = s.digits[number::rightTop] == 1 && s.digits[number::rightBottom] == 1;
   const int a = shortLeft ? 1 : 0, b = shortRight ? 4 : 3;
-  const bool reduction = s.problemType == "Reduction";
+  const bool reduction = leftFractionOnly(s.problemType);
 
   label(app, 10, 5, s.problemType);
   label(app, 12, 5, "Probs horiz: ");
@@ -162,7 +150,7 @@ void drawDetails(App& app, const WorksheetSettings& s) {
       writeAt(app, r.row, r.col, rangeText(s, r.number), valueFg, boxBg);
   label(app, 16, 5, barRow(s, shortLeft, shortRight));
 
-  if (s.problemType == "Variety") {
+  if (mixOfOperations(s.problemType)) {
     label(app, 19, 5, "Mix: ");
     value(app, mixText(s.mixCode));
   }

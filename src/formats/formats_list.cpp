@@ -6,6 +6,7 @@
 #include "shell/line_editor.h"
 #include "shell/menu_box.h"
 #include "shell/screen_kit.h"
+#include "worksheet/problem_type.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ MenuDefinition pageMenu(const FormatTable& table, int page) {
   for (int i = first; i <= last; ++i) {
     const WorksheetFormat& f = table.entries[i];
     menu.items.push_back(padded(f.formatName, WorksheetFormat::nameWidth) + "  " +
-                         f.problemType.substr(0, 1));
+                         typeLetter(f.problemType));
   }
   return menu;
 }

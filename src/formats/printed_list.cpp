@@ -9,6 +9,7 @@
 #include "platform/keys.h"
 #include "shell/error_recovery.h"
 #include "shell/screen_kit.h"
+#include "worksheet/problem_type.h"
 
 namespace {
 
@@ -90,12 +91,12 @@ void showNoFormats(App& app) {
 
 std::string formatListLine(const WorksheetFormat& f) {
   const std::string type = trimmed(f.problemType);
-  const std::string mix = type == "Variety" ? mixText(f.mixCode) : "";
+  const std::string mix = mixOfOperations(type) ? mixText(f.mixCode) : "";
   // The stored texts go to the printer as text: a control byte in them (from an edited or
   // damaged file) is printed as a blank, never sent as a command.
   PrintLine line;
   line.at(4, printable(padded(f.formatName, WorksheetFormat::nameWidth)))
-      .at(25, printable(type.substr(0, 1)))
+      .at(25, printable(typeLetter(type)))
       .at(28, numberText(f.acrossCount))
       .at(31, numberText(f.downCount))
       .at(39 - int(mix.size()) / 2, mix)
@@ -103,7 +104,7 @@ std::string formatListLine(const WorksheetFormat& f) {
       .at(50, uniqueText(f.uniqueCount))
       .at(56, rangeText(f, number::leftTop))
       .at(62, rangeText(f, number::leftBottom));
-  if (type != "Reduction")
+  if (!leftFractionOnly(type))
     line.at(68, rangeText(f, number::rightTop)).at(74, rangeText(f, number::rightBottom));
   return line.bytes();
 }

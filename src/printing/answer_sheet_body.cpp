@@ -7,6 +7,7 @@
 
 #include "printing/body_lines.h"
 #include "printing/worksheet_engine.h"
+#include "worksheet/problem_type.h"
 
 using body::plain;
 
@@ -92,8 +93,8 @@ std::string decimalAnswer(std::int16_t top, std::int16_t bottom) {
 
 std::vector<std::string> answerSheetBody(const SlotGrid& grid, int page, const PageForm& form) {
   const body::Grid g = body::gridOf(form.acrossCount, form.downCount);
-  const bool comparison = form.problemType == "Comparison";
-  if (form.asShown && !comparison && form.problemType != "Reduction")
+  const bool comparison = problemKind(form.problemType) == ProblemKind::Comparison;
+  if (form.asShown && !comparison && !leftFractionOnly(form.problemType))
     return oneLinePerRow(grid, page, g, [](const Slot& s) { return body::num(s.rightTop); });
   if (comparison) return oneLinePerRow(grid, page, g, comparisonText);
 

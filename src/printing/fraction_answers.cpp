@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <numeric>
 
-#include "platform/cp437.h"
 #include "printing/worksheet_engine.h"
+#include "worksheet/problem_type.h"
 
 namespace {
 
@@ -42,36 +42,42 @@ MixedNumber splitMixed(std::int16_t numerator, std::int16_t denominator) {
 }
 
 void computeAnswers(Slot& slot, const std::string& operation) {
+  computeAnswers(slot, problemKind(operation).value_or(ProblemKind::Reduction));
+}
+
+void computeAnswers(Slot& slot, ProblemKind operation) {
   const long lt = slot.leftTop, lb = slot.leftBottom, rt = slot.rightTop, rb = slot.rightBottom;
   long top = 0, bottom = 1;
-  if (operation == "Comparison") {
-    slot.sign = " ";
+  if (operation == ProblemKind::Comparison) {
+    slot.sign = problemTypeEntry(operation).printedSign;
     const long left = lt * rb, right = rt * lb;
     slot.answerTop = left < right ? 1 : left > right ? 2 : 3;
     slot.answerBottom = 1;
     return;
   }
-  if (operation == "Addition") {
-    slot.sign = "+";
-    top = lt * rb + rt * lb;
-    bottom = lb * rb;
-  } else if (operation == "Subtraction") {
-    slot.sign = "-";
-    top = lt * rb - rt * lb;
-    bottom = lb * rb;
-  } else if (operation == "Multiplication") {
-    slot.sign = "x";
-    top = lt * rt;
-    bottom = lb * rb;
-  } else if (operation == "Division") {
-    slot.sign = std::string(1, cp437::divisionSign);
-    top = lt * rb;
-    bottom = rt * lb;
-  } else {  // Reduction
-    slot.sign = "=";
-    top = lt;
-    bottom = lb;
+  switch (operation) {
+    case ProblemKind::Addition:
+      top = lt * rb + rt * lb;
+      bottom = lb * rb;
+      break;
+    case ProblemKind::Subtraction:
+      top = lt * rb - rt * lb;
+      bottom = lb * rb;
+      break;
+    case ProblemKind::Multiplication:
+      top = lt * rt;
+      bottom = lb * rb;
+      break;
+    case ProblemKind::Division:
+      top = lt * rb;
+      bottom = rt * lb;
+      break;
+    default:  // Reduction; Variety names no single operation and is reduced the same way
+      operation = ProblemKind::Reduction;
+      top = lt;
+      bottom = lb;
   }
+  slot.sign = problemTypeEntry(operation).printedSign;
   reduceWide(top, bottom);
   slot.answerTop = std::int16_t(top);
   slot.answerBottom = std::int16_t(bottom);

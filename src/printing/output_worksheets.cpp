@@ -13,6 +13,7 @@
 #include "shell/error_recovery.h"
 #include "shell/line_editor.h"
 #include "shell/screen_kit.h"
+#include "worksheet/problem_type.h"
 
 namespace {
 
@@ -231,7 +232,8 @@ bool printPageHeader(App& app, PageHeaders& headers, const std::string& problemT
   // empty lines at the top.
   const auto between = [&] { showStatus(app, page, destination, origin); };
   if (worksheet) {
-    const std::string reminder = problemType == "Comparison" ? comparisonReminder : "";
+    const std::string reminder =
+        problemKind(problemType) == ProblemKind::Comparison ? comparisonReminder : "";
     return printHeaderLines(app, RecoveryProfile::PRINT,
                             {headers.headerText, pageIdText(headers, page) + reminder}, between);
   }

@@ -5,6 +5,7 @@
 
 #include "printing/body_lines.h"
 #include "printing/worksheet_engine.h"
+#include "worksheet/problem_type.h"
 
 using body::digitCount;
 using body::num;
@@ -105,8 +106,8 @@ Piece missingNumeratorPiece(const Slot& slot, char bar) {
 }
 
 Piece pieceOf(const Slot& slot, const PageForm& form) {
-  if (form.problemType == "Reduction") return reductionPiece(slot, form.barChar);
-  const bool comparison = form.problemType == "Comparison";
+  if (leftFractionOnly(form.problemType)) return reductionPiece(slot, form.barChar);
+  const bool comparison = problemKind(form.problemType) == ProblemKind::Comparison;
   // The missing-numerator form has no meaning for a comparison.
   if (form.asShown && !comparison) return missingNumeratorPiece(slot, form.barChar);
   return fractionsPiece(slot, form, comparison);

@@ -5,6 +5,7 @@
 #include "printing/body_lines.h"
 #include "shell/menu_box.h"
 #include "shell/screen_kit.h"
+#include "worksheet/problem_type.h"
 
 namespace {
 
@@ -109,8 +110,8 @@ std::string askSideMixed(App& app, PrintOrigin origin, const std::string& side) 
 void askPrintQuestions(App& app, PrintOrigin origin, const SlotGrid& grid, int pages, PageForm& form) {
   const PrintLayout& layout = printLayout(origin);
   form.asShown = form.leftMixed = form.rightMixed = false;
-  const bool reduction = form.problemType == "Reduction";
-  const bool comparison = form.problemType == "Comparison";
+  const bool reduction = leftFractionOnly(form.problemType);
+  const bool comparison = problemKind(form.problemType) == ProblemKind::Comparison;
   if (!reduction) {
     eraseArea(app, layout.hintInside, colors::cyan);
     writePieces(app, layout.hintRow, layout.hintCol,

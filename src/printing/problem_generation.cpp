@@ -28,8 +28,8 @@ constexpr long long visitLimit = 100LL * 100 * 100 * 100;
 
 using Bounds = std::array<std::int16_t, 5>;
 
-bool isSubtraction(const std::string& type) { return type == "Subtraction"; }
-bool isReduction(const std::string& type) { return type == "Reduction"; }
+bool isSubtraction(const std::string& type) { return answersNotNegative(type); }
+bool isReduction(const std::string& type) { return leftFractionOnly(type); }
 
 // Left fraction at least as large as the right one, compared exactly.
 bool notNegative(long lt, long lb, long rt, long rb) { return lt * rb >= rt * lb; }
@@ -187,7 +187,7 @@ bool drawable(const std::string& type, bool evenOnly, const Bounds& low, const B
 
 // The operation of a Variety problem, chosen from the mix's range of operations
 // (1 Addition, 2 Subtraction, 3 Multiplication, 4 Division).
-std::string varietyOperation(Random& random, const SlotGrid& grid, int column, int row,
+ProblemKind varietyOperation(Random& random, const SlotGrid& grid, int column, int row,
                              int page, int firstOp, int lastOp) {
   const Slot& slot = grid.at(column, row, page);
   const long left = long(slot.leftTop) * slot.rightBottom;
@@ -197,11 +197,11 @@ std::string varietyOperation(Random& random, const SlotGrid& grid, int column, i
       // An addition whose left fraction is the larger becomes a subtraction, unless the
       // problem to its left already is one.
       const bool leftIsNotMinus = column == 1 || grid.at(column - 1, row, page).sign != "-";
-      return left > right && leftIsNotMinus ? "Subtraction" : "Addition";
+      return left > right && leftIsNotMinus ? ProblemKind::Subtraction : ProblemKind::Addition;
     }
-    case 2: return left < right ? "Addition" : "Subtraction";
-    case 3: return "Multiplication";
-    default: return "Division";
+    case 2: return left < right ? ProblemKind::Addition : ProblemKind::Subtraction;
+    case 3: return ProblemKind::Multiplication;
+    default: return ProblemKind::Division;
   }
 }
 
@@ -341,9 +341,10 @@ void fillSlots(Random& random, SlotGrid& grid, WorksheetSettings& settings, int 
           continue;
         }
         slot = Slot{list.leftTop[i], list.leftBottom[i], list.rightTop[i], list.rightBottom[i]};
-        computeAnswers(slot, type == "Variety"
-                                 ? varietyOperation(random, grid, column, row, p, firstOp, lastOp)
-                                 : type);
+        if (mixOfOperations(type))
+          computeAnswers(slot, varietyOperation(random, grid, column, row, p, firstOp, lastOp));
+        else
+          computeAnswers(slot, type);
         ++i;
       }
   }

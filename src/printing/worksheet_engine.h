@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "worksheet/format_record.h"
+#include "worksheet/problem_type.h"
 
 class Random;
 
@@ -50,8 +51,10 @@ ProblemList drawRandomProblems(Random& random, const std::string& problemType,
 void fillSlots(Random& random, SlotGrid& grid, WorksheetSettings& settings, int pages,
                PageMode mode);
 
-// Sets sign, answerTop and answerBottom for the slot's operation ("Addition", ...).
+// Sets sign, answerTop and answerBottom for the slot's operation ("Addition", ...); a word
+// that names no operation is computed as a Reduction.
 void computeAnswers(Slot& slot, const std::string& operation);
+void computeAnswers(Slot& slot, ProblemKind operation);
 void reduceFraction(std::int16_t& numerator, std::int16_t& denominator);
 struct MixedNumber {
   std::int16_t whole = 0, remainder = 0;

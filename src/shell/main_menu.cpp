@@ -3,12 +3,14 @@
 #include <array>
 #include <cstdio>
 
+#include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/keys.h"
 #include "shell/error_recovery.h"
 #include "shell/menu_box.h"
 #include "shell/screen_kit.h"
 #include "version.h"
+#include "worksheet/problem_type.h"
 
 namespace {
 
@@ -18,13 +20,13 @@ const std::string ctrlC(1, '\x03');
 const std::array<std::string, 4> barEntries = {"Worksheets", "Files", "Utilitys", "Help"};
 enum Entry { worksheets = 0, files = 1, utilitys = 2, help = 3 };
 
-const std::array<const char*, 12> monthNames = {"January", "February", "March",     "April",
-                                                "May",     "June",     "July",      "August",
-                                                "September", "October", "November", "December"};
-
 const MenuDefinition worksheetsMenu{"", "", {"Create", "Recall"}};
-const MenuDefinition problemTypesMenu{"", "",
-    {"Addition", "Subtraction", "Multiplication", "Division", "Variety", "Comparison", "Reduction"}};
+// The problem types' words, in the order of their table.
+const MenuDefinition problemTypesMenu = [] {
+  MenuDefinition menu{"", "", {}};
+  for (const ProblemTypeEntry& type : problemTypes) menu.items.emplace_back(type.name);
+  return menu;
+}();
 const MenuDefinition formatsMenu{"Formats", "", {"View list", "Print list"}};
 const MenuDefinition filesMenu{"", "", {"Load", "Backup", "Delete"}};
 const MenuDefinition utilitysMenu{"", "",
@@ -179,7 +181,8 @@ bool pendingChangesSettled(App& app) {
 }  // namespace
 
 std::string titleDate(const CalendarDate& date) {
-  const char* month = date.month >= 1 && date.month <= 12 ? monthNames[std::size_t(date.month - 1)] : "";
+  const std::string_view month =
+      date.month >= 1 && date.month <= 12 ? monthNames[std::size_t(date.month - 1)] : "";
   return std::string(month) + " " + std::to_string(date.day) + " " + std::to_string(date.year);
 }
 

@@ -9,6 +9,7 @@
 #include "shell/screen_kit.h"
 #include "worksheet/number_ranges.h"
 #include "worksheet/problem_sign.h"
+#include "worksheet/problem_type.h"
 #include "worksheet/problems_per_page.h"
 
 namespace {
@@ -117,7 +118,7 @@ void saveOrPrint(App& app, WorksheetSettings& settings, bool variety) {
 bool chooseDigits(App& app, const std::string& problemType, const std::string& sign,
                   Numbers& digits) {
   digits = {0, 2, 2, 2, 2};
-  DigitsPicture picture{sign, problemType == "Reduction", digits};
+  DigitsPicture picture{sign, leftFractionOnly(problemType), digits};
   drawBox(app, 4, 28, 17, 6, colors::blue, colors::cyan);
   writeLegend(app, blanks(3) + "<Esc> - exit" + blanks(44) + "<Enter> - continue" + blanks(3));
   clearArea(app, 20, 23, 3, 30, colors::black, colors::white);
@@ -155,7 +156,7 @@ bool chooseDigits(App& app, const std::string& problemType, const std::string& s
 void createWorksheet(App& app, const std::string& problemType) {
   const std::string sign = problemSign(problemType);
   if (sign.empty()) return;  // not a problem type: nothing to create
-  const bool variety = problemType == "Variety";
+  const bool variety = mixOfOperations(problemType);
 
   WorksheetSettings settings;
   settings.problemType = problemType;

@@ -4,6 +4,7 @@
 #include "platform/keys.h"
 #include "shell/menu_box.h"
 #include "shell/screen_kit.h"
+#include "worksheet/problem_type.h"
 #include "worksheet/unique_count.h"
 
 namespace {
@@ -76,7 +77,7 @@ class RangeEditor {
   }
 
  private:
-  bool reduction() const { return type_ == "Reduction"; }
+  bool reduction() const { return leftFractionOnly(type_); }
   int width(int k) const { return digits_[k] == 1 ? 1 : 2; }
   int rangeLength(int k) const { return 2 * width(k); }
 
@@ -131,7 +132,7 @@ class RangeEditor {
   // Subtraction whose largest left fraction is not above the smallest right one can only
   // give answers of zero or less.
   bool allAnswersNegative() const {
-    if (type_ != "Subtraction") return false;
+    if (!answersNotNegative(type_)) return false;
     const long leftTopHigh = textValue(high_[1]), leftBottomLow = textValue(low_[3]);
     const long rightTopLow = textValue(low_[2]), rightBottomHigh = textValue(high_[4]);
     if (leftBottomLow <= 0 || rightBottomHigh <= 0) return false;
@@ -234,7 +235,7 @@ class RangeEditor {
 
     writeAt(app_, 25, 1, pleaseWaitText, colors::blue, colors::cyan);
     app_.keys.present();  // the count may take a while: the PLEASE WAIT shows meanwhile
-    if (type_ == "Subtraction") narrowSubtractionRanges(low, high);
+    if (answersNotNegative(type_)) narrowSubtractionRanges(low, high);
     uniqueCount = std::int16_t(countUniqueProblems(type_, numbersCode, low, high));
 
     writeAt(app_, 9, 41, uniqueCount > 100 ? std::string(" > 100") : numberText(uniqueCount) + blanks(3),

@@ -1,24 +1,8 @@
 #include "worksheet/problem_sign.h"
 
-#include "platform/cp437.h"
-
-namespace {
-
-struct TypeSign {
-  const char* type;
-  char sign;
-};
-
-constexpr TypeSign signs[] = {
-    {"Addition", '+'}, {"Subtraction", '-'}, {"Multiplication", 'x'},
-    {"Division", cp437::divisionSign}, {"Variety", '?'}, {"Comparison", '<'},
-    {"Reduction", '='},
-};
-
-}  // namespace
+#include "worksheet/problem_type.h"
 
 std::string problemSign(const std::string& problemType) {
-  for (const auto& entry : signs)
-    if (problemType == entry.type) return std::string(1, entry.sign);
-  return "";
+  const ProblemTypeEntry* entry = findProblemType(problemType);
+  return entry ? std::string(1, entry->dialogSign) : "";
 }

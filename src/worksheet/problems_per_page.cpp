@@ -7,6 +7,7 @@
 #include "shell/line_input.h"
 #include "shell/screen_kit.h"
 #include "worksheet/problem_sign.h"
+#include "worksheet/problem_type.h"
 
 namespace {
 
@@ -35,9 +36,6 @@ const std::vector<int> miniatureRows[11] = {
     {7, 8, 9, 10, 11, 12, 13, 14, 15, 16},
 };
 
-const std::string varietySigns = std::string("+-x") + cp437::divisionSign;
-const std::string comparisonSigns = "<>=";
-
 // Asks for a whole number at row 23 until it lies within [lowest, highest].
 int askNumber(App& app, const std::string& what, int lowest, int highest) {
   for (;;) {
@@ -55,10 +53,10 @@ int askNumber(App& app, const std::string& what, int lowest, int highest) {
 
 // One sign per problem: the type's own, or a random one for Variety and Comparison.
 char miniatureSign(App& app, const std::string& problemType, char ownSign) {
-  if (problemType == "Variety") return varietySigns[std::size_t(app.random.between(0, 3))];
-  if (problemType == "Comparison")
-    return comparisonSigns[std::size_t(app.random.between(0, 2))];
-  return ownSign;
+  const ProblemTypeEntry* entry = findProblemType(problemType);
+  if (!entry || entry->miniatureSigns.empty()) return ownSign;
+  const std::string_view signs = entry->miniatureSigns;
+  return signs[std::size_t(app.random.between(0, int(signs.size()) - 1))];
 }
 
 void drawMiniature(App& app, const std::string& problemType, int across, int down) {
@@ -79,7 +77,7 @@ void drawMiniature(App& app, const std::string& problemType, int across, int dow
 }  // namespace
 
 int largestAcross(const std::string& problemType, const std::array<std::int16_t, 5>& digits) {
-  if (problemType == "Comparison" || problemType == "Reduction") return 5;
+  if (fiveAcrossAnyDigits(problemType)) return 5;
   const bool leftSmall = digits[1] == 1 && digits[3] == 1;
   const bool rightSmall = digits[2] == 1 && digits[4] == 1;
   return leftSmall || rightSmall ? 5 : 4;

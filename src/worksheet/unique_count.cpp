@@ -1,5 +1,7 @@
 #include "worksheet/unique_count.h"
 
+#include "worksheet/problem_type.h"
+
 namespace {
 
 constexpr int evenOnly = 2;
@@ -48,7 +50,7 @@ int countUniqueProblems(const std::string& problemType, std::int16_t numbersCode
   // Counts one problem; false once the count has passed 100.
   auto counted = [&] { return ++count < uniqueCountCap; };
 
-  if (problemType == "Subtraction") {
+  if (answersNotNegative(problemType)) {
     // Only problems whose answer a/b - d/c is not negative: a * c >= d * b.
     down(1).each([&](int a) {
       return up(3).each([&](int b) {
@@ -59,7 +61,7 @@ int countUniqueProblems(const std::string& problemType, std::int16_t numbersCode
         });
       });
     });
-  } else if (problemType == "Reduction") {
+  } else if (leftFractionOnly(problemType)) {
     up(1).each([&](int) { return up(3).each([&](int) { return counted(); }); });
   } else {
     up(1).each([&](int) {

@@ -56,6 +56,15 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"Comparison", 99, 98, 97, 96, " ", 1, 1},  // 9504 against 9506
         AnswerCase{"Comparison", 0, 5, 0, 9, " ", 3, 1}));
 
+// A word that names no single operation (Variety, whose slots carry their own, or the
+// damaged type of an edited formats file) is computed as a Reduction of the left fraction.
+INSTANTIATE_TEST_SUITE_P(
+    NoOperation, ComputeAnswers,
+    testing::Values(AnswerCase{"Variety", 6, 8, 1, 2, "=", 3, 4},
+                    AnswerCase{"Addition       ", 6, 8, 1, 2, "=", 3, 4},
+                    AnswerCase{"XXXXXXXXXXXXXXX", 0, 5, 3, 4, "=", 0, 5},
+                    AnswerCase{"", 12, 4, 6, 6, "=", 3, 1}));
+
 struct ReduceCase {
   int n, d, wantN, wantD;
 };
