@@ -87,7 +87,7 @@ FormatOutcome formatCommandMenu(App& app) {
   FormatOutcome outcome = FormatOutcome::Cancelled;
   for (;;) {
     int item = 1;
-    int choice = menuBox(app, 5, 67, commands, MenuBoxMode::UpDown, item);
+    int choice = menuBox(app, 5, 67, commands, MenuBoxMode::UpDown, item).chosen();
     app.abortFlag = 0;
     if (choice == 5) {
       showFormatCount(app);
@@ -134,24 +134,25 @@ void viewFormatsList(App& app) {
       }
       writePageIndicator(app, page, pages);
       const MenuBoxMode mode = table.formatCount == 0 ? MenuBoxMode::ListView : MenuBoxMode::ListPaged;
-      const int result = menuBox(app, listTop, listLeft, menu, mode, line);
+      const MenuChoice result = menuBox(app, listTop, listLeft, menu, mode, line);
 
-      if (result == menuResult::pgUp || result == menuResult::pgDn) {
-        if (result == menuResult::pgUp) page = page == 1 ? pages : page - 1;
+      if (result.exit == MenuExit::pgUp || result.exit == MenuExit::pgDn) {
+        if (result.exit == MenuExit::pgUp) page = page == 1 ? pages : page - 1;
         else page = page == pages ? 1 : page + 1;
         line = 1;
         refill = true;
         continue;
       }
-      if (result == menuResult::esc) {
+      if (result.exit == MenuExit::esc) {
         app.abortFlag = 0;
         if (table.tableChanged == TableChange::ListPending) saveFormats(app);
         return leaveList(app);
       }
-      if (result < 1 || result > perPage) continue;
+      const int item = result.chosen();
+      if (item < 1 || item > perPage) continue;
 
       writeAt(app, 15, 39, horizontal(9), colors::blue, colors::cyan);
-      table.currentFormatIndex = std::int16_t(perPage * (page - 1) + result);
+      table.currentFormatIndex = std::int16_t(perPage * (page - 1) + item);
       app.abortFlag = 0;
       const FormatOutcome outcome = formatCommandMenu(app);
       // A printing run from the details screen was abandoned: leave at once; changes of
