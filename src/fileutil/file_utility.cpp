@@ -33,7 +33,7 @@ void exitLegend(App& app) { writeLegend(app, blanks(3) + "<Esc> - exit" + blanks
 // The file the user picks: a data file's fixed name, or a typed one; empty when the user
 // leaves.
 std::string chooseFile(App& app) {
-  const int choice = menuBox(app, 5, 32, fileTypes, MenuBoxMode::UpDown);
+  const int choice = menuBox(app, 5, 32, fileTypes, MenuBoxMode::UpDown).chosen();
   if (choice >= 1 && choice <= 3) return fixedNames[choice];
   if (choice != 4) return "";
   std::string name = "Filename.ext";

@@ -154,7 +154,7 @@ FormatOutcome sortFormats(App& app) {
   FormatTable& table = app.formats;
   FormatOutcome outcome = FormatOutcome::Cancelled;
   int item = 1;
-  int choice = menuBox(app, 16, 67, sortMenu, MenuBoxMode::UpDown, item);
+  int choice = menuBox(app, 16, 67, sortMenu, MenuBoxMode::UpDown, item).chosen();
   if (choice == 1 || choice == 2) {
     const std::string keyWord = choice == 1 ? "Name" : "Type";
     fillRow(app, 25, colors::black, colors::blue);

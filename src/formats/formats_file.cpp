@@ -126,93 +126,117 @@ void loadFormats(App& app) {
   app.files.closeAll();
 }
 
+namespace {
+
+// One rewrite of the formats file, step by step: the old file opened, the scratch file
+// created, the table's records written, the records past the table carried over, and the
+// scratch file put in the old one's place. A step answers false when the rewrite stops
+// there.
+struct FormatsRewrite {
+  App& app;
+  bool quiet;
+  FormatTable& table = app.formats;
+  FileId old = 0, file = 0;
+  std::int64_t oldBytes = 0;
+  std::int64_t carried = 0;  // records past the table copied to the new file
+
+  bool openOld();
+  bool openScratch();
+  bool writeTable();
+  bool carryOverflow();
+  bool replaceOld();
+  void finish();
+
+  // A step given up leaves NUMBRAX2.DAT untouched; the scratch file is not left behind.
+  void giveUp() {
+    app.files.closeAll();
+    app.files.remove(formatsScratchName);
+  }
+  bool fail() {
+    giveUp();
+    app.abortFlag = AbortFlag::Clear;
+    return false;
+  }
+};
+
+// The file being replaced is opened for writing: this is where a formats file or folder
+// shared read-only is reported, before anything is written. It is also where the records
+// past the table are copied from; it stays open until the rewrite ends.
+bool FormatsRewrite::openOld() {
+  bool exists = false;
+  if (!statement(app, quiet, [&] { return app.files.probe(formatsFileName, exists, oldBytes); }) ||
+      (exists && !statement(app, quiet, [&] {
+         return app.files.open(formatsFileName, FileMode::ReadWrite, old);
+       })))
+    return fail();
+  return true;
+}
+
+// TEMP.DAT is always a new file of its own: a leftover of an abandoned rewrite, or a link
+// someone left under its name, is removed, never written through.
+bool FormatsRewrite::openScratch() {
+  if (!statement(app, quiet, [&] { return app.files.openFresh(formatsScratchName, file); }))
+    return fail();
+  return true;
+}
+
+bool FormatsRewrite::writeTable() {
+  if (table.formatCount > FormatTable::capacity) table.formatCount = FormatTable::capacity;
+  for (int n = 1; n <= table.formatCount; ++n) {
+    const std::string image = formatImage(table.entries[n]);
+    if (!statement(app, quiet, [&] {
+          if (int code = app.files.seek(file, recordOffset(n))) return code;
+          return app.files.write(file, image);
+        }))
+      return fail();
+  }
+  return true;
+}
+
+// The records past the table follow it, as many of them as the old file still holds.
+bool FormatsRewrite::carryOverflow() {
+  if (!old || table.overflowRecords <= 0) return true;
+  if (!statement(app, quiet, [&] { return app.files.length(old, oldBytes); })) return fail();
+  const std::int64_t held = oldBytes / recordSize - (table.overflowFirst - 1);
+  carried = std::clamp<std::int64_t>(held, 0, table.overflowRecords);
+  if (!copyRange(app, quiet, old, recordOffset(table.overflowFirst), file,
+                 recordOffset(table.formatCount + 1), carried * recordSize))
+    return fail();
+  return true;
+}
+
+// The scratch file, flushed to the disk and closed, takes the old file's name.
+bool FormatsRewrite::replaceOld() {
+  if (!statement(app, quiet, [&] { return app.files.flush(file); })) return fail();
+  if (!statement(app, quiet, [&] { return app.files.close(file); })) {
+    giveUp();
+    return false;
+  }
+  if (!statement(app, quiet,
+                 [&] { return app.files.rename(formatsScratchName, formatsFileName); }))
+    return fail();
+  return true;
+}
+
+void FormatsRewrite::finish() {
+  table.overflowFirst = table.formatCount + 1;
+  table.overflowRecords = carried;
+  table.tableChanged = TableChange::Clear;
+  app.files.closeAll();
+}
+
+}  // namespace
+
 void rewriteFormats(App& app, bool quiet) {
   if (!quiet) {
     fillRow(app, 25, colors::white, colors::blue);
     app.screen.showCursor(false);
     showPleaseWait(app);
   }
-  FormatTable& table = app.formats;
-
-  // A step given up leaves NUMBRAX2.DAT untouched; the scratch file is not left behind.
-  auto giveUp = [&] {
-    app.files.closeAll();
-    app.files.remove(formatsScratchName);
-  };
-
-  // The file being replaced is opened for writing: this is where a formats file or folder
-  // shared read-only is reported, before anything is written. It is also where the records
-  // past the table are copied from; it stays open until the rewrite ends.
-  bool exists = false;
-  std::int64_t oldBytes = 0;
-  FileId old = 0;
-  if (!statement(app, quiet, [&] { return app.files.probe(formatsFileName, exists, oldBytes); }) ||
-      (exists && !statement(app, quiet, [&] {
-         return app.files.open(formatsFileName, FileMode::ReadWrite, old);
-       }))) {
-    giveUp();
-    app.abortFlag = AbortFlag::Clear;
-    return;
-  }
-
-  // TEMP.DAT is always a new file of its own: a leftover of an abandoned rewrite, or a link
-  // someone left under its name, is removed, never written through.
-  FileId file = 0;
-  if (!statement(app, quiet, [&] { return app.files.openFresh(formatsScratchName, file); })) {
-    giveUp();
-    app.abortFlag = AbortFlag::Clear;
-    return;
-  }
-  if (table.formatCount > FormatTable::capacity) table.formatCount = FormatTable::capacity;
-
-  for (int n = 1; n <= table.formatCount; ++n) {
-    const std::string image = formatImage(table.entries[n]);
-    if (!statement(app, quiet, [&] {
-          if (int code = app.files.seek(file, recordOffset(n))) return code;
-          return app.files.write(file, image);
-        })) {
-      giveUp();
-      app.abortFlag = AbortFlag::Clear;
-      return;
-    }
-  }
-
-  // The records past the table follow it, as many of them as the old file still holds.
-  std::int64_t carried = 0;
-  if (old && table.overflowRecords > 0) {
-    if (!statement(app, quiet, [&] { return app.files.length(old, oldBytes); })) {
-      giveUp();
-      app.abortFlag = AbortFlag::Clear;
-      return;
-    }
-    const std::int64_t held = oldBytes / recordSize - (table.overflowFirst - 1);
-    carried = std::clamp<std::int64_t>(held, 0, table.overflowRecords);
-    if (!copyRange(app, quiet, old, recordOffset(table.overflowFirst), file,
-                   recordOffset(table.formatCount + 1), carried * recordSize)) {
-      giveUp();
-      app.abortFlag = AbortFlag::Clear;
-      return;
-    }
-  }
-  if (!statement(app, quiet, [&] { return app.files.flush(file); })) {
-    giveUp();
-    app.abortFlag = AbortFlag::Clear;
-    return;
-  }
-  if (!statement(app, quiet, [&] { return app.files.close(file); })) {
-    giveUp();
-    return;
-  }
-  if (!statement(app, quiet,
-                 [&] { return app.files.rename(formatsScratchName, formatsFileName); })) {
-    giveUp();
-    app.abortFlag = AbortFlag::Clear;
-    return;
-  }
-  table.overflowFirst = table.formatCount + 1;
-  table.overflowRecords = carried;
-  table.tableChanged = TableChange::Clear;
-  app.files.closeAll();
+  FormatsRewrite rewrite{app, quiet};
+  if (rewrite.openOld() && rewrite.openScratch() && rewrite.writeTable() &&
+      rewrite.carryOverflow() && rewrite.replaceOld())
+    rewrite.finish();
 }
 
 void saveFormats(App& app) { rewriteFormats(app, false); }

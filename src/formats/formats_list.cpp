@@ -88,7 +88,7 @@ FormatOutcome formatCommandMenu(App& app) {
   FormatOutcome outcome = FormatOutcome::Cancelled;
   for (;;) {
     int item = 1;
-    int choice = menuBox(app, 5, 67, commands, MenuBoxMode::UpDown, item);
+    int choice = menuBox(app, 5, 67, commands, MenuBoxMode::UpDown, item).chosen();
     app.abortFlag = AbortFlag::Clear;
     if (choice == 5) {
       showFormatCount(app);
@@ -112,63 +112,106 @@ FormatOutcome formatCommandMenu(App& app) {
   return outcome;
 }
 
+namespace {
+
+// The list of saved formats on the screen, a page at a time: the page and line shown, and
+// whether the page must be drawn anew.
+struct FormatsListView {
+  App& app;
+  FormatTable& table = app.formats;
+  bool boxDrawn = false;
+  int page = 1, line = 1;
+  bool refill = true;
+
+  enum class After { NextKey, StartOver, Leave };
+
+  // Shows pages and runs commands until the user leaves the list.
+  void run();
+  MenuChoice showPage();
+  void turnPage(MenuExit key);
+  After command(int item);
+};
+
+void FormatsListView::run() {
+  for (;;) {
+    const MenuChoice result = showPage();
+    if (result.exit == MenuExit::pgUp || result.exit == MenuExit::pgDn) {
+      turnPage(result.exit);
+      continue;
+    }
+    if (result.exit == MenuExit::esc) {
+      app.abortFlag = AbortFlag::Clear;
+      if (table.tableChanged == TableChange::ListPending) saveFormats(app);
+      return;
+    }
+    const int item = result.chosen();
+    if (item < 1 || item > perPage) continue;
+    switch (command(item)) {
+      case After::NextKey: break;
+      case After::StartOver:  // at page 1
+        page = line = 1;
+        refill = true;
+        break;
+      case After::Leave: return;
+    }
+  }
+}
+
+MenuChoice FormatsListView::showPage() {
+  const MenuDefinition menu = pageMenu(table, page);
+  if (refill) {
+    if (!boxDrawn)
+      drawBox(app, listTop, listLeft, 27, 11, colors::blue, colors::cyan);
+    else
+      clearArea(app, 5, 38, 9, 25, colors::blue, colors::cyan);
+    boxDrawn = true;
+    refill = false;
+  }
+  writePageIndicator(app, page, pagesOf(table.formatCount));
+  const MenuBoxMode mode = table.formatCount == 0 ? MenuBoxMode::ListView : MenuBoxMode::ListPaged;
+  return menuBox(app, listTop, listLeft, menu, mode, line);
+}
+
+// PgUp and PgDn turn the pages round: before page 1 comes the last.
+void FormatsListView::turnPage(MenuExit key) {
+  const int pages = pagesOf(table.formatCount);
+  if (key == MenuExit::pgUp) page = page == 1 ? pages : page - 1;
+  else page = page == pages ? 1 : page + 1;
+  line = 1;
+  refill = true;
+}
+
+// The command menu for the format on line `item` of the page, and what the list does
+// afterwards.
+FormatsListView::After FormatsListView::command(int item) {
+  writeAt(app, 15, 39, horizontal(9), colors::blue, colors::cyan);
+  table.currentFormatIndex = std::int16_t(perPage * (page - 1) + item);
+  app.abortFlag = AbortFlag::Clear;
+  const FormatOutcome outcome = formatCommandMenu(app);
+  // A printing run from the details screen was abandoned: leave at once; changes of
+  // the list stay pending.
+  if (app.abortFlag == AbortFlag::Abandoned) return After::Leave;
+  if (outcome == FormatOutcome::Found) {
+    page = (table.currentFormatIndex + perPage - 1) / perPage;
+    line = table.currentFormatIndex - perPage * (page - 1);
+    refill = true;
+  } else if (outcome == FormatOutcome::NotFound) {
+    showNotFound(app);
+  } else if (outcome == FormatOutcome::Done) {
+    return After::StartOver;
+  }
+  return After::NextKey;
+}
+
+}  // namespace
+
 void viewFormatsList(App& app) {
   FormatTable& table = app.formats;
   app.abortFlag = AbortFlag::Clear;
   if (!table.formatsLoaded) loadFormats(app);
   if (app.abortFlag == AbortFlag::Abandoned) return leaveList(app);
-
-  bool boxDrawn = false;
-  for (;;) {  // start over at page 1
-    int page = 1, line = 1;
-    bool refill = true;
-    for (;;) {
-      const int pages = pagesOf(table.formatCount);
-      const MenuDefinition menu = pageMenu(table, page);
-      if (refill) {
-        if (!boxDrawn)
-          drawBox(app, listTop, listLeft, 27, 11, colors::blue, colors::cyan);
-        else
-          clearArea(app, 5, 38, 9, 25, colors::blue, colors::cyan);
-        boxDrawn = true;
-        refill = false;
-      }
-      writePageIndicator(app, page, pages);
-      const MenuBoxMode mode = table.formatCount == 0 ? MenuBoxMode::ListView : MenuBoxMode::ListPaged;
-      const int result = menuBox(app, listTop, listLeft, menu, mode, line);
-
-      if (result == menuResult::pgUp || result == menuResult::pgDn) {
-        if (result == menuResult::pgUp) page = page == 1 ? pages : page - 1;
-        else page = page == pages ? 1 : page + 1;
-        line = 1;
-        refill = true;
-        continue;
-      }
-      if (result == menuResult::esc) {
-        app.abortFlag = AbortFlag::Clear;
-        if (table.tableChanged == TableChange::ListPending) saveFormats(app);
-        return leaveList(app);
-      }
-      if (result < 1 || result > perPage) continue;
-
-      writeAt(app, 15, 39, horizontal(9), colors::blue, colors::cyan);
-      table.currentFormatIndex = std::int16_t(perPage * (page - 1) + result);
-      app.abortFlag = AbortFlag::Clear;
-      const FormatOutcome outcome = formatCommandMenu(app);
-      // A printing run from the details screen was abandoned: leave at once; changes of
-      // the list stay pending.
-      if (app.abortFlag == AbortFlag::Abandoned) return leaveList(app);
-      if (outcome == FormatOutcome::Found) {
-        page = (table.currentFormatIndex + perPage - 1) / perPage;
-        line = table.currentFormatIndex - perPage * (page - 1);
-        refill = true;
-      } else if (outcome == FormatOutcome::NotFound) {
-        showNotFound(app);
-      } else if (outcome == FormatOutcome::Done) {
-        break;
-      }
-    }
-  }
+  FormatsListView{app}.run();
+  leaveList(app);
 }
 
 bool writePendingFormats(App& app, bool quiet) {

@@ -184,10 +184,11 @@ int showHelp(App& app) {
   for (const HelpEntry& entry : index.entries) menu.items.push_back(entry.text);
 
   for (;;) {
-    const int choice = menuBox(app, indexTop, indexLeft, menu, MenuBoxMode::FullArrows);
+    const MenuChoice result = menuBox(app, indexTop, indexLeft, menu, MenuBoxMode::FullArrows);
     showPleaseWait(app);
-    if (choice == menuResult::left) return finish(app, file, 2);
-    if (choice == menuResult::right) return finish(app, file, 1);
+    if (result.exit == MenuExit::left) return finish(app, file, 2);
+    if (result.exit == MenuExit::right) return finish(app, file, 1);
+    const int choice = result.chosen();
     if (choice < 1 || choice > int(index.entries.size())) return finish(app, file, 0);
 
     switch (browse(app, file, index, index.entries[std::size_t(choice - 1)].page)) {

@@ -129,8 +129,8 @@ void installPrinter(App& app) {
   // The names are data: each is one entry, whatever it begins with; a "^" marks its hot letter.
   MenuDefinition list{"Select Printer", "", {}, MenuItemText::DataWithHotLetter};
   for (const PrinterEntry& entry : database.entries) list.items.push_back(entry.name);
-  int chosen = menuBox(app, 5, 54, list, MenuBoxMode::UpDown);
-  if (chosen == menuResult::esc || chosen < 1 || chosen > int(database.entries.size())) return;
+  const int chosen = menuBox(app, 5, 54, list, MenuBoxMode::UpDown).chosen();
+  if (chosen < 1 || chosen > int(database.entries.size())) return;
 
   showPleaseWait(app);
   std::string text;

@@ -146,8 +146,8 @@ void sendPrinterCodes(App& app, PrinterCodesMode mode, std::string& codes) {
       const MenuDefinition list{printer.lines.empty() ? "" : printer.lines[0].substr(0, maxShownName),
                                 "", printer.items, MenuItemText::Data};
       for (;;) {
-        int chosen = menuBox(app, place->top, place->left, list, MenuBoxMode::UpDown);
-        if (chosen == menuResult::esc) break;
+        const int chosen = menuBox(app, place->top, place->left, list, MenuBoxMode::UpDown).chosen();
+        if (chosen == 0) break;  // Esc
         writeAt(app, 25, 1, blanks(28) + "sending codes to printer" + blanks(28), colors::black,
                 colors::cyan);
         bool sent = printer.placeholder ||

@@ -257,99 +257,136 @@ bool askForAnswers(App& app, PrintOrigin origin, Destination destination) {
   }
 }
 
-bool outputWorksheets(App& app, const std::string& problemType, int acrossCount, int downCount,
-                      int pages, const SlotGrid& grid, PrintOrigin origin, Destination destination,
-                      char barChar) {
-  const bool toFile = destination == Destination::File;
+namespace {
+
+// One run of output, step by step: the file's name, the start of the file, the worksheet
+// pages, the answer sheets, and the end that every step leads to. A step answers false
+// when the run stops there.
+struct WorksheetRun {
+  App& app;
+  const std::string& problemType;
+  int pages;
+  const SlotGrid& grid;
+  PrintOrigin origin;
+  Destination destination;
+  PageForm form;
+  bool toFile = destination == Destination::File;
   bool backToDestination = false;
   FileId check = 0;
   Output out{app, destination};
-  PageForm form;
-  form.problemType = problemType;
-  form.acrossCount = acrossCount;
-  form.downCount = downCount;
-  form.barChar = barChar;
   PageHeaders headers;
-
-  // Whatever ends the run: the boxes go, both files are closed, and an abandoned run
-  // stays reported as abandoned even when the closing succeeds. A PDF file gets the pages
-  // laid out so far, also when the user declined the answer sheets; one that the name
-  // check created and that got no PDF is removed.
   std::string name;
   bool pdfCreated = false, pdfStarted = false;
-  auto end = [&] {
-    eraseSetUpBoxes(app, origin, backToDestination);
-    AbortFlag flag = app.abortFlag;
-    if (check) quietly(app, [&] { return app.files.close(check); });
-    if (out.file) guarded(app, RecoveryProfile::PRINT, [&] { return app.files.close(out.file); });
-    bool pdfWritten = false;
-    if (pdfStarted) {
-      pdfWritten = writePdfFile(app, name, out.kept);
-      if (!pdfWritten) flag = AbortFlag::Abandoned;
-    }
-    if (pdfCreated && !pdfWritten) quietly(app, [&] { return app.files.remove(name); });
-    if (flag != AbortFlag::Clear) app.abortFlag = flag;
-    return backToDestination;
-  };
-
-  if (toFile) {
-    const NameChoice choice = askFileName(app, origin, name, check, pdfCreated);
-    if (choice == NameChoice::Cancelled) backToDestination = true;
-    if (choice != NameChoice::Accepted) return end();
-    out.asPdf = isPdfName(name);
-  }
-
-  askPrintQuestions(app, origin, grid, pages, form);
-
   std::string codes;
-  if (toFile) {
-    // A PDF takes the text only: the printer's codes would be drawn as text.
-    app.abortFlag = AbortFlag::Clear;
-    if (!out.asPdf) sendPrinterCodes(app, PrinterCodesMode::PageStartFile, codes);
-    if (app.abortFlag == AbortFlag::CodesAbandoned) return end();
-    if (!printPageHeader(app, headers, problemType, 1, SheetKind::WorksheetPage, destination, origin))
-      return end();
-    if (out.asPdf)
-      pdfStarted = true;
-    else if (!guarded(app, RecoveryProfile::PRINT,
-                      [&] { return app.files.open(name, FileMode::Write, out.file); }))
-      return end();
-  }
 
-  for (int page = 1; page <= pages; ++page) {
-    app.abortFlag = AbortFlag::Clear;
-    const auto at = std::size_t(page);
-    if (toFile) {
-      showPageNumber(app, page, origin);
-      if (!out.lines({page == 1 ? trimmed(codes) : "", "", headers.headerLine[at], headers.idLine[at], ""}))
-        return end();
-    } else {
-      if (page == 1) {
-        app.abortFlag = AbortFlag::Clear;
-        sendPrinterCodes(app, PrinterCodesMode::PageStartPrinter, codes);
-        if (app.abortFlag == AbortFlag::CodesAbandoned) return end();
-      }
-      app.abortFlag = AbortFlag::Clear;
-      if (!printPageHeader(app, headers, problemType, page, SheetKind::WorksheetPage, destination, origin))
-        return end();
-    }
-    if (!out.lines(pageBody(grid, page, form))) return end();
-  }
+  bool run();
+  bool chooseFile();
+  bool startFile();
+  bool worksheetPage(int page);
+  bool answerSheet(int page);
+  bool end();
+};
 
+bool WorksheetRun::run() {
+  if (toFile && !chooseFile()) return end();
+  askPrintQuestions(app, origin, grid, pages, form);
+  if (toFile && !startFile()) return end();
+  for (int page = 1; page <= pages; ++page)
+    if (!worksheetPage(page)) return end();
   if (!askForAnswers(app, origin, destination)) {
     app.abortFlag = AbortFlag::Abandoned;
     return end();
   }
   if (toFile) printPageHeader(app, headers, problemType, 1, SheetKind::AnswerSheet, destination, origin);
-  for (int page = 1; page <= pages; ++page) {
-    app.abortFlag = AbortFlag::Clear;
-    if (toFile) {
-      showPageNumber(app, page, origin);
-      if (!out.lines({"", "", headers.idLine[std::size_t(page)], ""})) return end();
-    } else if (!printPageHeader(app, headers, problemType, page, SheetKind::AnswerSheet, destination, origin)) {
-      return end();
-    }
-    if (!out.lines(answerSheetBody(grid, page, form))) return end();
-  }
+  for (int page = 1; page <= pages; ++page)
+    if (!answerSheet(page)) return end();
   return end();
+}
+
+bool WorksheetRun::chooseFile() {
+  const NameChoice choice = askFileName(app, origin, name, check, pdfCreated);
+  if (choice == NameChoice::Cancelled) backToDestination = true;
+  if (choice != NameChoice::Accepted) return false;
+  out.asPdf = isPdfName(name);
+  return true;
+}
+
+// The printer's codes and the headers of every page, then the file itself opened.
+bool WorksheetRun::startFile() {
+  // A PDF takes the text only: the printer's codes would be drawn as text.
+  app.abortFlag = AbortFlag::Clear;
+  if (!out.asPdf) sendPrinterCodes(app, PrinterCodesMode::PageStartFile, codes);
+  if (app.abortFlag == AbortFlag::CodesAbandoned) return false;
+  if (!printPageHeader(app, headers, problemType, 1, SheetKind::WorksheetPage, destination, origin))
+    return false;
+  if (out.asPdf)
+    pdfStarted = true;
+  else if (!guarded(app, RecoveryProfile::PRINT,
+                    [&] { return app.files.open(name, FileMode::Write, out.file); }))
+    return false;
+  return true;
+}
+
+bool WorksheetRun::worksheetPage(int page) {
+  app.abortFlag = AbortFlag::Clear;
+  const auto at = std::size_t(page);
+  if (toFile) {
+    showPageNumber(app, page, origin);
+    if (!out.lines({page == 1 ? trimmed(codes) : "", "", headers.headerLine[at], headers.idLine[at], ""}))
+      return false;
+  } else {
+    if (page == 1) {
+      app.abortFlag = AbortFlag::Clear;
+      sendPrinterCodes(app, PrinterCodesMode::PageStartPrinter, codes);
+      if (app.abortFlag == AbortFlag::CodesAbandoned) return false;
+    }
+    app.abortFlag = AbortFlag::Clear;
+    if (!printPageHeader(app, headers, problemType, page, SheetKind::WorksheetPage, destination, origin))
+      return false;
+  }
+  return out.lines(pageBody(grid, page, form));
+}
+
+bool WorksheetRun::answerSheet(int page) {
+  app.abortFlag = AbortFlag::Clear;
+  if (toFile) {
+    showPageNumber(app, page, origin);
+    if (!out.lines({"", "", headers.idLine[std::size_t(page)], ""})) return false;
+  } else if (!printPageHeader(app, headers, problemType, page, SheetKind::AnswerSheet, destination, origin)) {
+    return false;
+  }
+  return out.lines(answerSheetBody(grid, page, form));
+}
+
+// Whatever ends the run: the boxes go, both files are closed, and an abandoned run
+// stays reported as abandoned even when the closing succeeds. A PDF file gets the pages
+// laid out so far, also when the user declined the answer sheets; one that the name
+// check created and that got no PDF is removed.
+bool WorksheetRun::end() {
+  eraseSetUpBoxes(app, origin, backToDestination);
+  AbortFlag flag = app.abortFlag;
+  if (check) quietly(app, [&] { return app.files.close(check); });
+  if (out.file) guarded(app, RecoveryProfile::PRINT, [&] { return app.files.close(out.file); });
+  bool pdfWritten = false;
+  if (pdfStarted) {
+    pdfWritten = writePdfFile(app, name, out.kept);
+    if (!pdfWritten) flag = AbortFlag::Abandoned;
+  }
+  if (pdfCreated && !pdfWritten) quietly(app, [&] { return app.files.remove(name); });
+  if (flag != AbortFlag::Clear) app.abortFlag = flag;
+  return backToDestination;
+}
+
+}  // namespace
+
+bool outputWorksheets(App& app, const std::string& problemType, int acrossCount, int downCount,
+                      int pages, const SlotGrid& grid, PrintOrigin origin, Destination destination,
+                      char barChar) {
+  PageForm form;
+  form.problemType = problemType;
+  form.acrossCount = acrossCount;
+  form.downCount = downCount;
+  form.barChar = barChar;
+  WorksheetRun run{app, problemType, pages, grid, origin, destination, form};
+  return run.run();
 }

@@ -89,7 +89,7 @@ char askLineType(App& app, PrintOrigin origin) {
   const PrintLayout& layout = printLayout(origin);
   const MenuDefinition menu{"Line Type", "",
                             {"Solid " + std::string(5, cp437::solidBar), "Hyphen ----"}};
-  const int result = menuBox(app, layout.lineTypeRow, layout.lineTypeCol, menu, MenuBoxMode::UpDown);
+  const int result = menuBox(app, layout.lineTypeRow, layout.lineTypeCol, menu, MenuBoxMode::UpDown).chosen();
   eraseArea(app, layout.afterLineType);
   return result == 1 ? cp437::solidBar : '-';
 }

@@ -36,7 +36,7 @@ PageMode askPageMode(App& app, const PrintLayout& layout, int pages) {
   const MenuDefinition menu{"Print " + std::to_string(pages) + " pages", "",
                             {"Each different", "All the same"}};
   for (;;) {
-    const int result = menuBox(app, layout.pageModeRow, layout.pageModeCol, menu, MenuBoxMode::UpDownNoExit);
+    const int result = menuBox(app, layout.pageModeRow, layout.pageModeCol, menu, MenuBoxMode::UpDownNoExit).chosen();
     if (result == 1) return PageMode::EachDifferent;
     if (result == 2) return PageMode::AllTheSame;
   }

@@ -59,47 +59,81 @@ void setEntry(ProblemList& list, int i, const Entry& e) {
   list.rightBottom[i] = std::int16_t(e.rb);
 }
 
+// The even-only rule and the count of visits shared by the loops of one listing.
+struct Walk {
+  bool evenOnly;
+  int step;
+  long long visits = 0;
+  bool usable(int v) const { return !evenOnly || v % 2 == 0; }
+  bool more() { return ++visits <= visitLimit; }
+};
+
+// A range whose low end lies above its high end (only a damaged record has one) holds no
+// value, so no combination either; the loops around it would still run through every
+// value of the others without ever reaching the count of visits.
+bool someRangeEmpty(bool reduction, const Bounds& low, const Bounds& high) {
+  for (int k = 1; k <= 4; ++k)
+    if ((!reduction || k == number::leftTop || k == number::leftBottom) && low[k] > high[k]) return true;
+  return false;
+}
+
+// A reduction's fractions: left tops ascending, and for each its left bottoms ascending.
+template <typename Listed>
+void visitReductions(Walk& walk, const Bounds& low, const Bounds& high, Listed& listed) {
+  using number::leftBottom, number::leftTop;
+  for (int a = low[leftTop]; a <= high[leftTop]; a += walk.step)
+    for (int b = low[leftBottom]; b <= high[leftBottom]; b += walk.step) {
+      if (!walk.more()) return;
+      if (walk.usable(a) && walk.usable(b) && !listed(Entry{a, b, 0, 0})) return;
+    }
+}
+
+// Subtractions whose difference is not negative: left tops descending, left bottoms
+// ascending, right bottoms descending, right tops ascending.
+template <typename Listed>
+void visitSubtractions(Walk& walk, const Bounds& low, const Bounds& high, Listed& listed) {
+  using number::leftBottom, number::leftTop, number::rightBottom, number::rightTop;
+  auto usable = [&](int v) { return walk.usable(v); };
+  for (int a = high[leftTop]; a >= low[leftTop]; a -= walk.step)
+    for (int b = low[leftBottom]; b <= high[leftBottom]; b += walk.step)
+      for (int c = high[rightBottom]; c >= low[rightBottom]; c -= walk.step)
+        for (int d = low[rightTop]; d <= high[rightTop]; d += walk.step) {
+          if (!walk.more()) return;
+          if (usable(a) && usable(b) && usable(c) && usable(d) && notNegative(a, b, d, c) &&
+              !listed(Entry{a, b, d, c}))
+            return;
+        }
+}
+
+// Every other type: each of the four numbers ascending, the left top outermost.
+template <typename Listed>
+void visitAscending(Walk& walk, const Bounds& low, const Bounds& high, Listed& listed) {
+  using number::leftBottom, number::leftTop, number::rightBottom, number::rightTop;
+  auto usable = [&](int v) { return walk.usable(v); };
+  for (int a = low[leftTop]; a <= high[leftTop]; a += walk.step)
+    for (int b = low[leftBottom]; b <= high[leftBottom]; b += walk.step)
+      for (int c = low[rightTop]; c <= high[rightTop]; c += walk.step)
+        for (int d = low[rightBottom]; d <= high[rightBottom]; d += walk.step) {
+          if (!walk.more()) return;
+          if (usable(a) && usable(b) && usable(c) && usable(d) && !listed(Entry{a, b, c, d}))
+            return;
+        }
+}
+
 // One pass over every combination in the order the problem type asks for, calling
 // `listed` for each that belongs on the list; stops when `listed` returns false.
 template <typename Listed>
 void visitCombinations(const std::string& type, bool evenOnly, const Bounds& low,
                        const Bounds& high, Listed listed) {
-  const int step = evenOnly ? 2 : 1;
-  // A range whose low end lies above its high end (only a damaged record has one) holds no
-  // value, so no combination either; the loops around it would still run through every
-  // value of the others without ever reaching the count of visits below.
   const bool reduction = isReduction(type);
-  for (int k = 1; k <= 4; ++k)
-    if ((!reduction || k == number::leftTop || k == number::leftBottom) && low[k] > high[k]) return;
-  long long visits = 0;
-  auto usable = [&](int v) { return !evenOnly || v % 2 == 0; };
-  auto more = [&] { return ++visits <= visitLimit; };
-  using number::leftBottom, number::leftTop, number::rightBottom, number::rightTop;
+  if (someRangeEmpty(reduction, low, high)) return;
+  Walk walk{evenOnly, evenOnly ? 2 : 1};
   if (reduction) {
-    for (int a = low[leftTop]; a <= high[leftTop]; a += step)
-      for (int b = low[leftBottom]; b <= high[leftBottom]; b += step) {
-        if (!more()) return;
-        if (usable(a) && usable(b) && !listed(Entry{a, b, 0, 0})) return;
-      }
+    visitReductions(walk, low, high, listed);
   } else if (isSubtraction(type)) {
-    for (int a = high[leftTop]; a >= low[leftTop]; a -= step)
-      for (int b = low[leftBottom]; b <= high[leftBottom]; b += step)
-        for (int c = high[rightBottom]; c >= low[rightBottom]; c -= step)
-          for (int d = low[rightTop]; d <= high[rightTop]; d += step) {
-            if (!more()) return;
-            if (usable(a) && usable(b) && usable(c) && usable(d) && notNegative(a, b, d, c) &&
-                !listed(Entry{a, b, d, c}))
-              return;
-          }
+    visitSubtractions(walk, low, high, listed);
   } else {
-    for (int a = low[leftTop]; a <= high[leftTop]; a += step)
-      for (int b = low[leftBottom]; b <= high[leftBottom]; b += step)
-        for (int c = low[rightTop]; c <= high[rightTop]; c += step)
-          for (int d = low[rightBottom]; d <= high[rightBottom]; d += step) {
-            if (!more()) return;
-            if (usable(a) && usable(b) && usable(c) && usable(d) && !listed(Entry{a, b, c, d}))
-              return;
-          }
+    visitAscending(walk, low, high, listed);
   }
 }
 

@@ -84,17 +84,18 @@ void runTask(App& app, RecoveryProfile profile,
   app.files.closeAll();
 }
 
-void runProblemTypes(App& app, int& result) {
+void runProblemTypes(App& app, MenuChoice& result) {
   result = menuBox(app, 8, 4, problemTypesMenu, MenuBoxMode::FullArrows);
-  if (result >= 1 && result <= 7)
+  const int item = result.chosen();
+  if (item >= 1 && item <= 7)
     runTask(app, RecoveryProfile::NUMBRAX2, app.routines.createWorksheet,
-            problemTypesMenu.items[std::size_t(result - 1)]);
+            problemTypesMenu.items[std::size_t(item - 1)]);
 }
 
-void runFormats(App& app, int& result) {
+void runFormats(App& app, MenuChoice& result) {
   result = menuBox(app, 4, 20, formatsMenu, MenuBoxMode::FullArrows);
-  if (result == 1) runTask(app, RecoveryProfile::FORMAT3, app.routines.viewFormatsList);
-  if (result == 2) runTask(app, RecoveryProfile::FORMAT3, app.routines.printFormatsList);
+  if (result.chosen() == 1) runTask(app, RecoveryProfile::FORMAT3, app.routines.viewFormatsList);
+  if (result.chosen() == 2) runTask(app, RecoveryProfile::FORMAT3, app.routines.printFormatsList);
 }
 
 void runUtility(App& app, int item) {
@@ -112,40 +113,52 @@ void runUtility(App& app, int item) {
   }
 }
 
+// Shows the help; answers where the bar's selection moves afterwards: -1, 0 or +1.
 int runHelp(App& app) {
   int helpResult = 0;
   if (app.routines.showHelp)
     runScreen(app, RecoveryProfile::MWSSUB3, [&] { helpResult = app.routines.showHelp(app); });
   finishPrintJob(app);
   app.files.closeAll();
-  return helpResult == 1 ? menuResult::right : helpResult == 2 ? menuResult::left : 0;
+  return helpResult == 1 ? +1 : helpResult == 2 ? -1 : 0;
+}
+
+// Where the bar's selection moves after a pull-down ended with `result`: Right and Left
+// open the next entry.
+int moveAfter(const MenuChoice& result) {
+  if (result.exit == MenuExit::right) return +1;
+  if (result.exit == MenuExit::left) return -1;
+  return 0;
 }
 
 // Opens bar entry `selected`; answers where the selection moves afterwards: -1, 0 or +1.
 int openEntry(App& app, int selected) {
-  int result = 0;
+  MenuChoice result;
+  int move = 0;
   switch (selected) {
     case worksheets:
       result = menuBox(app, 3, 8, worksheetsMenu, MenuBoxMode::FullArrows);
-      if (result == 1) runProblemTypes(app, result);
-      else if (result == 2) runFormats(app, result);
+      if (result.chosen() == 1) runProblemTypes(app, result);
+      else if (result.chosen() == 2) runFormats(app, result);
+      move = moveAfter(result);
       break;
     case files:
       result = menuBox(app, 3, 22, filesMenu, MenuBoxMode::FullArrows);
-      if (result >= 1 && result <= 3) runTask(app, RecoveryProfile::MWSSUB3, app.routines.fileUtility, result);
+      if (result.chosen() >= 1 && result.chosen() <= 3)
+        runTask(app, RecoveryProfile::MWSSUB3, app.routines.fileUtility, result.chosen());
+      move = moveAfter(result);
       break;
     case utilitys:
       result = menuBox(app, 3, 29, utilitysMenu, MenuBoxMode::FullArrows);
-      runUtility(app, result);
+      runUtility(app, result.chosen());
+      move = moveAfter(result);
       break;
     case help:
-      result = runHelp(app);
+      move = runHelp(app);
       break;
   }
   clearArea(app, 3, 4, 20, 76, colors::black, colors::white);
-  if (result == menuResult::right) return +1;
-  if (result == menuResult::left) return -1;
-  return 0;
+  return move;
 }
 
 // True when the user confirmed the end of the program.

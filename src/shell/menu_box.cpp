@@ -1,6 +1,7 @@
 #include "shell/menu_box.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/cp437.h"
 #include "platform/keys.h"
@@ -72,122 +73,176 @@ char hotLetterOf(const Item& item) {
   return keys::upper(std::string(1, item.text[item.hot]))[0];
 }
 
-}  // namespace
+// One box from the first drawing to the key that ends it: its items, its size, where
+// its separator lies and which item is highlighted.
+class MenuBox {
+ public:
+  MenuBox(App& app, int top, int left, const MenuDefinition& menu, const MenuColors& colors,
+          int style, MenuBoxMode mode, int& currentItem);
 
-int menuBox(App& app, int top, int left, const MenuDefinition& menu, const MenuColors& colors,
-            int style, MenuBoxMode mode, int& currentItem) {
-  const std::vector<Item> items =
-      itemsOf(menu, listMode(mode) ? MenuItemText::Data : menu.itemText);
-  const int count = int(items.size());
-  if (count == 0) return menuResult::esc;
+  // Draws the box and reads keys until one ends it.
+  MenuChoice run();
 
-  std::size_t textWidth = std::max(menu.title.size(), menu.separatorLabel.size());
-  for (const Item& item : items) textWidth = std::max(textWidth, item.text.size());
-  const int width = int(textWidth) + 4;
+ private:
+  void drawBox();
+  void drawSeparators();
+  void drawItem(int n, bool highlighted);
+  void drawItems();
+  void step(int direction);
+  bool choosable(int n) const { return n >= 1 && n <= count_ && n != separator_; }
+  // The item at position `n` counted without the separator.
+  int itemNumber(int n) const { return separator_ && n > separator_ ? n - 1 : n; }
+  // What a key does: a result that ends the box, or nothing (the highlight may have moved).
+  std::optional<MenuChoice> react(const std::string& key, bool& moved);
 
-  if (!listMode(mode)) drawFrame(app, top, left, width, count + 1, colors.frame, colors.background, style);
-  writeLegend(app, legendOf(mode));
-  writeAt(app, top, left + (width - int(menu.title.size())) / 2, menu.title, colors.title,
-          colors.background);
-
-  int separator = 0;
-  const bool doubled = style == frame::doubleLine;
-  for (int n = 1; n <= count; ++n) {
-    if (!items[n - 1].separator) continue;
-    separator = n;
-    std::string line(1, doubled ? cp437::doubleTeeLeft : cp437::boxTeeLeft);
-    line += std::string(textWidth + 2, doubled ? cp437::doubleHorizontal : cp437::boxHorizontal);
-    line += doubled ? cp437::doubleTeeRight : cp437::boxTeeRight;
-    writeAt(app, top + n, left, line, colors.frame, colors.background);
-  }
-  writeAt(app, top + separator, left + (width - int(menu.separatorLabel.size())) / 2,
-          menu.separatorLabel, colors.title, colors.background);
-
-  std::string hotLetters;
-  std::vector<int> hotPositions;
-  for (int n = 1; n <= count; ++n)
-    if (!items[n - 1].separator) {
-      hotLetters += hotLetterOf(items[n - 1]);
-      hotPositions.push_back(n);
-    }
-
-  auto choosable = [&](int n) { return n >= 1 && n <= count && n != separator; };
+  App& app_;
+  const int top_, left_;
+  const MenuDefinition& menu_;
+  const MenuColors& colors_;
+  const int style_;
+  const MenuBoxMode mode_;
+  int& current_;
+  const std::vector<Item> items_;
+  const int count_;
+  std::size_t textWidth_ = 0;
+  int width_ = 0;
+  int separator_ = 0;  // position of the separator line; 0 when there is none
+  std::string hotLetters_;
+  std::vector<int> hotPositions_;  // the position of each hot letter's item
   // A menu whose one item is a separator has nothing to highlight or choose; the keys
   // that leave the box still do.
-  const bool nothingChoosable = count == 1 && separator == 1;
-  if (!choosable(currentItem)) currentItem = choosable(1) || nothingChoosable ? 1 : 2;
-  auto resultOf = [&](int n) { return separator && n > separator ? n - 1 : n; };
+  bool nothingChoosable_ = false;
+};
 
-  auto drawItem = [&](int n, bool highlighted) {
-    const Item& item = items[n - 1];
-    std::string text = padded(item.text, textWidth);
-    int bg = highlighted ? colors.highlight : colors.background;
-    int fg = highlighted ? colors::white : colors.item;
-    if (listMode(mode)) {
-      writeAt(app, top + n, left + 2, text, fg, bg);
-      return;
+MenuBox::MenuBox(App& app, int top, int left, const MenuDefinition& menu,
+                 const MenuColors& colors, int style, MenuBoxMode mode, int& currentItem)
+    : app_(app), top_(top), left_(left), menu_(menu), colors_(colors), style_(style),
+      mode_(mode), current_(currentItem),
+      items_(itemsOf(menu, listMode(mode) ? MenuItemText::Data : menu.itemText)),
+      count_(int(items_.size())) {
+  textWidth_ = std::max(menu.title.size(), menu.separatorLabel.size());
+  for (const Item& item : items_) textWidth_ = std::max(textWidth_, item.text.size());
+  width_ = int(textWidth_) + 4;
+  for (int n = 1; n <= count_; ++n) {
+    if (items_[n - 1].separator) {
+      separator_ = n;
+    } else {
+      hotLetters_ += hotLetterOf(items_[n - 1]);
+      hotPositions_.push_back(n);
     }
-    std::size_t hot = std::min(item.hot, text.size());
-    writePieces(app, top + n, left + 2,
-                {{text.substr(0, hot), fg, bg},
-                 {text.substr(hot, hot < text.size() ? 1 : 0),
-                  highlighted ? colors::black : colors.hotLetter, bg},
-                 {hot < text.size() ? text.substr(hot + 1) : "", fg, bg}});
-  };
-  auto drawItems = [&] {
-    for (int n = 1; n <= count; ++n)
-      if (n != separator) drawItem(n, false);
-    if (!nothingChoosable) drawItem(currentItem, true);
-  };
-  auto step = [&](int direction) {
-    do {
-      currentItem += direction;
-      if (currentItem > count) currentItem = 1;
-      if (currentItem < 1) currentItem = count;
-    } while (currentItem == separator);
-  };
+  }
+  nothingChoosable_ = count_ == 1 && separator_ == 1;
+}
 
-  const bool hotLettersOn = !listMode(mode);
-  const bool arrowsLeftRight = mode == MenuBoxMode::FullArrows || mode == MenuBoxMode::UpDownNoExit;
+void MenuBox::drawBox() {
+  if (!listMode(mode_))
+    drawFrame(app_, top_, left_, width_, count_ + 1, colors_.frame, colors_.background, style_);
+  writeLegend(app_, legendOf(mode_));
+  writeAt(app_, top_, left_ + (width_ - int(menu_.title.size())) / 2, menu_.title, colors_.title,
+          colors_.background);
+  drawSeparators();
+  writeAt(app_, top_ + separator_, left_ + (width_ - int(menu_.separatorLabel.size())) / 2,
+          menu_.separatorLabel, colors_.title, colors_.background);
+}
+
+// Every separator item is drawn as a line that joins the side borders.
+void MenuBox::drawSeparators() {
+  const bool doubled = style_ == frame::doubleLine;
+  for (int n = 1; n <= count_; ++n) {
+    if (!items_[n - 1].separator) continue;
+    std::string line(1, doubled ? cp437::doubleTeeLeft : cp437::boxTeeLeft);
+    line += std::string(textWidth_ + 2, doubled ? cp437::doubleHorizontal : cp437::boxHorizontal);
+    line += doubled ? cp437::doubleTeeRight : cp437::boxTeeRight;
+    writeAt(app_, top_ + n, left_, line, colors_.frame, colors_.background);
+  }
+}
+
+void MenuBox::drawItem(int n, bool highlighted) {
+  const Item& item = items_[n - 1];
+  std::string text = padded(item.text, textWidth_);
+  int bg = highlighted ? colors_.highlight : colors_.background;
+  int fg = highlighted ? colors::white : colors_.item;
+  if (listMode(mode_)) {
+    writeAt(app_, top_ + n, left_ + 2, text, fg, bg);
+    return;
+  }
+  std::size_t hot = std::min(item.hot, text.size());
+  writePieces(app_, top_ + n, left_ + 2,
+              {{text.substr(0, hot), fg, bg},
+               {text.substr(hot, hot < text.size() ? 1 : 0),
+                highlighted ? colors::black : colors_.hotLetter, bg},
+               {hot < text.size() ? text.substr(hot + 1) : "", fg, bg}});
+}
+
+void MenuBox::drawItems() {
+  for (int n = 1; n <= count_; ++n)
+    if (n != separator_) drawItem(n, false);
+  if (!nothingChoosable_) drawItem(current_, true);
+}
+
+// Moves the highlight one item on, stepping over the separator and round the ends.
+void MenuBox::step(int direction) {
+  do {
+    current_ += direction;
+    if (current_ > count_) current_ = 1;
+    if (current_ < 1) current_ = count_;
+  } while (current_ == separator_);
+}
+
+std::optional<MenuChoice> MenuBox::react(const std::string& key, bool& moved) {
+  auto byKey = [&] { return MenuChoice{MenuExit(keys::scanCode(key)), 0}; };
+  if (key == keys::esc) return MenuChoice{MenuExit::esc, 0};
+  if (mode_ == MenuBoxMode::ListView) return std::nullopt;
+  if (nothingChoosable_ && (key == keys::down || key == keys::up || key == keys::enter))
+    return std::nullopt;
+  if (key == keys::down || key == keys::up) {
+    step(key == keys::down ? +1 : -1);
+    moved = true;
+    return std::nullopt;
+  }
+  if (key == keys::enter) return MenuChoice{MenuExit::chosen, itemNumber(current_)};
+  const bool arrowsLeftRight =
+      mode_ == MenuBoxMode::FullArrows || mode_ == MenuBoxMode::UpDownNoExit;
+  if (arrowsLeftRight && (key == keys::left || key == keys::right)) return byKey();
+  if (mode_ == MenuBoxMode::ListPaged && (key == keys::pgUp || key == keys::pgDn)) return byKey();
+  if (!listMode(mode_) && key.size() == 1 && key[0] != '\0') {
+    auto at = hotLetters_.find(key[0]);
+    if (at == std::string::npos) return std::nullopt;
+    current_ = hotPositions_[at];
+    drawItems();
+    return MenuChoice{MenuExit::chosen, int(at) + 1};
+  }
+  return std::nullopt;
+}
+
+MenuChoice MenuBox::run() {
+  if (count_ == 0) return MenuChoice{MenuExit::esc, 0};
+  drawBox();
+  if (!choosable(current_)) current_ = choosable(1) || nothingChoosable_ ? 1 : 2;
   for (;;) {
     drawItems();
-    flushKeys(app);
-    for (;;) {
-      const std::string key = keys::upper(pollKey(app));
+    flushKeys(app_);
+    for (bool moved = false; !moved;) {
+      const std::string key = keys::upper(pollKey(app_));
       if (key.empty()) continue;
-      if (key == keys::esc) return menuResult::esc;
-      if (mode == MenuBoxMode::ListView) continue;
-      if (nothingChoosable && (key == keys::down || key == keys::up || key == keys::enter)) continue;
-      if (key == keys::down) {
-        step(+1);
-        break;
-      }
-      if (key == keys::up) {
-        step(-1);
-        break;
-      }
-      if (key == keys::enter) return resultOf(currentItem);
-      if (arrowsLeftRight && (key == keys::left || key == keys::right))
-        return keys::scanCode(key);
-      if (mode == MenuBoxMode::ListPaged && (key == keys::pgUp || key == keys::pgDn))
-        return keys::scanCode(key);
-      if (hotLettersOn && key.size() == 1 && key[0] != '\0') {
-        auto at = hotLetters.find(key[0]);
-        if (at == std::string::npos) continue;
-        currentItem = hotPositions[at];
-        drawItems();
-        return int(at) + 1;
-      }
+      if (auto choice = react(key, moved)) return *choice;
     }
   }
 }
 
-int menuBox(App& app, int top, int left, const MenuDefinition& menu, MenuBoxMode mode,
-            int& currentItem) {
+}  // namespace
+
+MenuChoice menuBox(App& app, int top, int left, const MenuDefinition& menu,
+                   const MenuColors& colors, int style, MenuBoxMode mode, int& currentItem) {
+  return MenuBox(app, top, left, menu, colors, style, mode, currentItem).run();
+}
+
+MenuChoice menuBox(App& app, int top, int left, const MenuDefinition& menu, MenuBoxMode mode,
+                   int& currentItem) {
   return menuBox(app, top, left, menu, MenuColors{}, frame::single, mode, currentItem);
 }
 
-int menuBox(App& app, int top, int left, const MenuDefinition& menu, MenuBoxMode mode) {
+MenuChoice menuBox(App& app, int top, int left, const MenuDefinition& menu, MenuBoxMode mode) {
   int current = 1;
   return menuBox(app, top, left, menu, mode, current);
 }

@@ -39,20 +39,29 @@ struct MenuColors {
   int highlight = colors::red;
 };
 
-// What menuBox answers besides the number of the chosen item.
-namespace menuResult {
-inline constexpr int esc = 27, left = 75, right = 77, pgUp = 73, pgDn = 81;
-}
+// How a menu box ended: an item was chosen, or a key that leaves the box was pressed.
+// Each key carries its code (Esc its character, the others their scan codes).
+enum class MenuExit { chosen = 0, esc = 27, pgUp = 73, left = 75, right = 77, pgDn = 81 };
+
+struct MenuChoice {
+  MenuExit exit = MenuExit::esc;
+  int item = 0;  // the item chosen, counted without the separator; 0 when a key ended the box
+
+  // The item chosen, or 0 when a key ended the box.
+  int chosen() const { return exit == MenuExit::chosen ? item : 0; }
+  // The result as one number: the item chosen, or the code of the key.
+  int code() const { return exit == MenuExit::chosen ? item : int(exit); }
+};
 
 // Draws the box (except in the list modes, where the caller has drawn it), writes its
-// legend on row 25 and lets the user choose. Answers the chosen item counted without the
-// separator, or one of `menuResult`. `currentItem` is the highlighted position (counting
-// the separator) on entry and on return. The box stays on the screen.
-int menuBox(App& app, int top, int left, const MenuDefinition& menu, const MenuColors& colors,
-            int style, MenuBoxMode mode, int& currentItem);
+// legend on row 25 and lets the user choose. Answers the chosen item or the key that
+// ended the box. `currentItem` is the highlighted position (counting the separator) on
+// entry and on return. The box stays on the screen.
+MenuChoice menuBox(App& app, int top, int left, const MenuDefinition& menu,
+                   const MenuColors& colors, int style, MenuBoxMode mode, int& currentItem);
 
 // menuBox with the program's standard colours and single-line style.
-int menuBox(App& app, int top, int left, const MenuDefinition& menu, MenuBoxMode mode,
-            int& currentItem);
+MenuChoice menuBox(App& app, int top, int left, const MenuDefinition& menu, MenuBoxMode mode,
+                   int& currentItem);
 // The same, highlighting item 1 first.
-int menuBox(App& app, int top, int left, const MenuDefinition& menu, MenuBoxMode mode);
+MenuChoice menuBox(App& app, int top, int left, const MenuDefinition& menu, MenuBoxMode mode);

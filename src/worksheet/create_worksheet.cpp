@@ -185,7 +185,7 @@ void createWorksheet(App& app, const std::string& problemType) {
 
   for (;;) {
     if (variety) {
-      const int mix = menuBox(app, 11, 27, mixMenu, MenuBoxMode::UpDown);
+      const int mix = menuBox(app, 11, 27, mixMenu, MenuBoxMode::UpDown).chosen();
       if (mix < 1 || mix > 3) return;
       settings.mixCode = std::int16_t(mix);
     }

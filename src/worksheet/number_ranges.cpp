@@ -229,7 +229,7 @@ class RangeEditor {
     }
     int choice;
     do {
-      choice = menuBox(app_, 12, 28, numbersMenu, MenuBoxMode::UpDownNoExit);
+      choice = menuBox(app_, 12, 28, numbersMenu, MenuBoxMode::UpDownNoExit).chosen();
     } while (choice != 1 && choice != 2);
     numbersCode = std::int16_t(choice);
 

@@ -349,3 +349,39 @@ TEST_F(Generation, ARangeWithItsEndsSwappedHoldsNoProblems) {
 }
 
 }  // namespace
+
+namespace {
+
+// A listing keeps the first 100 problems in its type's order, so the order decides which
+// problems reach the pages when the ranges hold more.
+TEST_F(Generation, AListingKeepsTheFirstHundredProblemsInItsTypesOrder) {
+  std::vector<Problem> addition, subtraction, reduction;
+  for (int lt = 1; lt <= 5; ++lt)
+    for (int lb = 1; lb <= 5; ++lb)
+      for (int rt = 1; rt <= 5; ++rt)
+        for (int rb = 1; rb <= 5; ++rb) addition.push_back({lt, lb, rt, rb});
+  for (int lt = 5; lt >= 1; --lt)
+    for (int lb = 1; lb <= 5; ++lb)
+      for (int rb = 5; rb >= 1; --rb)
+        for (int rt = 1; rt <= 5; ++rt)
+          if (notNegative({lt, lb, rt, rb})) subtraction.push_back({lt, lb, rt, rb});
+  for (int lt = 1; lt <= 20; ++lt)
+    for (int lb = 1; lb <= 20; ++lb) reduction.push_back({lt, lb, 0, 0});
+  struct Case {
+    const char* type;
+    int last;  // every range runs from 1 to this
+    const std::vector<Problem>& order;
+  };
+  const Case cases[] = {
+      {"Addition", 5, addition}, {"Subtraction", 5, subtraction}, {"Reduction", 20, reduction}};
+  for (const Case& c : cases) {
+    Ranges r = ranges(1, c.last, 1, c.last, 1, c.last, 1, c.last);
+    const ProblemList list = enumerateProblems(random, c.type, 1, r.low, r.high, 100);
+    ASSERT_EQ(list.count, 100) << c.type;
+    std::set<Problem> listed;
+    for (int i = 1; i <= 100; ++i) listed.insert(entry(list, i));
+    EXPECT_EQ(listed, std::set<Problem>(c.order.begin(), c.order.begin() + 100)) << c.type;
+  }
+}
+
+}  // namespace

@@ -18,7 +18,7 @@ struct Outcome {
 
 Outcome run(TestPlatform& t, const MenuDefinition& menu, MenuBoxMode mode, int current = 1) {
   int item = current;
-  int result = menuBox(t.app, 5, 10, menu, mode, item);
+  int result = menuBox(t.app, 5, 10, menu, mode, item).code();
   return {result, item};
 }
 
@@ -245,6 +245,37 @@ TEST(MenuBox, FlushesTypeAheadBeforeEveryKey) {
   TestPlatform t;
   t.keys.typeAhead(keys::enter).press(keys::down).typeAhead(keys::enter).press("e");
   EXPECT_EQ(run(t, utilitys, MenuBoxMode::UpDown).result, 5);
+}
+
+// The result says whether an item was chosen or a key ended the box, so that an item
+// number is never read as a key's code or the other way round.
+TEST(MenuBox, ResultSaysWhetherAnItemOrAKeyEndedTheBox) {
+  struct Case {
+    MenuBoxMode mode;
+    std::string key;
+    MenuExit exit;
+    int item;
+  };
+  const Case cases[] = {
+      {MenuBoxMode::FullArrows, keys::enter, MenuExit::chosen, 1},
+      {MenuBoxMode::FullArrows, "i", MenuExit::chosen, 4},
+      {MenuBoxMode::FullArrows, keys::esc, MenuExit::esc, 0},
+      {MenuBoxMode::FullArrows, keys::left, MenuExit::left, 0},
+      {MenuBoxMode::UpDownNoExit, keys::right, MenuExit::right, 0},
+      {MenuBoxMode::ListPaged, keys::pgUp, MenuExit::pgUp, 0},
+      {MenuBoxMode::ListPaged, keys::pgDn, MenuExit::pgDn, 0},
+  };
+  for (const Case& c : cases) {
+    TestPlatform t;
+    t.keys.press(c.key);
+    int item = 1;
+    const MenuChoice result = menuBox(t.app, 5, 10, utilitys, c.mode, item);
+    SCOPED_TRACE(&c - cases);
+    EXPECT_EQ(result.exit, c.exit);
+    EXPECT_EQ(result.item, c.item);
+    EXPECT_EQ(result.chosen(), c.item);
+    EXPECT_EQ(result.code(), c.exit == MenuExit::chosen ? c.item : int(c.exit));
+  }
 }
 
 }  // namespace

@@ -172,3 +172,73 @@ TEST(FindFormatEmpty, EmptyTableHasNoMatch) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each field alone, set in an otherwise new record: its bytes are at its own offset and
+// nowhere else, and they read back into that field only.
+TEST(FormatRecord, EveryFieldTravelsAtItsOwnOffset) {
+  using Set = void (*)(WorksheetFormat&);
+  struct Case {
+    const char* field;
+    std::size_t offset;
+    Set set;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"formatName", 0, [](WorksheetFormat& f) { f.formatName = padded("Name", 20); },
+       padded("Name", 20)},
+      {"problemType", 20, [](WorksheetFormat& f) { f.problemType = padded("Comparison", 15); },
+       padded("Comparison", 15)},
+      {"acrossCount", 35, [](WorksheetFormat& f) { f.acrossCount = 0x0102; }, "\x02\x01"},
+      {"downCount", 37, [](WorksheetFormat& f) { f.downCount = 0x0304; }, "\x04\x03"},
+      {"digits[1]", 39, [](WorksheetFormat& f) { f.digits[1] = 0x0506; }, "\x06\x05"},
+      {"digits[2]", 41, [](WorksheetFormat& f) { f.digits[2] = 0x0708; }, "\x08\x07"},
+      {"digits[3]", 43, [](WorksheetFormat& f) { f.digits[3] = 0x090A; }, "\x0A\x09"},
+      {"digits[4]", 45, [](WorksheetFormat& f) { f.digits[4] = 0x0B0C; }, "\x0C\x0B"},
+      {"mixCode", 47, [](WorksheetFormat& f) { f.mixCode = 0x0D0E; }, "\x0E\x0D"},
+      {"numbersCode", 49, [](WorksheetFormat& f) { f.numbersCode = 0x0F10; }, "\x10\x0F"},
+      {"low[1]", 51, [](WorksheetFormat& f) { f.low[1] = 0x1112; }, "\x12\x11"},
+      {"high[1]", 53, [](WorksheetFormat& f) { f.high[1] = 0x1314; }, "\x14\x13"},
+      {"low[2]", 55, [](WorksheetFormat& f) { f.low[2] = 0x1516; }, "\x16\x15"},
+      {"high[2]", 57, [](WorksheetFormat& f) { f.high[2] = 0x1718; }, "\x18\x17"},
+      {"low[3]", 59, [](WorksheetFormat& f) { f.low[3] = 0x191A; }, "\x1A\x19"},
+      {"high[3]", 61, [](WorksheetFormat& f) { f.high[3] = 0x1B1C; }, "\x1C\x1B"},
+      {"low[4]", 63, [](WorksheetFormat& f) { f.low[4] = 0x1D1E; }, "\x1E\x1D"},
+      {"high[4]", 65, [](WorksheetFormat& f) { f.high[4] = 0x1F20; }, "\x20\x1F"},
+      {"uniqueCount", 67, [](WorksheetFormat& f) { f.uniqueCount = -0x0100; },
+       std::string("\x00\xFF", 2)},
+      {"reserved", 69, [](WorksheetFormat& f) { f.reserved = {0x21, 0x22}; }, "\x21\x22"},
+  };
+  const std::string fresh = formatImage(WorksheetFormat{});
+  for (const Case& c : cases) {
+    WorksheetFormat f;
+    c.set(f);
+    std::string expected = fresh;
+    expected.replace(c.offset, c.bytes.size(), c.bytes);
+    const std::string image = formatImage(f);
+    EXPECT_EQ(image, expected) << c.field;
+    EXPECT_EQ(formatFromImage(image), f) << c.field;
+  }
+}
+
+// Settings whose every number differs from the others come back from the table as they
+// went in, each in its own place.
+TEST(FormatTableSettings, EveryNumberComesBackInItsOwnPlace) {
+  WorksheetSettings s;
+  s.problemType = "Division";
+  s.acrossCount = 3;
+  s.downCount = 7;
+  s.digits = {0, 1, 2, 3, 4};
+  s.mixCode = 5;
+  s.numbersCode = 6;
+  s.low = {0, 11, 12, 13, 14};
+  s.high = {0, 21, 22, 23, 24};
+  s.uniqueCount = 42;
+  FormatTable table;
+  storeSettings(table, 3, s);
+  EXPECT_EQ(formatFromImage(formatImage(table.entries[3])), table.entries[3]);
+  EXPECT_EQ(loadSettings(table, 3), s);
+}
+
+}  // namespace
