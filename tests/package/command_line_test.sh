@@ -59,6 +59,14 @@ for text in -C --directory=DIR --own-folder --help --version NUMBRAX2_PRINTER \
   grep -qF -- "$text" "$dir/out" || fail "--help does not mention $text"
 done
 awk 'length > 79 { exit 1 }' "$dir/out" || fail "--help has a line wider than 79 columns"
+# ... and every NUMBRAX2_ variable the sources read, so a new one is not left out of it.
+variables=$(grep -rhoE '"NUMBRAX2_[A-Z0-9_]+' "$(dirname "$0")/../../src" | tr -d '"' | sort -u)
+[ -n "$variables" ] || fail "found no variables in the sources"
+for name in $variables; do
+  grep -qF -- "$name" "$dir/out" || fail "--help does not mention $name"
+done
+# A PDF job is what both printer formats send: the help does not promise plain text.
+grep -qi "plain text" "$dir/out" && fail "--help says a printer format sends plain text"
 # A help that cannot be written is a failure.
 "$program" --help >/dev/full 2>/dev/null && fail "--help to a full disk ended with status 0"
 
