@@ -4,10 +4,10 @@
 #include <array>
 #include <limits>
 
+#include "core/problem_type.h"
 #include "platform/keys.h"
 #include "printing/print_set_up.h"
 #include "shell/screen_kit.h"
-#include "worksheet/problem_type.h"
 
 namespace {
 

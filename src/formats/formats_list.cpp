@@ -1,12 +1,12 @@
 #include "formats/formats_list.h"
 
+#include "core/problem_type.h"
 #include "formats/format_details.h"
 #include "formats/formats_file.h"
 #include "platform/cp437.h"
 #include "shell/line_editor.h"
 #include "shell/menu_box.h"
 #include "shell/screen_kit.h"
-#include "worksheet/problem_type.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/problem_type.h"
 #include "formats/format_prompts.h"
 #include "formats/formats_file.h"
 #include "headers/header_text.h"
 #include "platform/keys.h"
 #include "shell/error_recovery.h"
 #include "shell/screen_kit.h"
-#include "worksheet/problem_type.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "worksheet/format_record.h"
+#include "core/text.h"
 
 std::string dateText(App& app) {
   CalendarDate d = app.clock.date();
@@ -12,9 +12,7 @@ std::string dateText(App& app) {
 }
 
 bool isBlankHeader(std::string_view text) {
-  std::size_t end = text.find_last_not_of(' ');
-  text = end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
-  return text == header::blankHeader;
+  return trimmedRight(text) == header::blankHeader;
 }
 
 std::string withDate(std::string_view text, std::string_view date, DateFill fill) {

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "shell/error_recovery.h"
-#include "worksheet/format_record.h"
+#include "core/text.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "headers/header_print.h"
 #include "headers/header_text.h"
 #include "headers/headers.h"
-#include "worksheet/format_record.h"
+#include "core/text.h"
 
 void printSampleHeader(App& app, const std::string& text) {
   std::string line;

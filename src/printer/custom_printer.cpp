@@ -8,7 +8,7 @@
 #include "shell/error_recovery.h"
 #include "shell/line_editor.h"
 #include "shell/screen_kit.h"
-#include "worksheet/format_record.h"
+#include "core/text.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/text.h"
 #include "printer/function_line.h"
 #include "shell/error_recovery.h"
 #include "shell/menu_box.h"
@@ -92,8 +93,7 @@ bool customLines(App& app, std::string& text) {
     std::string record;
     ok = run(app, [&] { return app.files.seek(file, n * std::int64_t(customRecordLength)); }) &&
          run(app, [&] { return app.files.read(file, customRecordLength, record); });
-    std::size_t end = record.find_last_not_of(' ');
-    text += (end == std::string::npos ? "" : record.substr(0, end + 1)) + lineEnd;
+    text += trimmedRight(record) + lineEnd;
   }
   if (!ok) {
     app.files.close(file);

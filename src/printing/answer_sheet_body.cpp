@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/problem_type.h"
 #include "printing/body_lines.h"
 #include "printing/worksheet_engine.h"
-#include "worksheet/problem_type.h"
 
 using body::plain;
 

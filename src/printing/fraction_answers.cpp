@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <numeric>
 
+#include "core/problem_type.h"
 #include "printing/worksheet_engine.h"
-#include "worksheet/problem_type.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "core/problem_type.h"
+#include "core/text.h"
 #include "headers/header_print.h"
 #include "headers/header_text.h"
 #include "headers/headers.h"
@@ -13,7 +15,6 @@
 #include "shell/error_recovery.h"
 #include "shell/line_editor.h"
 #include "shell/screen_kit.h"
-#include "worksheet/problem_type.h"
 
 namespace {
 
@@ -29,11 +30,6 @@ std::string destinationWord(Destination destination) {
 
 // The column from which the status of the output is shown (inside the DESTINATION box).
 int statusBase(PrintOrigin origin) { return origin == PrintOrigin::RecalledFormat ? 55 : 1; }
-
-std::string withoutTrailingBlanks(const std::string& text) {
-  const auto last = text.find_last_not_of(' ');
-  return last == std::string::npos ? "" : text.substr(0, last + 1);
-}
 
 void showPageNumber(App& app, int page, PrintOrigin origin) {
   writePieces(app, 21, statusBase(origin) + 5,
@@ -219,7 +215,7 @@ bool printPageHeader(App& app, PageHeaders& headers, const std::string& problemT
     for (int k = 1; k <= PageHeaders::maxPages; ++k) {
       const auto at = std::size_t(k);
       if (worksheet) {
-        headers.headerLine[at] = withoutTrailingBlanks(blanks(6) + headers.headerText);
+        headers.headerLine[at] = trimmedRight(blanks(6) + headers.headerText);
         headers.idLine[at] = blanks(6) + pageIdText(headers, k);
       } else {
         headers.idLine[at] = blanks(6) + sheetTitle(headers, problemType, k);

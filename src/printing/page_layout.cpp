@@ -3,9 +3,9 @@
 // make every page the same length.
 #include <array>
 
+#include "core/problem_type.h"
 #include "printing/body_lines.h"
 #include "printing/worksheet_engine.h"
-#include "worksheet/problem_type.h"
 
 using body::digitCount;
 using body::num;

@@ -1,11 +1,11 @@
 #include "printing/print_dialogue.h"
 
+#include "core/problem_type.h"
 #include "platform/cp437.h"
 #include "platform/keys.h"
 #include "printing/body_lines.h"
 #include "shell/menu_box.h"
 #include "shell/screen_kit.h"
-#include "worksheet/problem_type.h"
 
 namespace {
 

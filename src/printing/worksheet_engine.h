@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "worksheet/format_record.h"
-#include "worksheet/problem_type.h"
+#include "core/format_record.h"
+#include "core/problem_type.h"
 
 class Random;
 

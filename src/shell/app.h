@@ -10,7 +10,7 @@
 #include "platform/printer.h"
 #include "platform/random.h"
 #include "platform/screen.h"
-#include "worksheet/format_record.h"
+#include "core/format_record.h"
 
 struct App;
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/text.h"
 #include "platform/keys.h"
 #include "shell/screen_kit.h"
 
@@ -48,17 +49,6 @@ const Layout* layoutOf(EditMode mode) {
   for (const Layout& l : layouts)
     if (l.mode == mode) return &l;
   return nullptr;
-}
-
-std::string trimmedRight(const std::string& s) {
-  auto end = s.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : s.substr(0, end + 1);
-}
-
-std::string trimmedBoth(const std::string& s) {
-  auto start = s.find_first_not_of(' ');
-  if (start == std::string::npos) return {};
-  return s.substr(start, s.find_last_not_of(' ') - start + 1);
 }
 
 class LineEditor {
@@ -208,8 +198,8 @@ std::optional<EditMode> LineEditor::headerExitKey(const std::string& key, std::s
 // `key` is not one of them.
 std::optional<EditMode> LineEditor::printerKey(const std::string& key, std::string& result) {
   if (key == keys::enter) {
-    std::string trimmed = trimmedBoth(work_);
-    result = trimmed.empty() ? initial_ : trimmed;
+    const std::string text = trimmed(work_);
+    result = text.empty() ? initial_ : text;
     return EditMode::PrinterCodes;
   }
   if (key == keys::up || key == keys::pgUp) return EditMode::Previous;
@@ -235,9 +225,9 @@ EditMode LineEditor::run(std::string& result) {
       exitCode = printerKey(key, result);
     }
     if (!exitCode && key == keys::enter) {
-      std::string trimmed = trimmedBoth(work_);
-      if (!trimmed.empty()) {
-        result = trimmed;
+      const std::string text = trimmed(work_);
+      if (!text.empty()) {
+        result = text;
         exitCode = mode_;
       } else if (mode_ != EditMode::Search) {
         work_ = initial_.substr(0, std::size_t(l_.width));

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "core/problem_type.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/keys.h"
@@ -10,7 +11,6 @@
 #include "shell/menu_box.h"
 #include "shell/screen_kit.h"
 #include "version.h"
-#include "worksheet/problem_type.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/problem_type.h"
 #include "platform/cp437.h"
 #include "platform/keys.h"
 #include "shell/error_recovery.h"
@@ -9,7 +10,6 @@
 #include "shell/screen_kit.h"
 #include "worksheet/number_ranges.h"
 #include "worksheet/problem_sign.h"
-#include "worksheet/problem_type.h"
 #include "worksheet/problems_per_page.h"
 
 namespace {

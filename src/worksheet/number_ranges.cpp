@@ -1,10 +1,10 @@
 #include "worksheet/number_ranges.h"
 
+#include "core/problem_type.h"
 #include "platform/cp437.h"
 #include "platform/keys.h"
 #include "shell/menu_box.h"
 #include "shell/screen_kit.h"
-#include "worksheet/problem_type.h"
 #include "worksheet/unique_count.h"
 
 namespace {

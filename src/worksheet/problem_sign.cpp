@@ -1,6 +1,6 @@
 #include "worksheet/problem_sign.h"
 
-#include "worksheet/problem_type.h"
+#include "core/problem_type.h"
 
 std::string problemSign(const std::string& problemType) {
   const ProblemTypeEntry* entry = findProblemType(problemType);

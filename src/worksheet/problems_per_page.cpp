@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "core/problem_type.h"
 #include "platform/cp437.h"
 #include "platform/keys.h"
 #include "shell/line_input.h"
 #include "shell/screen_kit.h"
 #include "worksheet/problem_sign.h"
-#include "worksheet/problem_type.h"
 
 namespace {
 

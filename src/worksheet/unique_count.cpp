@@ -1,6 +1,6 @@
 #include "worksheet/unique_count.h"
 
-#include "worksheet/problem_type.h"
+#include "core/problem_type.h"
 
 namespace {
 

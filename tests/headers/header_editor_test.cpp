@@ -9,7 +9,7 @@
 #include "platform/cp437.h"
 #include "platform/keys.h"
 #include "support/test_platform.h"
-#include "worksheet/format_record.h"
+#include "core/format_record.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/keys.h"
 #include "shell/screen_kit.h"
 #include "support/test_platform.h"
-#include "worksheet/format_record.h"
+#include "core/format_record.h"
 
 namespace {
 

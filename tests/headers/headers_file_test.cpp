@@ -5,7 +5,7 @@
 
 #include "support/sparse_file.h"
 #include "support/test_platform.h"
-#include "worksheet/format_record.h"
+#include "core/format_record.h"
 
 namespace {
 

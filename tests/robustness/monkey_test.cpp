@@ -21,7 +21,7 @@
 #include "program.h"
 #include "shell/main_menu.h"
 #include "support/test_platform.h"
-#include "worksheet/format_record.h"
+#include "core/format_record.h"
 
 #ifndef NUMBRAX2_BUILT_HELP_FILE
 #error "the build passes the paths of the supplied data files"

@@ -1,4 +1,4 @@
-#include "worksheet/format_record.h"
+#include "core/format_record.h"
 
 #include <stdexcept>
 
@@ -25,19 +25,6 @@ auto& entryAt(Table& table, int index) {
 }
 
 }  // namespace
-
-std::string padded(std::string_view text, std::size_t width) {
-  std::string out(text.substr(0, width));
-  out.resize(width, ' ');
-  return out;
-}
-
-std::string trimmed(std::string_view text) {
-  auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return "";
-  auto last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
-}
 
 namespace {
 

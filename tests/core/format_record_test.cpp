@@ -1,4 +1,4 @@
-#include "worksheet/format_record.h"
+#include "core/format_record.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "worksheet/problem_type.h"
+#include "core/problem_type.h"
 
 #include <gtest/gtest.h>
 

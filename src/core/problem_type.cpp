@@ -1,6 +1,8 @@
-#include "worksheet/problem_type.h"
+#include "core/problem_type.h"
 
 #include <iterator>
+
+#include "core/text.h"
 
 namespace {
 
@@ -61,7 +63,7 @@ bool fiveAcrossAnyDigits(std::string_view text) {
 }
 
 std::string typeLetter(std::string_view text) {
-  const std::string_view word = text.substr(0, text.find_last_not_of(' ') + 1);
+  const std::string word = trimmedRight(text);
   if (const ProblemTypeEntry* entry = findProblemType(word)) return std::string(1, entry->letter);
   return std::string(text.substr(0, 1));
 }

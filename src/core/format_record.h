@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/text.h"
+
 // The four numbers of a problem, as every array below indexes them (index 0 unused).
 namespace number {
 inline constexpr int leftTop = 1, rightTop = 2, leftBottom = 3, rightBottom = 4;
@@ -52,10 +54,6 @@ std::string formatImage(const WorksheetFormat& format);
 // Any 71 bytes load without harm (a shorter image is padded with zero bytes).
 WorksheetFormat formatFromImage(std::string_view image);
 
-// `text` cut or padded with blanks to `width`.
-std::string padded(std::string_view text, std::size_t width);
-// `text` without leading and trailing blanks.
-std::string trimmed(std::string_view text);
 
 enum class TableChange { Clear, SavePending, ListPending };
 
