@@ -1,5 +1,11 @@
 // The headers file NUMBRAX2.HDR, its editor, and the active header for printing.
-// (The header texts are in header_text.h, the printing of header lines in header_print.h.)
+// (The header texts are in header_text.h, the printing of header lines in header_print.h,
+// the file's records in headers_file.h.)
+//
+// Which file holds what:
+//   header_editor.cpp   editHeaders
+//   active_header.cpp   loadActiveHeader
+//   sample_header.cpp   printSampleHeader
 #pragma once
 #include <string>
 

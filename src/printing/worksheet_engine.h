@@ -1,5 +1,12 @@
 // The worksheet engine: from the settings to the problems of every page, their answers,
 // and the exact text of page bodies and answer-sheet bodies. No screen, no file.
+//
+// Which file holds what:
+//   problem_generation.cpp  generateProblems, enumerateProblems, drawRandomProblems, fillSlots
+//   fraction_answers.cpp    computeAnswers, reduceFraction, splitMixed
+//   page_layout.cpp         pageBody
+//   answer_sheet_body.cpp   decimalAnswer, answerSheetBody
+//   body_lines.{h,cpp}      the grid of problem places and the lines both bodies share
 #pragma once
 #include <array>
 #include <cstdint>
