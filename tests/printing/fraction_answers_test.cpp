@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "platform/cp437.h"
 #include "printing/worksheet_engine.h"
 
@@ -13,6 +15,14 @@ struct AnswerCase {
 };
 
 class ComputeAnswers : public testing::TestWithParam<AnswerCase> {};
+
+// Names that stay the same from build to build: the case's place and its operation.
+std::string caseName(const testing::TestParamInfo<AnswerCase>& info) {
+  std::string name = std::to_string(info.index) + "_";
+  for (const char* c = info.param.operation; *c; ++c)
+    if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+  return name;
+}
 
 TEST_P(ComputeAnswers, SetsSignAndAnswerInLowestTerms) {
   const AnswerCase& c = GetParam();
@@ -54,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"Comparison", 1, 3, 1, 2, " ", 1, 1},      // smaller
         AnswerCase{"Comparison", 3, 4, 2, 3, " ", 2, 1},      // greater
         AnswerCase{"Comparison", 99, 98, 97, 96, " ", 1, 1},  // 9504 against 9506
-        AnswerCase{"Comparison", 0, 5, 0, 9, " ", 3, 1}));
+        AnswerCase{"Comparison", 0, 5, 0, 9, " ", 3, 1}),
+    caseName);
 
 // A word that names no single operation (Variety, whose slots carry their own, or the
 // damaged type of an edited formats file) is computed as a Reduction of the left fraction.
@@ -63,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(AnswerCase{"Variety", 6, 8, 1, 2, "=", 3, 4},
                     AnswerCase{"Addition       ", 6, 8, 1, 2, "=", 3, 4},
                     AnswerCase{"XXXXXXXXXXXXXXX", 0, 5, 3, 4, "=", 0, 5},
-                    AnswerCase{"", 12, 4, 6, 6, "=", 3, 1}));
+                    AnswerCase{"", 12, 4, 6, 6, "=", 3, 1}),
+    caseName);
 
 struct ReduceCase {
   int n, d, wantN, wantD;
