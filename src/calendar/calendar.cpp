@@ -38,7 +38,7 @@ void drawMonth(App& app, int year, int month, int today) {
                             std::to_string(year);
   writeAt(app, 8, 22, blanks(35), colors::black, colors::cyan);
   writeAt(app, 9, 22, blanks(35), colors::black, colors::cyan);
-  writeAt(app, 8, boxLeft + (boxWidth - int(title.size())) / 2, title, colors::black, colors::cyan);
+  writeAt(app, 8, centredColumn(boxLeft, boxWidth, title), title, colors::black, colors::cyan);
   writeAt(app, 10, sundayColumn, "Su    M   Tu    W   Th    F   Sa", colors::red, colors::cyan);
 
   Screen& s = app.screen;

@@ -42,7 +42,7 @@ void showStatus(App& app, int page, Destination destination, PrintOrigin origin)
   for (int row = 19; row <= 21; ++row) writeAt(app, row, base + 3, blanks(18), colors::black, colors::cyan);
   writeAt(app, 19, base + 5, "Downloading to", colors::black, colors::cyan);
   const std::string word = destinationWord(destination);
-  writeAt(app, 20, base + 5, blanks((14 - int(word.size())) / 2) + word + blanks(4), colors::black,
+  writeAt(app, 20, base + 5, blanks(centredColumn(0, 14, word)) + word + blanks(4), colors::black,
           colors::cyan);
   showPageNumber(app, page, origin);
 }
@@ -128,7 +128,7 @@ enum class NameChoice { Accepted, Cancelled, Abandoned };
 
 // " NAME already exists - Overwrite Y/N " on row 25: true for "Y".
 bool askOverwrite(App& app, const std::string& name) {
-  const int lead = (47 - int(name.size())) / 2;
+  const int lead = centredColumn(0, 47, name);
   const std::string question = " " + name + " already exists - Overwrite Y/N ";
   writePieces(app, 25, 1,
               {{blanks(lead), colors::white, colors::blue},
@@ -243,7 +243,7 @@ bool askForAnswers(App& app, PrintOrigin origin, Destination destination) {
   drawBox(app, 18, left, 20, 4, colors::blue, colors::cyan);
   writeAt(app, 19, left + 5, " ANSWERS ", colors::blue, colors::cyan);
   writeAt(app, 20, left + 2, "<Enter> - output", colors::black, colors::cyan);
-  writeAt(app, 21, left + 1 + (16 - int(word.size())) / 2, "to " + word, colors::black, colors::cyan);
+  writeAt(app, 21, centredColumn(left + 1, 16, word), "to " + word, colors::black, colors::cyan);
   writeLegend(app, blanks(3) + "<Esc> - exit" + blanks(65));
   flushKeys(app);
   for (;;) {

@@ -138,10 +138,10 @@ void MenuBox::drawBox() {
   if (!listMode(mode_))
     drawFrame(app_, top_, left_, width_, count_ + 1, colors_.frame, colors_.background, style_);
   writeLegend(app_, legendOf(mode_));
-  writeAt(app_, top_, left_ + (width_ - int(menu_.title.size())) / 2, menu_.title, colors_.title,
+  writeAt(app_, top_, centredColumn(left_, width_, menu_.title), menu_.title, colors_.title,
           colors_.background);
   drawSeparators();
-  writeAt(app_, top_ + separator_, left_ + (width_ - int(menu_.separatorLabel.size())) / 2,
+  writeAt(app_, top_ + separator_, centredColumn(left_, width_, menu_.separatorLabel),
           menu_.separatorLabel, colors_.title, colors_.background);
 }
 

@@ -101,7 +101,7 @@ class RangeEditor {
       return std::string(width(top) == 2 || width(bottom) == 2 ? 7 : 5, '-');
     };
     const std::string leftBar = bar(1, 3);
-    const std::string gap = blanks((14 - int(leftBar.size())) / 2);
+    const std::string gap = blanks(centredColumn(0, 14, leftBar));
     std::string row7 = leftBar + gap + sign_;
     if (!reduction()) row7 += gap + bar(2, 4);
     writeAt(app_, 7, 26, row7, colors::black, colors::cyan);
