@@ -28,7 +28,7 @@ void showStatus(App& app, const std::string& text, int col) {
   writeAt(app, messageRow, col, text, colors::black, colors::cyan);
 }
 
-void exitLegend(App& app) { writeLegend(app, blanks(3) + "<Esc> - exit" + blanks(65)); }
+void exitLegend(App& app) { writeLegend(app, {{4, "<Esc> - exit"}}); }
 
 // The file the user picks: a data file's fixed name, or a typed one; empty when the user
 // leaves.

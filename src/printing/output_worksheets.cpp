@@ -128,12 +128,9 @@ enum class NameChoice { Accepted, Cancelled, Abandoned };
 
 // " NAME already exists - Overwrite Y/N " on row 25: true for "Y".
 bool askOverwrite(App& app, const std::string& name) {
-  const int lead = centredColumn(0, 47, name);
   const std::string question = " " + name + " already exists - Overwrite Y/N ";
   writePieces(app, 25, 1,
-              {{blanks(lead), colors::white, colors::blue},
-               {question, colors::white, colors::red},
-               {blanks(80 - lead - int(question.size())), colors::white, colors::blue}});
+              legendPieces({{centredColumn(1, 47, name), question, colors::white, colors::red}}));
   for (;;) {
     const std::string key = keys::upper(waitKey(app));
     if (key == "Y") return true;
@@ -244,7 +241,7 @@ bool askForAnswers(App& app, PrintOrigin origin, Destination destination) {
   writeAt(app, 19, left + 5, " ANSWERS ", colors::blue, colors::cyan);
   writeAt(app, 20, left + 2, "<Enter> - output", colors::black, colors::cyan);
   writeAt(app, 21, centredColumn(left + 1, 16, word), "to " + word, colors::black, colors::cyan);
-  writeLegend(app, blanks(3) + "<Esc> - exit" + blanks(65));
+  writeLegend(app, {{4, "<Esc> - exit"}});
   flushKeys(app);
   for (;;) {
     const std::string key = pollKey(app);

@@ -54,9 +54,10 @@ void drawBar(App& app, int selected) {
 }
 
 void drawLegend(App& app) {
-  writeLegend(app, blanks(3) + "<Esc> - exit" + blanks(12) + "Arrow keys (" + cp437::arrowLeft +
-                       cp437::arrowDown + cp437::arrowRight + ") to move" + blanks(10) +
-                       "<Enter> - select" + blanks(3));
+  const std::string arrows = {cp437::arrowLeft, cp437::arrowDown, cp437::arrowRight};
+  writeLegend(app, {{4, "<Esc> - exit"},
+                    {28, "Arrow keys (" + arrows + ") to move"},
+                    {62, "<Enter> - select"}});
 }
 
 void drawClock(App& app) {
@@ -182,9 +183,9 @@ bool pendingChangesSettled(App& app) {
   if (!app.routines.beforeExit || app.routines.beforeExit(app, false)) return true;
   app.screen.showCursor(false);
   writePieces(app, 25, 1,
-              {{blanks(3), colors::white, colors::blue},
-               {" CHANGES TO THE FORMATS WERE NOT SAVED ", colors::white, colors::red},
-               {blanks(3) + "Exit anyway Y/N ? " + blanks(17), colors::white, colors::blue}});
+              legendPieces({{4, " CHANGES TO THE FORMATS WERE NOT SAVED ", colors::white,
+                             colors::red},
+                            {46, "Exit anyway Y/N ? "}}));
   flushKeys(app);
   if (waitForKey(app, {"Y", "N", keys::esc}) == "Y") return true;
   clearArea(app, 12, 26, 4, 30, colors::black, colors::white);
