@@ -45,11 +45,37 @@ std::size_t entryOffset(int n) {
   return offset;
 }
 
+// The column of row 2 where entry `n`'s name starts.
+int entryColumn(int n) { return int(entryOffset(n)) + 1; }
+
+// The pull-down boxes: each box's top row and its left column counted from the column where
+// its bar entry's name starts (the menus opened from the Worksheets pull-down from the
+// Worksheets entry), so that the boxes follow the bar.
+struct PullDown {
+  const MenuDefinition* menu;
+  Entry entry;
+  int top;
+  int fromEntry;
+};
+enum PullDownId { worksheetsDown, problemTypesDown, formatsDown, filesDown, utilitysDown };
+const PullDown pullDowns[] = {
+    {&worksheetsMenu, worksheets, 3, 0},     // column 8
+    {&problemTypesMenu, worksheets, 8, -4},  // column 4
+    {&formatsMenu, worksheets, 4, 12},       // column 20
+    {&filesMenu, files, 3, -3},              // column 22
+    {&utilitysMenu, utilitys, 3, -8},        // column 29
+};
+
+MenuChoice openPullDown(App& app, PullDownId id) {
+  const PullDown& p = pullDowns[id];
+  return menuBox(app, p.top, entryColumn(p.entry) + p.fromEntry, *p.menu, MenuBoxMode::FullArrows);
+}
+
 void drawBar(App& app, int selected) {
   const std::string bar = barText();
   writeAt(app, 2, 1, bar, colors::black, colors::cyan);
   writeAt(app, 2, 1, bar.substr(0, entryOffset(selected)), colors::black, colors::cyan);
-  writeAt(app, 2, int(entryOffset(selected)) + 1, barEntries[std::size_t(selected)],
+  writeAt(app, 2, entryColumn(selected), barEntries[std::size_t(selected)],
           colors::white, colors::red);
 }
 
@@ -86,7 +112,7 @@ void runTask(App& app, RecoveryProfile profile,
 }
 
 void runProblemTypes(App& app, MenuChoice& result) {
-  result = menuBox(app, 8, 4, problemTypesMenu, MenuBoxMode::FullArrows);
+  result = openPullDown(app, problemTypesDown);
   const int item = result.chosen();
   if (item >= 1 && item <= 7)
     runTask(app, RecoveryProfile::NUMBRAX2, app.routines.createWorksheet,
@@ -94,7 +120,7 @@ void runProblemTypes(App& app, MenuChoice& result) {
 }
 
 void runFormats(App& app, MenuChoice& result) {
-  result = menuBox(app, 4, 20, formatsMenu, MenuBoxMode::FullArrows);
+  result = openPullDown(app, formatsDown);
   if (result.chosen() == 1) runTask(app, RecoveryProfile::FORMAT3, app.routines.viewFormatsList);
   if (result.chosen() == 2) runTask(app, RecoveryProfile::FORMAT3, app.routines.printFormatsList);
 }
@@ -138,19 +164,19 @@ int openEntry(App& app, int selected) {
   int move = 0;
   switch (selected) {
     case worksheets:
-      result = menuBox(app, 3, 8, worksheetsMenu, MenuBoxMode::FullArrows);
+      result = openPullDown(app, worksheetsDown);
       if (result.chosen() == 1) runProblemTypes(app, result);
       else if (result.chosen() == 2) runFormats(app, result);
       move = moveAfter(result);
       break;
     case files:
-      result = menuBox(app, 3, 22, filesMenu, MenuBoxMode::FullArrows);
+      result = openPullDown(app, filesDown);
       if (result.chosen() >= 1 && result.chosen() <= 3)
         runTask(app, RecoveryProfile::MWSSUB3, app.routines.fileUtility, result.chosen());
       move = moveAfter(result);
       break;
     case utilitys:
-      result = menuBox(app, 3, 29, utilitysMenu, MenuBoxMode::FullArrows);
+      result = openPullDown(app, utilitysDown);
       runUtility(app, result.chosen());
       move = moveAfter(result);
       break;
