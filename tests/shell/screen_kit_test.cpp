@@ -162,7 +162,8 @@ TEST(Legend, ColouredTextsArePiecesOfTheirOwnBetweenWhiteOnBlueRuns) {
   EXPECT_EQ(pieces[2].bg, colors::blue);
 
   // A coloured text at column 1 or ending at column 80 leaves no empty piece.
-  const std::vector<Piece> whole = legendPieces({{1, std::string(80, 'x'), colors::black, colors::cyan}});
+  const std::vector<Piece> whole =
+      legendPieces({{1, std::string(80, 'x'), colors::black, colors::cyan}});
   ASSERT_EQ(whole.size(), 1u);
   EXPECT_EQ(whole[0].fg, colors::black);
 
