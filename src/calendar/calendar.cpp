@@ -31,14 +31,13 @@ void drawMonth(App& app, int year, int month, int today) {
   clearArea(app, 3, 5, 19, 70, colors::black, colors::white);
   drawCalendarBox(app);
   const MonthStart start = monthStart(year, month);
-  writeLegend(app, blanks(3) + "<Esc> - exit" + blanks(32) + "<S> - select new year or month" +
-                       blanks(3));
+  writeLegend(app, {{4, "<Esc> - exit"}, {48, "<S> - select new year or month"}});
 
   const std::string title = std::string(monthNames.at(std::size_t(month - 1))) + " " +
                             std::to_string(year);
   writeAt(app, 8, 22, blanks(35), colors::black, colors::cyan);
   writeAt(app, 9, 22, blanks(35), colors::black, colors::cyan);
-  writeAt(app, 8, boxLeft + (boxWidth - int(title.size())) / 2, title, colors::black, colors::cyan);
+  writeAt(app, 8, centredColumn(boxLeft, boxWidth, title), title, colors::black, colors::cyan);
   writeAt(app, 10, sundayColumn, "Su    M   Tu    W   Th    F   Sa", colors::red, colors::cyan);
 
   Screen& s = app.screen;

@@ -28,7 +28,7 @@ void showStatus(App& app, const std::string& text, int col) {
   writeAt(app, messageRow, col, text, colors::black, colors::cyan);
 }
 
-void exitLegend(App& app) { writeLegend(app, blanks(3) + "<Esc> - exit" + blanks(65)); }
+void exitLegend(App& app) { writeLegend(app, {{4, "<Esc> - exit"}}); }
 
 // The file the user picks: a data file's fixed name, or a typed one; empty when the user
 // leaves.
@@ -71,10 +71,10 @@ bool sourceHasData(App& app, const std::string& source, bool loading, char drive
   if (length > 0) return true;
   exitLegend(app);
   if (loading)
-    writeAt(app, messageRow, 10 + (44 - 1 - 12) / 2,
+    writeAt(app, messageRow, centredColumn(10, 44 - 1, 12),
             " No data in file on drive :" + std::string(1, drive) + " ", colors::white, colors::red);
   else
-    writeAt(app, messageRow, 10 + (38 - 12) / 2, " No data in file on current drive ",
+    writeAt(app, messageRow, centredColumn(10, 38, 12), " No data in file on current drive ",
             colors::white, colors::red);
   waitForKey(app, {keys::esc});
   return false;
@@ -116,7 +116,7 @@ bool copyWithDrive(App& app, int operation, const std::string& name) {
   const std::string direction = loading ? "from" : "to";
   exitLegend(app);
   const int length = int(opWord.size() + name.size() + direction.size());
-  writePieces(app, messageRow, 10 + (44 - length) / 2,
+  writePieces(app, messageRow, centredColumn(10, 44, length),
               {{opWord + " ", colors::black, colors::cyan},
                {name, colors::blue, colors::cyan},
                {" " + direction + " which drive ?", colors::black, colors::cyan}});
@@ -130,7 +130,7 @@ bool copyWithDrive(App& app, int operation, const std::string& name) {
   showStatus(app, "Accessing Drive", 32);
   if (!sourceHasData(app, source, loading, drive)) return false;
 
-  writePieces(app, messageRow, 10 + (33 - int(direction.size()) - 1 - int(name.size())) / 2,
+  writePieces(app, messageRow, centredColumn(10, 33, int(direction.size()) + 1 + int(name.size())),
               {{name, colors::blue, colors::cyan},
                {" will be copied " + direction + " drive " + std::string(1, drive) + ": Y/N",
                 colors::black, colors::cyan}});
@@ -143,10 +143,10 @@ bool copyWithDrive(App& app, int operation, const std::string& name) {
     return false;
   if (exists && bytes > 0) {
     if (loading)
-      writeAt(app, messageRow, 10 + (27 - int(name.size())) / 2,
+      writeAt(app, messageRow, centredColumn(10, 27, name),
               " " + name + " already exists - Overwrite Y/N ", colors::white, colors::red);
     else
-      writeAt(app, messageRow, 10 + (26 - 1 - int(name.size())) / 2,
+      writeAt(app, messageRow, centredColumn(10, 26 - 1, name),
               " " + name + " exists on drive " + std::string(1, drive) + ": Overwrite Y/N ",
               colors::white, colors::red);
     if (!waitYesNo(app)) return false;
@@ -164,7 +164,7 @@ bool copyWithDrive(App& app, int operation, const std::string& name) {
 
 bool deleteFile(App& app, const std::string& name) {
   fillRow(app, 25, colors::white, colors::blue);
-  writeAt(app, messageRow, 10 + (37 - int(name.size())) / 2, " " + name + " will be deleted: Y/N ",
+  writeAt(app, messageRow, centredColumn(10, 37, name), " " + name + " will be deleted: Y/N ",
           colors::white, colors::red);
   if (!waitYesNo(app)) return false;
   showStatus(app, "Deleting file", 33);

@@ -23,8 +23,7 @@ std::string currentName(const App& app) {
 bool reselectAfterClash(App& app, const std::string& newName) {
   int length = int(newName.size());
   writeQuestion(app, 22, 40 - (length + 23) / 2, "Name <", newName, "> already exists");
-  writeLegend(app, blanks(3) + "<Esc> - exit" + blanks(39) + "<Enter> - reselect name" +
-                       blanks(3));
+  writeLegend(app, {{4, "<Esc> - exit"}, {55, "<Enter> - reselect name"}});
   bool reselect = askForKey(app, {keys::enter, keys::esc}) == keys::enter;
   if (reselect) blankRow(app, 22);
   return reselect;
@@ -122,7 +121,7 @@ void showFormatCount(App& app) {
   drawBox(app, 18, 55, width, 2, colors::blue, colors::cyan);
   writeAt(app, 19, 56, numberText(app.formats.formatCount) + "of 100", colors::black,
           colors::cyan);
-  writeLegend(app, blanks(3) + "<Esc> - exit" + blanks(65));
+  writeLegend(app, {{4, "<Esc> - exit"}});
   askForKey(app, {keys::esc});
   clearArea(app, 18, 55, 3, width + 2, colors::black, colors::white);
 }

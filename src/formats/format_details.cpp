@@ -83,8 +83,7 @@ bool holdsAProblem(const WorksheetSettings& s) {
 }
 
 void writeLegendLine(App& app) {
-  writeLegend(app, blanks(3) + "<Esc> - exit" + blanks(36) + "<Enter> - print worksheets" +
-                       blanks(3));
+  writeLegend(app, {{4, "<Esc> - exit"}, {52, "<Enter> - print worksheets"}});
 }
 
 // A value no dialog can give (an edited or damaged formats file): the pages have room for
@@ -100,12 +99,9 @@ bool outsideTheDialogs(const WorksheetSettings& s) {
 
 // Row 25 until a key is pressed: why Enter prints nothing.
 void showNothingToPrint(App& app, const std::string& why) {
-  const std::string tail = blanks(3) + "any key to continue";
   writePieces(app, 25, 1,
-              {{blanks(3), colors::white, colors::blue},
-               {why, colors::white, colors::red},
-               {tail + blanks(80 - 3 - int(why.size()) - int(tail.size())), colors::white,
-                colors::blue}});
+              legendPieces({{4, why, colors::white, colors::red},
+                            {4 + int(why.size()) + 3, "any key to continue"}}));
   flushKeys(app);
   waitKey(app);
   writeLegendLine(app);

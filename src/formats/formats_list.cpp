@@ -46,10 +46,7 @@ void writePageIndicator(App& app, int page, int pages) {
 }
 
 void showNotFound(App& app) {
-  writePieces(app, 25, 1,
-              {{blanks(30), colors::white, colors::blue},
-               {" String not found ", colors::white, colors::red},
-               {blanks(32), colors::white, colors::blue}});
+  writePieces(app, 25, 1, legendPieces({{31, " String not found ", colors::white, colors::red}}));
   // Only a key pressed while the message shows cuts it short.
   flushKeys(app);
   pauseOrKey(app, 1);

@@ -83,7 +83,7 @@ void showNoFormats(App& app) {
   drawBox(app, 10, 15, 22, 2, colors::blue, colors::cyan);
   app.screen.showCursor(false);
   writeAt(app, 11, 17, " No Saved Formats ", colors::white, colors::red);
-  writeLegend(app, blanks(3) + "<Esc> to exit" + blanks(64));
+  writeLegend(app, {{4, "<Esc> to exit"}});
   askForKey(app, {keys::esc});
 }
 
@@ -123,7 +123,7 @@ void printFormatsList(App& app) {
   if (app.abortFlag == AbortFlag::Abandoned) return;
   if (table.formatCount == 0) return showNoFormats(app);
 
-  writeLegend(app, blanks(29) + "Downloading to printer" + blanks(29));
+  writeLegend(app, {{30, "Downloading to printer"}});
   app.abortFlag = AbortFlag::Clear;
   for (const std::string& line : headingLines(app))
     if (!printLine(app, line)) return;

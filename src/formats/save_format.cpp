@@ -29,9 +29,8 @@ bool nameConfirmed(App& app, const std::string& name) {
 void showTableFull(App& app) {
   app.screen.showCursor(false);
   writePieces(app, 25, 1,
-              {{blanks(17), colors::white, colors::blue},
-               {" You have reached the maximum of 100 formats ", colors::white, colors::red},
-               {blanks(18), colors::white, colors::blue}});
+              legendPieces({{18, " You have reached the maximum of 100 formats ", colors::white,
+                             colors::red}}));
   // Only a key pressed while the message shows cuts it short.
   flushKeys(app);
   pauseOrKey(app, 2);

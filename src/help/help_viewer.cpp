@@ -64,7 +64,7 @@ Leave browse(App& app, FileId file, const HelpIndex& index, int page) {
     // Show page `page` from its place in the file (from the index, or paging back).
     if (boxDrawn) showMark(app, "wait");
     if (!readHelpPage(app, file, page, lines)) return Leave::Abandoned;
-    writeLegend(app, blanks(3) + "<Esc> - exit" + blanks(65));
+    writeLegend(app, {{4, "<Esc> - exit"}});
 
     for (;;) {
       if (!boxDrawn) drawBox(app, boxTop, boxLeft, boxWidth, boxHeight, colors::black, colors::cyan);

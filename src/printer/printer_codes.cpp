@@ -148,7 +148,7 @@ void sendPrinterCodes(App& app, PrinterCodesMode mode, std::string& codes) {
       for (;;) {
         const int chosen = menuBox(app, place->top, place->left, list, MenuBoxMode::UpDown).chosen();
         if (chosen == 0) break;  // Esc
-        writeAt(app, 25, 1, blanks(28) + "sending codes to printer" + blanks(28), colors::black,
+        writeAt(app, 25, 1, legendLine({{29, "sending codes to printer"}}), colors::black,
                 colors::cyan);
         bool sent = printer.placeholder ||
                     sendLine(app, mode, printer.lines[std::size_t(chosen)], codes);

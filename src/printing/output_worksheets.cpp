@@ -29,7 +29,7 @@ std::string destinationWord(Destination destination) {
 }
 
 // The column from which the status of the output is shown (inside the DESTINATION box).
-int statusBase(PrintOrigin origin) { return origin == PrintOrigin::RecalledFormat ? 55 : 1; }
+int statusBase(PrintOrigin origin) { return printLayout(origin).statusLeft; }
 
 void showPageNumber(App& app, int page, PrintOrigin origin) {
   writePieces(app, 21, statusBase(origin) + 5,
@@ -42,7 +42,7 @@ void showStatus(App& app, int page, Destination destination, PrintOrigin origin)
   for (int row = 19; row <= 21; ++row) writeAt(app, row, base + 3, blanks(18), colors::black, colors::cyan);
   writeAt(app, 19, base + 5, "Downloading to", colors::black, colors::cyan);
   const std::string word = destinationWord(destination);
-  writeAt(app, 20, base + 5, blanks((14 - int(word.size())) / 2) + word + blanks(4), colors::black,
+  writeAt(app, 20, base + 5, blanks(centredColumn(0, 14, word)) + word + blanks(4), colors::black,
           colors::cyan);
   showPageNumber(app, page, origin);
 }
@@ -128,12 +128,9 @@ enum class NameChoice { Accepted, Cancelled, Abandoned };
 
 // " NAME already exists - Overwrite Y/N " on row 25: true for "Y".
 bool askOverwrite(App& app, const std::string& name) {
-  const int lead = (47 - int(name.size())) / 2;
   const std::string question = " " + name + " already exists - Overwrite Y/N ";
   writePieces(app, 25, 1,
-              {{blanks(lead), colors::white, colors::blue},
-               {question, colors::white, colors::red},
-               {blanks(80 - lead - int(question.size())), colors::white, colors::blue}});
+              legendPieces({{centredColumn(1, 47, name), question, colors::white, colors::red}}));
   for (;;) {
     const std::string key = keys::upper(waitKey(app));
     if (key == "Y") return true;
@@ -146,20 +143,15 @@ bool askOverwrite(App& app, const std::string& name) {
 // it when missing) and closes it again; nothing is written to it here. `created` tells
 // whether a PDF file was created by the check, to be removed should no PDF be written.
 NameChoice askFileName(App& app, PrintOrigin origin, std::string& name, FileId& check, bool& created) {
-  const bool right = origin != PrintOrigin::RecalledFormat;
+  const PrintLayout& layout = printLayout(origin);
   for (;;) {
     name = initialFileName;
-    if (right)
-      clearArea(app, 19, 4, 2, 18, colors::black, colors::cyan);
-    else
-      clearArea(app, 19, 58, 2, 18, colors::black, colors::cyan);
-    writeAt(app, 20, right ? 5 : 59, "Input file name", colors::black, colors::cyan);
-    EditMode mode = right ? EditMode::OutputFileRight : EditMode::OutputFileLeft;
+    eraseArea(app, layout.fileNameInside, colors::cyan);
+    writeAt(app, layout.fileNameRow, layout.fileNameCol, "Input file name", colors::black,
+            colors::cyan);
+    EditMode mode = layout.fileNameMode;
     editLine(app, name, mode);
-    if (right)
-      clearArea(app, 20, 49, 1, 30, colors::black, colors::white);
-    else
-      clearArea(app, 15, 5, 1, 30, colors::black, colors::white);
+    eraseArea(app, layout.afterFileName);
     if (name == cancelText) return NameChoice::Cancelled;
 
     showPleaseWait(app);
@@ -188,14 +180,9 @@ NameChoice askFileName(App& app, PrintOrigin origin, std::string& name, FileId& 
 // Erases the set-up boxes (the DESTINATION box, and unless the user goes back to it, the
 // page-mode box) at the end of a run.
 void eraseSetUpBoxes(App& app, PrintOrigin origin, bool backToDestination) {
-  if (origin == PrintOrigin::RecalledFormat) {
-    clearArea(app, 9, 3, 14, 24, colors::black, colors::white);
-    clearArea(app, 18, 57, 5, 21, colors::black, colors::white);
-    if (!backToDestination) clearArea(app, 18, 33, 5, 15, colors::black, colors::white);
-  } else {
-    clearArea(app, 18, 3, 5, 21, colors::black, colors::white);
-    if (!backToDestination) clearArea(app, 18, 32, 5, 15, colors::black, colors::white);
-  }
+  const PrintLayout& layout = printLayout(origin);
+  for (int i = 0; i < layout.endEraseCount; ++i) eraseArea(app, layout.endErase[i]);
+  if (!backToDestination) eraseArea(app, layout.pageModeErase);
 }
 
 }  // namespace
@@ -239,12 +226,13 @@ bool printPageHeader(App& app, PageHeaders& headers, const std::string& problemT
 
 bool askForAnswers(App& app, PrintOrigin origin, Destination destination) {
   const std::string word = destinationWord(destination);
-  const int left = origin == PrintOrigin::RecalledFormat ? 57 : 3;
-  drawBox(app, 18, left, 20, 4, colors::blue, colors::cyan);
+  const BoxPlace& box = printLayout(origin).answers;
+  const int left = box.left;
+  drawBox(app, box.top, left, box.width, box.height, colors::blue, colors::cyan);
   writeAt(app, 19, left + 5, " ANSWERS ", colors::blue, colors::cyan);
   writeAt(app, 20, left + 2, "<Enter> - output", colors::black, colors::cyan);
-  writeAt(app, 21, left + 1 + (16 - int(word.size())) / 2, "to " + word, colors::black, colors::cyan);
-  writeLegend(app, blanks(3) + "<Esc> - exit" + blanks(65));
+  writeAt(app, 21, centredColumn(left + 1, 16, word), "to " + word, colors::black, colors::cyan);
+  writeLegend(app, {{4, "<Esc> - exit"}});
   flushKeys(app);
   for (;;) {
     const std::string key = pollKey(app);

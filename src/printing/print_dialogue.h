@@ -7,6 +7,7 @@
 #include "printer/printer_codes.h"
 #include "printing/worksheet_engine.h"
 #include "shell/app.h"
+#include "shell/line_editor.h"
 
 // clearArea arguments: rows top..top+extraRows, `width` columns from `left`.
 struct ScreenArea {
@@ -33,6 +34,15 @@ struct PrintLayout {
   int hintRow, hintCol;
   BoxPlace question;               // "Print as shown ?" and the side-mixed questions
   ScreenArea afterQuestions;
+  int statusLeft;                  // the output's status inside DESTINATION starts behind it
+  ScreenArea fileNameInside;       // inside of DESTINATION for "Input file name"
+  int fileNameRow, fileNameCol;
+  EditMode fileNameMode;           // where the output file's name is edited
+  ScreenArea afterFileName;        // erased once the name is given
+  BoxPlace answers;                // the ANSWERS box
+  ScreenArea endErase[2];          // the set-up boxes erased at the end of a run
+  int endEraseCount;
+  ScreenArea pageModeErase;        // the page-mode box, erased unless the run goes back to it
 };
 
 const PrintLayout& printLayout(PrintOrigin origin);

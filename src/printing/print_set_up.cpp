@@ -49,8 +49,7 @@ void drawDestination(App& app, const PrintLayout& layout) {
   writeAt(app, 19, box.left + 4, "DESTINATION", colors::blue, colors::cyan);
   writeAt(app, 20, box.left + 2, "<P> - to printer", colors::black, colors::cyan);
   writeAt(app, 21, box.left + 2, "<F> - to file", colors::black, colors::cyan);
-  writeLegend(app, blanks(3) + "<Esc> - exit" + blanks(17) + "<L> - Line type" + blanks(17) +
-                       "<M> - Printer" + blanks(3));
+  writeLegend(app, {{4, "<Esc> - exit"}, {33, "<L> - Line type"}, {65, "<M> - Printer"}});
 }
 
 std::string pollDestinationKey(App& app) {
@@ -72,7 +71,7 @@ void printSetUp(App& app, WorksheetSettings& settings, PrintOrigin origin) {
   const PageMode mode = askPageMode(app, layout, pages);
 
   app.screen.showCursor(false);
-  writeAt(app, 25, 1, blanks(24) + "PLEASE WAIT - preparing problems" + blanks(24), colors::blue,
+  writeAt(app, 25, 1, legendLine({{25, "PLEASE WAIT - preparing problems"}}), colors::blue,
           colors::cyan);
   SlotGrid grid;
   app.keys.present();  // generating may take a while: the PLEASE WAIT shows meanwhile

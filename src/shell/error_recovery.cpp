@@ -13,21 +13,20 @@ namespace {
 struct CodeMessage {
   int code;
   const char* message;
-  int trailingBlanks;  // after "correct problem - any key to continue", to reach column 80
 };
 
 constexpr CodeMessage messages[] = {
-    {ioerr::printerNotReady, " PRINTER NOT READY ", 3},
-    {ioerr::outOfPaper, " PRINTER NOT READY ", 3},
-    {ioerr::fileNotFound, " FILE NOT FOUND ", 6},
-    {ioerr::diskFull, " DISK IS FULL ", 8},
-    {ioerr::badFileName, " BAD FILE NAME ", 7},
-    {ioerr::deviceUnavailable, " DEVICE UNAVAILABLE ", 2},
-    {ioerr::permissionDenied, " DISK PROTECTED ", 6},
-    {ioerr::diskNotReady, " DISK NOT READY ", 6},
-    {ioerr::diskMediaError, " DISK MEDIA ERROR ", 4},
-    {ioerr::pathNotFound, " PATH NOT FOUND ", 6},
-    {helpFileEmpty, " HELP FILE EMPTY ", 5},
+    {ioerr::printerNotReady, " PRINTER NOT READY "},
+    {ioerr::outOfPaper, " PRINTER NOT READY "},
+    {ioerr::fileNotFound, " FILE NOT FOUND "},
+    {ioerr::diskFull, " DISK IS FULL "},
+    {ioerr::badFileName, " BAD FILE NAME "},
+    {ioerr::deviceUnavailable, " DEVICE UNAVAILABLE "},
+    {ioerr::permissionDenied, " DISK PROTECTED "},
+    {ioerr::diskNotReady, " DISK NOT READY "},
+    {ioerr::diskMediaError, " DISK MEDIA ERROR "},
+    {ioerr::pathNotFound, " PATH NOT FOUND "},
+    {helpFileEmpty, " HELP FILE EMPTY "},
 };
 
 // The codes a profile lets the user correct and retry; every other code meets the
@@ -83,7 +82,7 @@ const CodeMessage* messageOf(int code) {
 }  // namespace
 
 void showPleaseWait(App& app) {
-  writeAt(app, 25, 1, blanks(34) + "PLEASE WAIT" + blanks(35), colors::blue, colors::cyan);
+  writeAt(app, 25, 1, legendLine({{35, "PLEASE WAIT"}}), colors::blue, colors::cyan);
 }
 
 Recovery recoverFromError(App& app, int code, RecoveryProfile profile) {
@@ -96,12 +95,12 @@ Recovery recoverFromError(App& app, int code, RecoveryProfile profile) {
   for (int c : rules.correctable) correctable = correctable || c == code;
 
   if (correctable && message) {
+    const int messageColumn = 19;
     writePieces(app, 25, 1,
-                {{blanks(3) + "<Esc> - exit " + blanks(2), colors::white, colors::blue},
-                 {message->message, colors::white, colors::red},
-                 {blanks(3) + "correct problem - any key to continue" +
-                      blanks(message->trailingBlanks),
-                  colors::white, colors::blue}});
+                legendPieces({{4, "<Esc> - exit"},
+                              {messageColumn, message->message, colors::white, colors::red},
+                              {messageColumn + int(std::string_view(message->message).size()) + 3,
+                               "correct problem - any key to continue"}}));
     if (app.keys.waitKey() == keys::esc) {
       app.abortFlag = AbortFlag::Abandoned;
       return Recovery::Abandon;
@@ -113,9 +112,9 @@ Recovery recoverFromError(App& app, int code, RecoveryProfile profile) {
 
   if (code == ioerr::fileAlreadyOpen && rules.copyOntoItself) {
     writePieces(app, 25, 1,
-                {{blanks(3) + "<Esc> - exit " + blanks(5), colors::white, colors::blue},
-                 {" YOU ARE TRYING TO COPY A FILE TO ITSELF ", colors::white, colors::red},
-                 {blanks(18), colors::white, colors::blue}});
+                legendPieces({{4, "<Esc> - exit"},
+                              {22, " YOU ARE TRYING TO COPY A FILE TO ITSELF ", colors::white,
+                               colors::red}}));
     waitForKey(app, {keys::esc});
     app.abortFlag = AbortFlag::Abandoned;
     return Recovery::Abandon;
@@ -125,9 +124,8 @@ Recovery recoverFromError(App& app, int code, RecoveryProfile profile) {
   std::string text = rules.colonText ? " AN UNANTICIPATED ERROR HAS OCCURRED: #"
                                      : " AN UNANTICIPATED ERROR HAS OCCURRED  #";
   writePieces(app, 25, 1,
-              {{blanks(3) + "<Esc> - exit " + blanks(5), colors::white, colors::blue},
-               {text + " " + digits + " ", colors::white, colors::red},
-               {blanks(18 - int(digits.size())), colors::white, colors::blue}});
+              legendPieces({{4, "<Esc> - exit"},
+                            {22, text + " " + digits + " ", colors::white, colors::red}}));
   waitForKey(app, {keys::esc});
   if (rules.setsAbortOnUnexpected) app.abortFlag = AbortFlag::Abandoned;
   return Recovery::Abandon;

@@ -97,8 +97,8 @@ void LineEditor::drawCaption() {
 
 void LineEditor::drawLegendAndBrackets() {
   writePieces(app_, 25, 1,
-              {{legendLead, colors::white, colors::red},
-               {legendKeys, colors::white, colors::blue}});
+              legendPieces({{1, legendLead, colors::white, colors::red},
+                            {1 + int(sizeof legendLead) - 1, legendKeys}}));
   writeAt(app_, l_.row, l_.col - 1, "<", colors::white, colors::blue);
   writeAt(app_, l_.row, l_.col + l_.width, ">", colors::white, colors::blue);
 }

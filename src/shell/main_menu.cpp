@@ -17,6 +17,22 @@ namespace {
 // Ctrl-C typed at the menu bar asks to leave, as Esc does.
 const std::string ctrlC(1, '\x03');
 
+// Where the main menu draws: the title line, the bar, the work area the screens leave behind
+// them, and the exit prompt.
+namespace place {
+constexpr int titleRow = 1, barRow = 2;
+constexpr int nameCol = 31;                   // " NUMBRAX 2 v..."
+constexpr int dateCol = 2, dateWidth = 29;    // up to the title
+constexpr int timeCol = 71;
+// Rows 3 to 23, columns 4 to 79: cleared whenever a pull-down or a screen returns.
+constexpr int workTop = 3, workLeft = 4, workExtraRows = 20, workWidth = 76;
+// The exit prompt's box, its question, and the rows 12 to 16, columns 26 to 55 erased
+// when the user stays.
+constexpr int exitTop = 12, exitLeft = 26, exitWidth = 29, exitHeight = 2;
+constexpr int exitQuestionRow = 13, exitQuestionCol = 31;
+constexpr int exitEraseExtraRows = 4, exitEraseWidth = 30;
+}  // namespace place
+
 const std::array<std::string, 4> barEntries = {"Worksheets", "Files", "Utilitys", "Help"};
 enum Entry { worksheets = 0, files = 1, utilitys = 2, help = 3 };
 
@@ -45,25 +61,54 @@ std::size_t entryOffset(int n) {
   return offset;
 }
 
+// The column of row 2 where entry `n`'s name starts.
+int entryColumn(int n) { return int(entryOffset(n)) + 1; }
+
+// The pull-down boxes: each box's top row and its left column counted from the column where
+// its bar entry's name starts (the menus opened from the Worksheets pull-down from the
+// Worksheets entry), so that the boxes follow the bar.
+struct PullDown {
+  const MenuDefinition* menu;
+  Entry entry;
+  int top;
+  int fromEntry;
+};
+enum PullDownId { worksheetsDown, problemTypesDown, formatsDown, filesDown, utilitysDown };
+const PullDown pullDowns[] = {
+    {&worksheetsMenu, worksheets, 3, 0},     // column 8
+    {&problemTypesMenu, worksheets, 8, -4},  // column 4
+    {&formatsMenu, worksheets, 4, 12},       // column 20
+    {&filesMenu, files, 3, -3},              // column 22
+    {&utilitysMenu, utilitys, 3, -8},        // column 29
+};
+
+MenuChoice openPullDown(App& app, PullDownId id) {
+  const PullDown& p = pullDowns[id];
+  return menuBox(app, p.top, entryColumn(p.entry) + p.fromEntry, *p.menu, MenuBoxMode::FullArrows);
+}
+
 void drawBar(App& app, int selected) {
   const std::string bar = barText();
-  writeAt(app, 2, 1, bar, colors::black, colors::cyan);
-  writeAt(app, 2, 1, bar.substr(0, entryOffset(selected)), colors::black, colors::cyan);
-  writeAt(app, 2, int(entryOffset(selected)) + 1, barEntries[std::size_t(selected)],
+  writeAt(app, place::barRow, 1, bar, colors::black, colors::cyan);
+  writeAt(app, place::barRow, 1, bar.substr(0, entryOffset(selected)), colors::black, colors::cyan);
+  writeAt(app, place::barRow, entryColumn(selected), barEntries[std::size_t(selected)],
           colors::white, colors::red);
 }
 
 void drawLegend(App& app) {
-  writeLegend(app, blanks(3) + "<Esc> - exit" + blanks(12) + "Arrow keys (" + cp437::arrowLeft +
-                       cp437::arrowDown + cp437::arrowRight + ") to move" + blanks(10) +
-                       "<Enter> - select" + blanks(3));
+  const std::string arrows = {cp437::arrowLeft, cp437::arrowDown, cp437::arrowRight};
+  writeLegend(app, {{4, "<Esc> - exit"},
+                    {28, "Arrow keys (" + arrows + ") to move"},
+                    {62, "<Enter> - select"}});
 }
 
 void drawClock(App& app) {
   const CalendarDate date = app.clock.date();
   // The date is padded to the title so that a shorter date never leaves old letters.
-  writeAt(app, 1, 2, padded(titleDate(date), 29), colors::cyan, colors::blue);
-  writeAt(app, 1, 71, titleTime(app.clock.time()), colors::cyan, colors::blue);
+  writeAt(app, place::titleRow, place::dateCol, padded(titleDate(date), place::dateWidth),
+          colors::cyan, colors::blue);
+  writeAt(app, place::titleRow, place::timeCol, titleTime(app.clock.time()), colors::cyan,
+          colors::blue);
 }
 
 // Sends the task's print job; a failure is retried or given up by the user, and a job
@@ -85,7 +130,7 @@ void runTask(App& app, RecoveryProfile profile,
 }
 
 void runProblemTypes(App& app, MenuChoice& result) {
-  result = menuBox(app, 8, 4, problemTypesMenu, MenuBoxMode::FullArrows);
+  result = openPullDown(app, problemTypesDown);
   const int item = result.chosen();
   if (item >= 1 && item <= 7)
     runTask(app, RecoveryProfile::NUMBRAX2, app.routines.createWorksheet,
@@ -93,7 +138,7 @@ void runProblemTypes(App& app, MenuChoice& result) {
 }
 
 void runFormats(App& app, MenuChoice& result) {
-  result = menuBox(app, 4, 20, formatsMenu, MenuBoxMode::FullArrows);
+  result = openPullDown(app, formatsDown);
   if (result.chosen() == 1) runTask(app, RecoveryProfile::FORMAT3, app.routines.viewFormatsList);
   if (result.chosen() == 2) runTask(app, RecoveryProfile::FORMAT3, app.routines.printFormatsList);
 }
@@ -137,19 +182,19 @@ int openEntry(App& app, int selected) {
   int move = 0;
   switch (selected) {
     case worksheets:
-      result = menuBox(app, 3, 8, worksheetsMenu, MenuBoxMode::FullArrows);
+      result = openPullDown(app, worksheetsDown);
       if (result.chosen() == 1) runProblemTypes(app, result);
       else if (result.chosen() == 2) runFormats(app, result);
       move = moveAfter(result);
       break;
     case files:
-      result = menuBox(app, 3, 22, filesMenu, MenuBoxMode::FullArrows);
+      result = openPullDown(app, filesDown);
       if (result.chosen() >= 1 && result.chosen() <= 3)
         runTask(app, RecoveryProfile::MWSSUB3, app.routines.fileUtility, result.chosen());
       move = moveAfter(result);
       break;
     case utilitys:
-      result = menuBox(app, 3, 29, utilitysMenu, MenuBoxMode::FullArrows);
+      result = openPullDown(app, utilitysDown);
       runUtility(app, result.chosen());
       move = moveAfter(result);
       break;
@@ -157,21 +202,25 @@ int openEntry(App& app, int selected) {
       move = runHelp(app);
       break;
   }
-  clearArea(app, 3, 4, 20, 76, colors::black, colors::white);
+  clearArea(app, place::workTop, place::workLeft, place::workExtraRows, place::workWidth,
+            colors::black, colors::white);
   return move;
 }
 
 // True when the user confirmed the end of the program.
 bool exitConfirmed(App& app) {
-  drawBox(app, 12, 26, 29, 2, colors::blue, colors::cyan);
+  drawBox(app, place::exitTop, place::exitLeft, place::exitWidth, place::exitHeight, colors::blue,
+          colors::cyan);
   app.screen.showCursor(false);
-  writeAt(app, 13, 31, "Exit program: Y/N ? ", colors::black, colors::cyan);
+  writeAt(app, place::exitQuestionRow, place::exitQuestionCol, "Exit program: Y/N ? ",
+          colors::black, colors::cyan);
   for (;;) {
     const std::string key = keys::upper(pollKey(app));
     if (key == "Y") return true;
     if (key == "N" || key == keys::esc) break;
   }
-  clearArea(app, 12, 26, 4, 30, colors::black, colors::white);
+  clearArea(app, place::exitTop, place::exitLeft, place::exitEraseExtraRows, place::exitEraseWidth,
+            colors::black, colors::white);
   return false;
 }
 
@@ -182,12 +231,13 @@ bool pendingChangesSettled(App& app) {
   if (!app.routines.beforeExit || app.routines.beforeExit(app, false)) return true;
   app.screen.showCursor(false);
   writePieces(app, 25, 1,
-              {{blanks(3), colors::white, colors::blue},
-               {" CHANGES TO THE FORMATS WERE NOT SAVED ", colors::white, colors::red},
-               {blanks(3) + "Exit anyway Y/N ? " + blanks(17), colors::white, colors::blue}});
+              legendPieces({{4, " CHANGES TO THE FORMATS WERE NOT SAVED ", colors::white,
+                             colors::red},
+                            {46, "Exit anyway Y/N ? "}}));
   flushKeys(app);
   if (waitForKey(app, {"Y", "N", keys::esc}) == "Y") return true;
-  clearArea(app, 12, 26, 4, 30, colors::black, colors::white);
+  clearArea(app, place::exitTop, place::exitLeft, place::exitEraseExtraRows, place::exitEraseWidth,
+            colors::black, colors::white);
   return false;
 }
 
@@ -214,9 +264,10 @@ void mainMenu(App& app) {
   Screen& s = app.screen;
   s.color(colors::blue, colors::white);
   s.clear();
-  fillRow(app, 1, colors::cyan, colors::blue);
-  writeAt(app, 1, 31, " NUMBRAX 2 v" NUMBRAX2_VERSION " ", colors::cyan, colors::blue);
-  fillRow(app, 2, colors::black, colors::cyan);
+  fillRow(app, place::titleRow, colors::cyan, colors::blue);
+  writeAt(app, place::titleRow, place::nameCol, " NUMBRAX 2 v" NUMBRAX2_VERSION " ", colors::cyan,
+          colors::blue);
+  fillRow(app, place::barRow, colors::black, colors::cyan);
 
   int selected = worksheets;
   auto move = [&](int by) { selected = (selected + by + 4) % 4; };

@@ -22,22 +22,19 @@ const std::string arrowsFull = {cp437::arrowLeft, cp437::arrowDown, cp437::arrow
 const std::string arrowsUpDown = {cp437::arrowDown, ' ', cp437::arrowUp};
 
 std::string legendOf(MenuBoxMode mode) {
-  const std::string select = "<Enter> - select" + blanks(3);
+  const LegendText exit{4, "<Esc> - exit"}, select{62, "<Enter> - select"};
   switch (mode) {
     case MenuBoxMode::FullArrows:
-      return blanks(3) + "<Esc> - exit" + blanks(11) + "Arrow keys (" + arrowsFull +
-             ") to move" + blanks(10) + select;
+      return legendLine({exit, {27, "Arrow keys (" + arrowsFull + ") to move"}, select});
     case MenuBoxMode::UpDown:
     case MenuBoxMode::ListPaged:
-      return blanks(3) + "<Esc> - exit" + blanks(11) + "Arrow keys (" + arrowsUpDown +
-             ") to move" + blanks(11) + select;
+      return legendLine({exit, {27, "Arrow keys (" + arrowsUpDown + ") to move"}, select});
     case MenuBoxMode::UpDownNoExit:
-      return blanks(3) + blanks(12) + blanks(11) + "Arrow keys (" + arrowsUpDown + ") to move" +
-             blanks(11) + select;
+      return legendLine({{27, "Arrow keys (" + arrowsUpDown + ") to move"}, select});
     case MenuBoxMode::ListView:
       break;
   }
-  return blanks(3) + "<Esc> - exit" + blanks(65);
+  return legendLine({exit});
 }
 
 bool listMode(MenuBoxMode mode) {
@@ -138,10 +135,10 @@ void MenuBox::drawBox() {
   if (!listMode(mode_))
     drawFrame(app_, top_, left_, width_, count_ + 1, colors_.frame, colors_.background, style_);
   writeLegend(app_, legendOf(mode_));
-  writeAt(app_, top_, left_ + (width_ - int(menu_.title.size())) / 2, menu_.title, colors_.title,
+  writeAt(app_, top_, centredColumn(left_, width_, menu_.title), menu_.title, colors_.title,
           colors_.background);
   drawSeparators();
-  writeAt(app_, top_ + separator_, left_ + (width_ - int(menu_.separatorLabel.size())) / 2,
+  writeAt(app_, top_ + separator_, centredColumn(left_, width_, menu_.separatorLabel),
           menu_.separatorLabel, colors_.title, colors_.background);
 }
 

@@ -1,5 +1,7 @@
 #include "shell/screen_kit.h"
 
+#include <algorithm>
+
 #include "platform/cp437.h"
 #include "platform/keys.h"
 
@@ -94,12 +96,22 @@ void writeAt(App& app, int row, int col, std::string_view text, int fg, int bg) 
   app.screen.printAt(row, col, text, fg, bg);
 }
 
-void writePieces(App& app, int row, int col, std::initializer_list<Piece> pieces) {
+namespace {
+template <typename Pieces>
+void writeEachPiece(App& app, int row, int col, const Pieces& pieces) {
   app.screen.locate(row, col);
   for (const Piece& p : pieces) {
     app.screen.color(p.fg, p.bg);
     app.screen.print(p.text);
   }
+}
+}  // namespace
+
+void writePieces(App& app, int row, int col, std::initializer_list<Piece> pieces) {
+  writeEachPiece(app, row, col, pieces);
+}
+void writePieces(App& app, int row, int col, const std::vector<Piece>& pieces) {
+  writeEachPiece(app, row, col, pieces);
 }
 
 void fillRow(App& app, int row, int fg, int bg) { writeAt(app, row, 1, blanks(80), fg, bg); }
@@ -107,4 +119,40 @@ void fillRow(App& app, int row, int fg, int bg) { writeAt(app, row, 1, blanks(80
 void writeLegend(App& app, std::string_view text) {
   app.screen.showCursor(false);
   writeAt(app, 25, 1, text, colors::white, colors::blue);
+}
+
+std::vector<Piece> legendPieces(std::initializer_list<LegendText> texts) {
+  constexpr int lineWidth = 80;
+  std::vector<Piece> pieces;
+  std::string plain;  // the white-on-blue run not yet made a piece
+  int next = 1;       // the column behind what the pieces and the run hold
+  for (const LegendText& t : texts) {
+    plain += blanks(t.column - next);
+    if (t.fg == colors::white && t.bg == colors::blue) {
+      plain += t.text;
+    } else {
+      if (!plain.empty()) pieces.push_back({plain, colors::white, colors::blue});
+      plain.clear();
+      pieces.push_back({t.text, t.fg, t.bg});
+    }
+    next = std::max(next, t.column) + int(t.text.size());
+  }
+  plain += blanks(lineWidth + 1 - next);
+  if (!plain.empty()) pieces.push_back({plain, colors::white, colors::blue});
+  return pieces;
+}
+
+std::string legendLine(std::initializer_list<LegendText> texts) {
+  std::string line;
+  for (const Piece& p : legendPieces(texts)) line += p.text;
+  return line;
+}
+
+void writeLegend(App& app, std::initializer_list<LegendText> texts) {
+  writeLegend(app, legendLine(texts));
+}
+
+int centredColumn(int left, int width, int length) { return left + (width - length) / 2; }
+int centredColumn(int left, int width, std::string_view text) {
+  return centredColumn(left, width, int(text.size()));
 }

@@ -1,7 +1,9 @@
 // The drawing and input routines that every screen shares.
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shell/app.h"
 
@@ -46,8 +48,30 @@ struct Piece {
   int bg = colors::blue;
 };
 void writePieces(App& app, int row, int col, std::initializer_list<Piece> pieces);
+void writePieces(App& app, int row, int col, const std::vector<Piece>& pieces);
 // 80 blanks on `row` in the given colours.
 void fillRow(App& app, int row, int fg, int bg);
 // Row 25 as a legend in white on blue, cursor hidden.
 void writeLegend(App& app, std::string_view text);
+
+// A text of a row-25 line at the column where it starts, in its own colours.
+struct LegendText {
+  int column;
+  std::string text;
+  int fg = colors::white;
+  int bg = colors::blue;
+};
+// An 80-column line with each text at its column and blanks everywhere else; the texts
+// are given from left to right.
+std::string legendLine(std::initializer_list<LegendText> texts);
+// The same line as pieces to write from column 1: each text that is not white on blue is a
+// piece of its own, and the blanks and texts between them are white on blue.
+std::vector<Piece> legendPieces(std::initializer_list<LegendText> texts);
+// Row 25 as a legend of texts at their columns in white on blue, cursor hidden.
+void writeLegend(App& app, std::initializer_list<LegendText> texts);
+
+// The column at which `text` (or a text `length` characters long) stands centred in the
+// `width` columns from `left`; an odd leftover blank falls to the right.
+int centredColumn(int left, int width, std::string_view text);
+int centredColumn(int left, int width, int length);
 std::string blanks(int count);

@@ -88,11 +88,13 @@ bool reported(App& app, RecoveryProfile profile, Step step) {
 
 void writeChoiceLegend(App& app, bool variety) {
   if (variety)
-    writeLegend(app, blanks(3) + "<Esc> - reselect mix" + blanks(5) + "<F10> - save format" +
-                         blanks(4) + "<Enter> - print worksheets" + blanks(3));
+    writeLegend(app, {{4, "<Esc> - reselect mix"},
+                      {29, "<F10> - save format"},
+                      {52, "<Enter> - print worksheets"}});
   else
-    writeLegend(app, blanks(3) + "<Esc> - exit" + blanks(8) + "<F10> - save format" + blanks(9) +
-                         "<Enter> - print worksheets" + blanks(3));
+    writeLegend(app, {{4, "<Esc> - exit"},
+                      {24, "<F10> - save format"},
+                      {52, "<Enter> - print worksheets"}});
 }
 
 // Saving and printing, as often as the user likes, until Esc.
@@ -120,7 +122,7 @@ bool chooseDigits(App& app, const std::string& problemType, const std::string& s
   digits = {0, 2, 2, 2, 2};
   DigitsPicture picture{sign, leftFractionOnly(problemType), digits};
   drawBox(app, 4, 28, 17, 6, colors::blue, colors::cyan);
-  writeLegend(app, blanks(3) + "<Esc> - exit" + blanks(44) + "<Enter> - continue" + blanks(3));
+  writeLegend(app, {{4, "<Esc> - exit"}, {60, "<Enter> - continue"}});
   clearArea(app, 20, 23, 3, 30, colors::black, colors::white);
   writeAt(app, 21, 14, "Select number of digits for indicated number (1 or 2) ", colors::black,
           colors::white);

@@ -19,21 +19,19 @@ struct Place {
 constexpr Place places[5] = {{0, 0}, {6, 26}, {6, 40}, {8, 26}, {8, 40}};
 
 const std::string legendText =
-    blanks(3) + "<Esc> - reselect number of digits" + blanks(23) + "<Enter> - finished" + blanks(3);
+    legendLine({{4, "<Esc> - reselect number of digits"}, {60, "<Enter> - finished"}});
 const std::string zeroMessage =
-    blanks(12) + "Zero cannot be used for the min number (please reselect)" + blanks(12);
+    legendLine({{13, "Zero cannot be used for the min number (please reselect)"}});
 const std::string minAboveMaxMessage =
-    blanks(16) + "The min is greater than the max (please reselect)" + blanks(15);
+    legendLine({{17, "The min is greater than the max (please reselect)"}});
 const std::string negativeMessage =
-    blanks(3) + "These ranges will result in all zero or negative answers (please reselect)" +
-    blanks(3);
+    legendLine({{4, "These ranges will result in all zero or negative answers (please reselect)"}});
 const std::string pleaseWaitText =
-    blanks(12) + "PLEASE WAIT - calculating the number of unique problems" + blanks(13);
+    legendLine({{13, "PLEASE WAIT - calculating the number of unique problems"}});
 const std::string countLegend =
-    blanks(3) + "<Esc> - reselect ranges" + blanks(33) + "<Enter> - continue" + blanks(3);
+    legendLine({{4, "<Esc> - reselect ranges"}, {60, "<Enter> - continue"}});
 const std::string noProblemsMessage =
-    blanks(3) + "<Esc> - reselect" + blanks(13) + "No unique problems - please select new ranges" +
-    blanks(3);
+    legendLine({{4, "<Esc> - reselect"}, {33, "No unique problems - please select new ranges"}});
 
 const MenuDefinition numbersMenu{"Numbers", "", {"Odd and even", "Even only"}};
 
@@ -101,7 +99,7 @@ class RangeEditor {
       return std::string(width(top) == 2 || width(bottom) == 2 ? 7 : 5, '-');
     };
     const std::string leftBar = bar(1, 3);
-    const std::string gap = blanks((14 - int(leftBar.size())) / 2);
+    const std::string gap = blanks(centredColumn(0, 14, leftBar));
     std::string row7 = leftBar + gap + sign_;
     if (!reduction()) row7 += gap + bar(2, 4);
     writeAt(app_, 7, 26, row7, colors::black, colors::cyan);

@@ -88,7 +88,7 @@ void askProblemsPerPage(App& app, const std::string& problemType,
                         std::int16_t& downCount) {
   const int mostAcross = largestAcross(problemType, digits);
   for (;;) {
-    writeLegend(app, blanks(51) + "Select number than <Enter>" + blanks(3));
+    writeLegend(app, {{52, "Select number than <Enter>"}});
     drawBox(app, 4, 51, 27, 15, colors::blue, colors::cyan);
     writeAt(app, 5, 53, "--                ----", colors::blue, colors::cyan);
 
@@ -107,8 +107,7 @@ void askProblemsPerPage(App& app, const std::string& problemType,
     for (int r = 7; r <= 17; ++r) writeAt(app, r, 64, " ", colors::blue, colors::cyan);
 
     drawMiniature(app, problemType, across, down);
-    writeLegend(app, blanks(3) + "<Esc> - reselect number of problems" + blanks(21) +
-                         "<Enter> - continue" + blanks(3));
+    writeLegend(app, {{4, "<Esc> - reselect number of problems"}, {60, "<Enter> - continue"}});
     flushKeys(app);
     for (;;) {
       const std::string key = pollKey(app);

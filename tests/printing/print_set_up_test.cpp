@@ -224,3 +224,30 @@ TEST(PrintSetUp, EvenOnlyRangesComeBackRoundedToTheCaller) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PrintSetUp, TheEndOfARunErasesTheSetUpBoxesOfItsOrigin) {
+  struct Case {
+    int origin;
+    std::vector<std::array<int, 4>> erased;  // top, left, extra rows, width
+  };
+  const Case cases[] = {{1, {{18, 3, 5, 21}, {18, 32, 5, 15}}},
+                        {2, {{9, 3, 14, 24}, {18, 57, 5, 21}, {18, 33, 5, 15}}}};
+  for (const Case& c : cases) {
+    PrintRig rig;
+    fillDesktop(rig.t);
+    WorksheetSettings s = properAddition();
+    // Three pages, all the same, to the printer; no answer sheets.
+    rig.t.keys.press({"3", "A", "P", "N", keys::esc});
+    printSetUp(rig.app, s, PrintOrigin(c.origin));
+    EXPECT_TRUE(rig.t.keys.exhausted());
+    for (const auto& a : c.erased)
+      for (int r = a[0]; r <= a[0] + a[2]; ++r) {
+        EXPECT_EQ(rig.t.text(r, a[1], a[3]), blank(a[3])) << c.origin << " row " << r;
+        EXPECT_EQ(rig.t.colorsAt(r, a[1], 1), "07") << c.origin << " row " << r;
+      }
+  }
+}
+
+}  // namespace

@@ -110,3 +110,68 @@ TEST(ScreenWrites, TextPastColumn80IsCutAndNeverWraps) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CentredColumn, OddLeftoverBlankFallsToTheRight) {
+  struct Case {
+    int left, width;
+    std::string text;
+    int column;
+  };
+  const Case cases[] = {
+      {10, 20, "abcd", 18},   // 8 blanks each side
+      {10, 20, "abc", 18},    // 8 left, 9 right
+      {1, 80, "", 41},        // an empty text sits in the middle
+      {0, 14, "-------", 3},  // an offset within a field
+      {5, 4, "abcdef", 4},    // wider than the field: it starts left of it
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(centredColumn(c.left, c.width, c.text), c.column) << c.text;
+    EXPECT_EQ(centredColumn(c.left, c.width, int(c.text.size())), c.column) << c.text;
+  }
+}
+
+// "fb" for each of `count` cells, as colorsAt gives them.
+std::string cellColors(const std::string& fb, int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += (i ? " " : "") + fb;
+  return out;
+}
+
+TEST(Legend, TextsStandAtTheirColumnsOnAFullRowInWhiteOnBlue) {
+  TestPlatform t;
+  t.screen.showCursor(true);
+  writeLegend(t.app, {{4, "<Esc> - exit"}, {62, "<Enter> - select"}});
+  EXPECT_EQ(t.text(25, 1, 80),
+            blanks(3) + "<Esc> - exit" + blanks(46) + "<Enter> - select" + blanks(3));
+  EXPECT_EQ(t.colorsAt(25, 1, 80), cellColors("71", 80));
+  EXPECT_FALSE(t.screen.cursorVisible());
+  EXPECT_EQ(legendLine({{30, "Downloading to printer"}}),
+            blanks(29) + "Downloading to printer" + blanks(29));
+}
+
+TEST(Legend, ColouredTextsArePiecesOfTheirOwnBetweenWhiteOnBlueRuns) {
+  const std::vector<Piece> pieces = legendPieces(
+      {{4, "<Esc> - exit"}, {22, " MESSAGE ", colors::white, colors::red}, {34, "key"}});
+  ASSERT_EQ(pieces.size(), 3u);
+  EXPECT_EQ(pieces[0].text, blanks(3) + "<Esc> - exit" + blanks(6));
+  EXPECT_EQ(pieces[1].text, " MESSAGE ");
+  EXPECT_EQ(pieces[1].bg, colors::red);
+  EXPECT_EQ(pieces[2].text, blanks(3) + "key" + blanks(44));
+  EXPECT_EQ(pieces[2].bg, colors::blue);
+
+  // A coloured text at column 1 or ending at column 80 leaves no empty piece.
+  const std::vector<Piece> whole =
+      legendPieces({{1, std::string(80, 'x'), colors::black, colors::cyan}});
+  ASSERT_EQ(whole.size(), 1u);
+  EXPECT_EQ(whole[0].fg, colors::black);
+
+  TestPlatform t;
+  writePieces(t.app, 25, 1, pieces);
+  EXPECT_EQ(t.text(25, 22, 9), " MESSAGE ");
+  EXPECT_EQ(t.colorsAt(25, 21, 3), "71 74 74");
+  EXPECT_EQ(t.colorsAt(25, 80, 1), "71");
+}
+
+}  // namespace
