@@ -167,10 +167,15 @@ bool Terminal::streamsAreTerminals() {
   int error = 0;
   if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) {
     const char* type = std::getenv("TERM");
-    std::fprintf(stderr,
-                 "numbrax2: the terminal type \"%s\" is not known here; set TERM to one that "
-                 "is (for example xterm-256color)\n",
-                 type ? type : "");
+    if (!type || !*type)
+      std::fprintf(stderr,
+                   "numbrax2: TERM is not set; set it to the type of this terminal (for example "
+                   "xterm-256color)\n");
+    else
+      std::fprintf(stderr,
+                   "numbrax2: the terminal type \"%s\" is not known here; set TERM to one that "
+                   "is (for example xterm-256color)\n",
+                   type);
     return false;
   }
   // Without cursor addressing every write would land where the last one ended: the

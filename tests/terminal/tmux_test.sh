@@ -78,6 +78,13 @@ tm -f /dev/null new-session -d -s numbrax2 -x 80 -y 25 \
 status=$(wait_status)
 [ "$status" = "EXIT=2" ] || fail "status with an unknown terminal type: $status"
 grep -q '"nosuchterm" is not known' "$dir/err" || fail "no message for an unknown terminal type"
+# TERM unset is told as such, not as a type of no name.
+rm -f "$dir/status"
+tm -f /dev/null new-session -d -s noterm -x 80 -y 25 \
+  "cd '$dir' && env -u TERM '$program' 2> '$dir/err'; echo \"EXIT=\$?\" > '$dir/status'; sleep 60"
+status=$(wait_status)
+[ "$status" = "EXIT=2" ] || fail "status with TERM unset: $status"
+grep -q "TERM is not set" "$dir/err" || fail "no message for TERM unset: $(cat "$dir/err")"
 # A terminal type that cannot place the cursor would leave the program running blind.
 rm -f "$dir/status"
 tm -f /dev/null new-session -d -s dumb -x 80 -y 25 \
