@@ -13,6 +13,26 @@ namespace {
 
 constexpr int labelFg = colors::black, valueFg = colors::blue, boxBg = colors::cyan;
 
+// Where the format details draw: the details box, the rows of its texts, and the legend.
+namespace place {
+// The details box, rows 9 to 22, columns 3 to 25; erased with its shadow (one row under
+// it and one column right of it) on Esc.
+inline constexpr int detailsTop = 9, detailsLeft = 3, detailsWidth = 23, detailsHeight = 13;
+inline constexpr int eraseExtraRows = detailsHeight + 1, eraseWidth = detailsWidth + 1;
+// Every label starts 2 columns right of the box's left edge.
+inline constexpr int labelCol = detailsLeft + 2;
+inline constexpr int typeRow = 10, acrossRow = 12, downRow = 13;
+// The picture: the bar row with the ranges rows over and under it. A left range starts 1
+// column right of the box's left edge and a right range at column 13, each then moved right
+// to stand centred over its bar.
+inline constexpr int barsRow = 16, topRangesRow = barsRow - 1, bottomRangesRow = barsRow + 1;
+inline constexpr int leftRangeCol = detailsLeft + 1, rightRangeCol = 13;
+inline constexpr int mixRow = 19, numbersRow = 20, uniqueRow = 21;
+// The legend on row 25, and the message that takes the place of its left text.
+inline constexpr int legendRow = 25, escLegendCol = 4, enterLegendCol = 52;
+inline constexpr int messageCol = escLegendCol, messageGap = 3;
+}  // namespace place
+
 std::string signOf(const std::string& type) {
   const ProblemTypeEntry* entry = findProblemType(type);
   return entry ? std::string(entry->detailsSign) : " ";
@@ -83,7 +103,8 @@ bool holdsAProblem(const WorksheetSettings& s) {
 }
 
 void writeLegendLine(App& app) {
-  writeLegend(app, {{4, "<Esc> - exit"}, {52, "<Enter> - print worksheets"}});
+  writeLegend(app, {{place::escLegendCol, "<Esc> - exit"},
+                    {place::enterLegendCol, "<Enter> - print worksheets"}});
 }
 
 // A value no dialog can give (an edited or damaged formats file): the pages have room for
@@ -99,9 +120,10 @@ bool outsideTheDialogs(const WorksheetSettings& s) {
 
 // Row 25 until a key is pressed: why Enter prints nothing.
 void showNothingToPrint(App& app, const std::string& why) {
-  writePieces(app, 25, 1,
-              legendPieces({{4, why, colors::white, colors::red},
-                            {4 + int(why.size()) + 3, "any key to continue"}}));
+  writePieces(app, place::legendRow, 1,
+              legendPieces({{place::messageCol, why, colors::white, colors::red},
+                            {place::messageCol + int(why.size()) + place::messageGap,
+                             "any key to continue"}}));
   flushKeys(app);
   waitKey(app);
   writeLegendLine(app);
@@ -119,7 +141,8 @@ std::string barRow(const WorksheetSettings& s, bool shortLeft, bool shortRight) 
 }
 
 void drawDetails(App& app, const WorksheetSettings& s) {
-  drawBox(app, 9, 3, 23, 13, colors::blue, colors::cyan);
+  drawBox(app, place::detailsTop, place::detailsLeft, place::detailsWidth, place::detailsHeight,
+          colors::blue, colors::cyan);
   writeLegendLine(app);
 
   const bool shortLeft = s.digits[number::leftTop] == 1 && s.digits[number::leftBottom] == 1;
@@ -127,32 +150,33 @@ void drawDetails(App& app, const WorksheetSettings& s) {
   const int a = shortLeft ? 1 : 0, b = shortRight ? 4 : 3;
   const bool reduction = leftFractionOnly(s.problemType);
 
-  label(app, 10, 5, s.problemType);
-  label(app, 12, 5, "Probs horiz: ");
+  label(app, place::typeRow, place::labelCol, s.problemType);
+  label(app, place::acrossRow, place::labelCol, "Probs horiz: ");
   value(app, numberText(s.acrossCount));
-  label(app, 13, 5, "Probs vert:  ");
+  label(app, place::downRow, place::labelCol, "Probs vert:  ");
   value(app, numberText(s.downCount));
 
   struct Range {
     int row, col, number;
     bool rightColumn;
   };
-  const Range ranges[] = {{15, 4 + a, number::leftTop, false},
-                          {15, 13 + b, number::rightTop, true},
-                          {17, 4 + a, number::leftBottom, false},
-                          {17, 13 + b, number::rightBottom, true}};
+  const int left = place::leftRangeCol + a, right = place::rightRangeCol + b;
+  const Range ranges[] = {{place::topRangesRow, left, number::leftTop, false},
+                          {place::topRangesRow, right, number::rightTop, true},
+                          {place::bottomRangesRow, left, number::leftBottom, false},
+                          {place::bottomRangesRow, right, number::rightBottom, true}};
   for (const Range& r : ranges)
     if (!(r.rightColumn && reduction))
       writeAt(app, r.row, r.col, rangeText(s, r.number), valueFg, boxBg);
-  label(app, 16, 5, barRow(s, shortLeft, shortRight));
+  label(app, place::barsRow, place::labelCol, barRow(s, shortLeft, shortRight));
 
   if (mixOfOperations(s.problemType)) {
-    label(app, 19, 5, "Mix: ");
+    label(app, place::mixRow, place::labelCol, "Mix: ");
     value(app, mixText(s.mixCode));
   }
-  label(app, 20, 5, "Numbers: ");
+  label(app, place::numbersRow, place::labelCol, "Numbers: ");
   value(app, s.numbersCode == 2 ? "Even" : "Odd + Even");
-  label(app, 21, 5, "Unique:");
+  label(app, place::uniqueRow, place::labelCol, "Unique:");
   value(app, s.uniqueCount > 100 ? " > 100" : numberText(s.uniqueCount));
 }
 
@@ -179,7 +203,8 @@ void showFormatDetails(App& app) {
   }
 
   if (key == keys::esc) {
-    clearArea(app, 9, 3, 14, 24, colors::black, colors::white);
+    clearArea(app, place::detailsTop, place::detailsLeft, place::eraseExtraRows, place::eraseWidth,
+              colors::black, colors::white);
   } else {
     // Print set-up may narrow the ranges it is given; the stored format keeps its own.
     WorksheetSettings copy = settings;

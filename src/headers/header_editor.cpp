@@ -15,40 +15,71 @@ namespace {
 
 constexpr int black = colors::black, white = colors::white;
 
+// Where the header editor draws: the desktop it clears, the editor box with its title and
+// key help, the ruler under the line editor's field, and the lines around the field.
+namespace place {
+// Rows 3 to 13, columns 4 to 75: cleared before the box is drawn.
+inline constexpr int screenTop = 3, screenLeft = 4, screenExtraRows = 10, screenWidth = 72;
+// The editor box, rows 4 to 13, columns 22 to 57; its key help one row under its top edge
+// and 3 columns right of its left edge, one key a row.
+inline constexpr int editorTop = 4, editorLeft = 22, editorWidth = 36, editorHeight = 9;
+inline constexpr int helpRow = editorTop + 1, helpCol = editorLeft + 3;
+// The line editor shows the header on row 18 from column 6.
+inline constexpr int fieldRow = 18, fieldCol = 6;
+inline constexpr int activeRow = fieldRow - 1, activeCol = 34, activeWidth = 13;
+inline constexpr int rulerRow = fieldRow + 1, scaleRow = fieldRow + 2;
+// Rows 17 to 22 under the box, as wide as the cleared desktop: cleared before a save or an
+// erase.
+inline constexpr int lowerTop = activeRow, lowerExtraRows = 5;
+// The message line, where the erase question stands, and the position indicator and the
+// saving message on it.
+inline constexpr int messageRow = 22, messageCol = 25, messageWidth = 45;
+inline constexpr int positionCol = 35, savingCol = 33;
+}  // namespace place
+
 const char* const ruler =
     "|   |    |    |    |    |    |    |    |    |    |    |    |    |    |";
 const char* const scale =
     "1   5   10   15   20   25   30   35   40   45   50   55   60   65   70";
 
-struct HelpLine {
-  int row;
-  std::string text;
-};
-
 void drawEditorScreen(App& app) {
-  clearArea(app, 3, 4, 10, 72, black, white);
-  drawBox(app, 4, 22, 36, 9, colors::blue, colors::cyan);
-  writeAt(app, 4, 30, " Edit/Create Header ", colors::blue, colors::cyan);
-  const HelpLine help[] = {
-      {5, std::string{cp437::arrowUp, cp437::arrowDown} + "    - scroll thru headers"},
-      {6, "F1    - put date at left end"},
-      {7, "F2    - put date at right end"},
-      {8, "F3    - print displayed header"},
-      {9, "F4    - erase all headers"},
-      {10, "F5    - make header active"},
-      {11, "Enter - save changes"},
-      {12, "Esc   - exit "},
+  clearArea(app, place::screenTop, place::screenLeft, place::screenExtraRows, place::screenWidth,
+            black, white);
+  drawBox(app, place::editorTop, place::editorLeft, place::editorWidth, place::editorHeight,
+          colors::blue, colors::cyan);
+  const std::string title = " Edit/Create Header ";
+  writeAt(app, place::editorTop, centredColumn(place::editorLeft, place::editorWidth, title),
+          title, colors::blue, colors::cyan);
+  const std::string help[] = {
+      std::string{cp437::arrowUp, cp437::arrowDown} + "    - scroll thru headers",
+      "F1    - put date at left end",
+      "F2    - put date at right end",
+      "F3    - print displayed header",
+      "F4    - erase all headers",
+      "F5    - make header active",
+      "Enter - save changes",
+      "Esc   - exit ",
   };
-  for (const HelpLine& line : help) writeAt(app, line.row, 25, line.text, black, colors::cyan);
+  int row = place::helpRow;
+  for (const std::string& line : help)
+    writeAt(app, row++, place::helpCol, line, black, colors::cyan);
 }
 
 void drawRuler(App& app) {
-  writeAt(app, 19, 6, ruler, colors::red, white);
-  writeAt(app, 20, 6, scale, colors::red, white);
+  writeAt(app, place::rulerRow, place::fieldCol, ruler, colors::red, white);
+  writeAt(app, place::scaleRow, place::fieldCol, scale, colors::red, white);
 }
 
-// The message line under the field: 45 blanks at row 22, column 25.
-void clearMessage(App& app) { writeAt(app, 22, 25, blanks(45), black, white); }
+// The message line under the field, blank.
+void clearMessage(App& app) {
+  writeAt(app, place::messageRow, place::messageCol, blanks(place::messageWidth), black, white);
+}
+
+// Rows 17 to 22, blank.
+void clearLower(App& app) {
+  clearArea(app, place::lowerTop, place::screenLeft, place::lowerExtraRows, place::screenWidth,
+            black, white);
+}
 
 bool load(App& app, HeaderTable& table) {
   showPleaseWait(app);
@@ -58,8 +89,8 @@ bool load(App& app, HeaderTable& table) {
 }
 
 bool save(App& app, HeaderTable& table) {
-  clearArea(app, 17, 4, 5, 72, black, white);
-  writeAt(app, 22, 33, "saving headers", black, white);
+  clearLower(app);
+  writeAt(app, place::messageRow, place::savingCol, "saving headers", black, white);
   if (!saveHeaders(app, table)) return false;
   clearMessage(app);
   return load(app, table);
@@ -72,14 +103,15 @@ bool eraseAll(App& app, HeaderTable& table) {
     table.current = 1;
     return true;
   }
-  clearArea(app, 17, 4, 5, 72, black, white);
-  writeAt(app, 17, 34, blanks(13), black, white);
-  if (!askYesNoAt(app, 22, 25, "All headers will be deleted Y/N ")) {
+  clearLower(app);
+  writeAt(app, place::activeRow, place::activeCol, blanks(place::activeWidth), black, white);
+  if (!askYesNoAt(app, place::messageRow, place::messageCol, "All headers will be deleted Y/N ")) {
     clearMessage(app);
     table.current = 1;
     return true;
   }
-  writeAt(app, 22, 25, "       deleting headers        ", black, white);
+  writeAt(app, place::messageRow, place::messageCol, "       deleting headers        ", black,
+          white);
   if (!eraseHeaders(app)) return false;
   clearMessage(app);
   return load(app, table);
@@ -95,8 +127,10 @@ void move(HeaderTable& table, int step) {
 
 // One header in the line editor. False when the editor ends.
 bool editCurrent(App& app, HeaderTable& table) {
-  writeAt(app, 22, 35, numberText(table.current) + " of " + numberText(table.count), black, white);
-  writeAt(app, 17, 34, table.current == 1 ? "ACTIVE HEADER" : blanks(13), black, white);
+  writeAt(app, place::messageRow, place::positionCol,
+          numberText(table.current) + " of " + numberText(table.count), black, white);
+  writeAt(app, place::activeRow, place::activeCol,
+          table.current == 1 ? "ACTIVE HEADER" : blanks(place::activeWidth), black, white);
 
   const std::string remembered = table.slot[table.current];
   std::string text = remembered;

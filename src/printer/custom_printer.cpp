@@ -20,6 +20,21 @@ const std::string newFunctionText = "Add new function and codes";
 
 constexpr int black = colors::black, white = colors::white;
 
+// Where the custom printer editor draws: the desktop it clears, the editor box with its
+// title and key help, and the message line under the line editor's field.
+namespace place {
+// Rows 3 to 13, columns 5 to 74: cleared before the box is drawn.
+inline constexpr int screenTop = 3, screenLeft = 5, screenExtraRows = 10, screenWidth = 70;
+// The editor box, rows 6 to 11, columns 24 to 55; its key help one row under its top edge
+// and 3 columns right of its left edge, one key a row.
+inline constexpr int editorTop = 6, editorLeft = 24, editorWidth = 32, editorHeight = 5;
+inline constexpr int helpRow = editorTop + 1, helpCol = editorLeft + 3;
+// The message line, where the erase question stands, and the position indicator and the
+// saving message on it.
+inline constexpr int messageRow = 21, messageCol = 25, messageWidth = 45;
+inline constexpr int positionCol = 35, savingCol = 30;
+}  // namespace place
+
 // The custom printer in memory: slot k holds record k, each padded to 70 characters.
 struct CustomPrinterTable {
   std::array<std::string, maxSlots + 1> slot;  // 1-based
@@ -36,17 +51,28 @@ bool run(App& app, const std::function<int()>& operation) {
 }
 
 void drawScreen(App& app) {
-  clearArea(app, 3, 5, 10, 70, black, white);
-  drawBox(app, 6, 24, 32, 5, colors::blue, colors::cyan);
-  writeAt(app, 6, 26, " Edit/Create Custom Printer ", colors::blue, colors::cyan);
+  clearArea(app, place::screenTop, place::screenLeft, place::screenExtraRows, place::screenWidth,
+            black, white);
+  drawBox(app, place::editorTop, place::editorLeft, place::editorWidth, place::editorHeight,
+          colors::blue, colors::cyan);
+  const std::string title = " Edit/Create Custom Printer ";
+  writeAt(app, place::editorTop, centredColumn(place::editorLeft, place::editorWidth, title),
+          title, colors::blue, colors::cyan);
   const std::string arrows{char(cp437::arrowUp), char(cp437::arrowDown)};
-  writeAt(app, 7, 27, arrows + "    - scroll thru codes", black, colors::cyan);
-  writeAt(app, 8, 27, "F1    - erase all codes", black, colors::cyan);
-  writeAt(app, 9, 27, "Enter - save changes", black, colors::cyan);
-  writeAt(app, 10, 27, "Esc   - exit", black, colors::cyan);
+  const std::string help[] = {
+      arrows + "    - scroll thru codes",
+      "F1    - erase all codes",
+      "Enter - save changes",
+      "Esc   - exit",
+  };
+  int row = place::helpRow;
+  for (const std::string& line : help)
+    writeAt(app, row++, place::helpCol, line, black, colors::cyan);
 }
 
-void clearMessage(App& app) { writeAt(app, 21, 25, blanks(45), black, white); }
+void clearMessage(App& app) {
+  writeAt(app, place::messageRow, place::messageCol, blanks(place::messageWidth), black, white);
+}
 
 // Opens NUMBRAX2.PRC for reading only: showing the definition asks for no more, so a file
 // or folder shared read-only opens like any other. A missing file is created empty where
@@ -89,7 +115,7 @@ bool load(App& app, CustomPrinterTable& table) {
 
 // Writes the stored records and the entry just saved. False when the editor must end.
 bool save(App& app, CustomPrinterTable& table) {
-  writeAt(app, 21, 30, "saving printer codes", black, white);
+  writeAt(app, place::messageRow, place::savingCol, "saving printer codes", black, white);
   table.slot[1] = padded(table.slot[1].substr(0, maxShownName), recordLength);
   FileId file = 0;
   if (!run(app, [&] { return app.files.open(customPrinterFile, FileMode::ReadWrite, file); }))
@@ -111,11 +137,12 @@ bool save(App& app, CustomPrinterTable& table) {
 // F1. False when the editor must end.
 bool eraseAll(App& app, CustomPrinterTable& table) {
   if (table.current == 1 && trimmed(table.slot[1]) == noNameYet) return true;
-  if (!askYesNoAt(app, 21, 25, "All codes will be deleted Y/N ")) {
+  if (!askYesNoAt(app, place::messageRow, place::messageCol, "All codes will be deleted Y/N ")) {
     clearMessage(app);
     return true;
   }
-  writeAt(app, 21, 25, "       deleting codes        ", black, white);
+  writeAt(app, place::messageRow, place::messageCol, "       deleting codes        ", black,
+          white);
   if (!run(app, [&] { return app.files.remove(customPrinterFile); })) return false;
   clearMessage(app);
   return load(app, table);
@@ -136,8 +163,8 @@ void editCustomPrinter(App& app) {
   CustomPrinterTable table;
   bool going = load(app, table);
   while (going) {
-    writeAt(app, 21, 35, numberText(table.current) + " of " + numberText(table.count), black,
-            white);
+    writeAt(app, place::messageRow, place::positionCol,
+            numberText(table.current) + " of " + numberText(table.count), black, white);
     std::string& slot = table.slot[std::size_t(table.current)];
     const std::string remembered = slot;
     std::string text = slot;
