@@ -20,6 +20,28 @@ using Numbers = std::array<std::int16_t, 5>;
 // are chosen; it is shown left-aligned and stored as 1.
 constexpr std::int16_t rightAligned1 = 3;
 
+// Where the flow draws: the digits box with its picture and pointers, the digits prompt,
+// the ranges box erased on going back, and the Select Mix box.
+namespace place {
+// The digits box (rows 4 to 10, columns 28 to 44).
+constexpr int boxTop = 4, boxLeft = 28, boxWidth = 17, boxHeight = 6;
+// The picture's rows from column 32: the top numbers, the bars and sign, the bottom numbers;
+// the pointers one column in, on the rows above and below it.
+constexpr int pictureCol = 32, topRow = 6, barRow = 7, bottomRow = 8;
+constexpr int arrowCol = pictureCol + 1, topArrowRow = topRow - 1, bottomArrowRow = bottomRow + 1;
+// The prompt: rows 20 to 23, columns 23 to 52 cleared before it is written at row 21,
+// column 14; rows 21 and 22, columns 1 to 75 cleared after the digits are chosen.
+constexpr int promptEraseTop = 20, promptEraseLeft = 23, promptEraseExtraRows = 3;
+constexpr int promptEraseWidth = 30;
+constexpr int promptRow = 21, promptCol = 14;
+constexpr int promptClearCol = 1, promptClearExtraRows = 1, promptClearWidth = 75;
+// The number ranges box, rows 4 to 11, columns 23 to 50, cleared when the user goes back to
+// the digits.
+constexpr int rangesTop = 4, rangesLeft = 23, rangesExtraRows = 7, rangesWidth = 28;
+// The Select Mix box.
+constexpr int mixTop = 11, mixLeft = 27;
+}  // namespace place
+
 const MenuDefinition mixMenu{"Select Mix", "", {"1 A + S", "2 M + D", "3 A + S + M + D"}};
 
 const std::string erasedArrow = blanks(7);
@@ -42,9 +64,9 @@ struct DigitsPicture {
       bar += " " + rightBar;
       bottom = " " + label(3) + blanks(3) + label(4);
     }
-    writeAt(app, 6, 32, top, colors::blue, colors::cyan);
-    writeAt(app, 7, 32, bar, colors::blue, colors::cyan);
-    writeAt(app, 8, 32, bottom, colors::blue, colors::cyan);
+    writeAt(app, place::topRow, place::pictureCol, top, colors::blue, colors::cyan);
+    writeAt(app, place::barRow, place::pictureCol, bar, colors::blue, colors::cyan);
+    writeAt(app, place::bottomRow, place::pictureCol, bottom, colors::blue, colors::cyan);
   }
 
   // Number k's pointer: down arrows above the top row for 1 and 2, up arrows below the
@@ -52,8 +74,8 @@ struct DigitsPicture {
   static void drawArrow(App& app, int k) {
     const bool top = k == 1 || k == 2;
     const std::string lead = k == 1 || k == 3 ? " " : blanks(6);
-    writeAt(app, top ? 5 : 9, 33, lead + (top ? cp437::arrowDown : cp437::arrowUp), colors::black,
-            colors::cyan);
+    writeAt(app, top ? place::topArrowRow : place::bottomArrowRow, place::arrowCol,
+            lead + (top ? cp437::arrowDown : cp437::arrowUp), colors::black, colors::cyan);
   }
 
   void setDigits(int k, std::int16_t value) {
@@ -121,25 +143,29 @@ bool chooseDigits(App& app, const std::string& problemType, const std::string& s
                   Numbers& digits) {
   digits = {0, 2, 2, 2, 2};
   DigitsPicture picture{sign, leftFractionOnly(problemType), digits};
-  drawBox(app, 4, 28, 17, 6, colors::blue, colors::cyan);
+  drawBox(app, place::boxTop, place::boxLeft, place::boxWidth, place::boxHeight, colors::blue,
+          colors::cyan);
   writeLegend(app, {{4, "<Esc> - exit"}, {60, "<Enter> - continue"}});
-  clearArea(app, 20, 23, 3, 30, colors::black, colors::white);
-  writeAt(app, 21, 14, "Select number of digits for indicated number (1 or 2) ", colors::black,
-          colors::white);
+  clearArea(app, place::promptEraseTop, place::promptEraseLeft, place::promptEraseExtraRows,
+            place::promptEraseWidth, colors::black, colors::white);
+  writeAt(app, place::promptRow, place::promptCol,
+          "Select number of digits for indicated number (1 or 2) ", colors::black, colors::white);
   app.screen.showCursor(false);
 
   const std::vector<int> order = picture.reduction ? std::vector<int>{1, 3} : std::vector<int>{1, 2, 3, 4};
   bool allAsked = true;
   for (int k : order) {
-    if (k == 3 || k == 4) writeAt(app, 5, 33, erasedArrow, colors::black, colors::cyan);
+    if (k == 3 || k == 4)
+      writeAt(app, place::topArrowRow, place::arrowCol, erasedArrow, colors::black, colors::cyan);
     if (k == 1 || k == 2) DigitsPicture::drawArrow(app, k);
     picture.draw(app);
     if (k == 3 || k == 4) DigitsPicture::drawArrow(app, k);
     const std::string key = waitForDigitKey(app);
     if (key == keys::esc) return false;
     if (key == keys::enter) {
-      writeAt(app, 9, 33, erasedArrow, colors::black, colors::cyan);
-      writeAt(app, 5, 33, erasedArrow, colors::black, colors::cyan);
+      writeAt(app, place::bottomArrowRow, place::arrowCol, erasedArrow, colors::black,
+              colors::cyan);
+      writeAt(app, place::topArrowRow, place::arrowCol, erasedArrow, colors::black, colors::cyan);
       allAsked = false;
       break;
     }
@@ -147,11 +173,13 @@ bool chooseDigits(App& app, const std::string& problemType, const std::string& s
   }
   if (allAsked) {
     picture.draw(app);
-    writeAt(app, 9, 33, erasedArrow, colors::black, colors::cyan);
+    writeAt(app, place::bottomArrowRow, place::arrowCol, erasedArrow, colors::black,
+            colors::cyan);
   }
   for (int k : {2, 4})
     if (digits[k] == rightAligned1) digits[k] = 1;
-  clearArea(app, 21, 1, 1, 75, colors::black, colors::white);
+  clearArea(app, place::promptRow, place::promptClearCol, place::promptClearExtraRows,
+            place::promptClearWidth, colors::black, colors::white);
   return true;
 }
 
@@ -177,7 +205,8 @@ void createWorksheet(App& app, const std::string& problemType) {
         }))
       return;
     if (outcome == RangesOutcome::Finished) break;
-    clearArea(app, 4, 23, 7, 28, colors::black, colors::white);
+    clearArea(app, place::rangesTop, place::rangesLeft, place::rangesExtraRows, place::rangesWidth,
+              colors::black, colors::white);
   }
   if (!reported(app, RecoveryProfile::FORMAT2, [&] {
         askProblemsPerPage(app, problemType, settings.digits, settings.acrossCount,
@@ -187,7 +216,8 @@ void createWorksheet(App& app, const std::string& problemType) {
 
   for (;;) {
     if (variety) {
-      const int mix = menuBox(app, 11, 27, mixMenu, MenuBoxMode::UpDown).chosen();
+      const int mix =
+          menuBox(app, place::mixTop, place::mixLeft, mixMenu, MenuBoxMode::UpDown).chosen();
       if (mix < 1 || mix > 3) return;
       settings.mixCode = std::int16_t(mix);
     }

@@ -11,12 +11,39 @@ namespace {
 
 using Numbers = std::array<std::int16_t, 5>;
 
+// Where the range editor draws: the ranges box and what it holds, the key help below it
+// and the Numbers box.
+namespace place {
+// The ranges box (rows 4 to 10, columns 23 to 49), its title on the top border.
+constexpr int boxTop = 4, boxLeft = 23, boxWidth = 27, boxHeight = 6;
+constexpr int titleRow = boxTop, titleCol = 29;             // "(Number ranges)"
+// The fractions: the left one's ranges and bar start at column 26, the right one's at 40;
+// "min max" above each, the tops on row 6, the bars on row 7, the bottoms on row 8.
+constexpr int leftCol = 26, rightCol = 40;
+constexpr int headingRow = 5, topRow = 6, barRow = 7, bottomRow = 8;
+// "Unique problems:" and the count behind it, on the box's last inside row.
+constexpr int countRow = 9, countLabelCol = 25, countCol = 41, countWidth = 7;
+// The key help: rows 20 to 22 written from column 1, the texts 27 columns in; on finishing,
+// rows 20 to 22, columns 28 to 52 are cleared.
+constexpr int helpRow = 20, helpCol = 1, helpIndent = 27;
+constexpr int helpEraseCol = helpCol + helpIndent, helpEraseExtraRows = 2, helpEraseWidth = 25;
+// The Numbers box, and the rows 12 to 16, columns 28 to 44 cleared where it was.
+constexpr int numbersTop = 12, numbersLeft = 28;
+constexpr int numbersEraseExtraRows = 4, numbersEraseWidth = 17;
+// The legend and the messages on row 25.
+constexpr int legendRow = 25, legendCol = 1;
+}  // namespace place
+
 // Where each number's range is shown: numbers 1 and 3 in the left fraction, 2 and 4 in
 // the right, tops on row 6 and bottoms on row 8.
 struct Place {
   int row, col;
 };
-constexpr Place places[5] = {{0, 0}, {6, 26}, {6, 40}, {8, 26}, {8, 40}};
+constexpr Place places[5] = {{0, 0},
+                             {place::topRow, place::leftCol},
+                             {place::topRow, place::rightCol},
+                             {place::bottomRow, place::leftCol},
+                             {place::bottomRow, place::rightCol}};
 
 const std::string legendText =
     legendLine({{4, "<Esc> - reselect number of digits"}, {60, "<Enter> - finished"}});
@@ -65,7 +92,8 @@ class RangeEditor {
 
   RangesOutcome run(Numbers& low, Numbers& high, std::int16_t& numbersCode,
                     std::int16_t& uniqueCount) {
-    drawBox(app_, 4, 23, 27, 6, colors::blue, colors::cyan);
+    drawBox(app_, place::boxTop, place::boxLeft, place::boxWidth, place::boxHeight, colors::blue,
+            colors::cyan);
     for (;;) {
       if (!edit()) return RangesOutcome::Back;
       if (finish(low, high, numbersCode, uniqueCount)) return RangesOutcome::Finished;
@@ -88,29 +116,37 @@ class RangeEditor {
   }
 
   void drawLabels() {
-    clearArea(app_, 12, 28, 4, 17, colors::black, colors::white);
-    writeAt(app_, 4, 29, "(Number ranges)", colors::blue, colors::cyan);
-    writeAt(app_, 5, 26, reduction() ? "min max" : "min max       min max", colors::blue,
+    clearArea(app_, place::numbersTop, place::numbersLeft, place::numbersEraseExtraRows,
+              place::numbersEraseWidth, colors::black, colors::white);
+    writeAt(app_, place::titleRow, place::titleCol, "(Number ranges)", colors::blue, colors::cyan);
+    writeAt(app_, place::headingRow, place::leftCol,
+            reduction() ? "min max" : "min max       min max", colors::blue, colors::cyan);
+    writeAt(app_, place::countRow, place::countLabelCol, "Unique problems:", colors::blue,
             colors::cyan);
-    writeAt(app_, 9, 25, "Unique problems:", colors::blue, colors::cyan);
-    writeAt(app_, 9, 41, blanks(7), colors::blue, colors::cyan);
+    writeAt(app_, place::countRow, place::countCol, blanks(place::countWidth), colors::blue,
+            colors::cyan);
 
     auto bar = [&](int top, int bottom) {
       return std::string(width(top) == 2 || width(bottom) == 2 ? 7 : 5, '-');
     };
     const std::string leftBar = bar(1, 3);
-    const std::string gap = blanks(centredColumn(0, 14, leftBar));
+    // The sign stands centred between the two bars' starts, so the right bar starts at its
+    // fraction's column.
+    const std::string gap = blanks(centredColumn(0, place::rightCol - place::leftCol, leftBar));
     std::string row7 = leftBar + gap + sign_;
     if (!reduction()) row7 += gap + bar(2, 4);
-    writeAt(app_, 7, 26, row7, colors::black, colors::cyan);
+    writeAt(app_, place::barRow, place::leftCol, row7, colors::black, colors::cyan);
 
-    writeAt(app_, 20, 1,
-            blanks(27) + "<" + cp437::arrowLeft + cp437::arrowDown + cp437::arrowUp +
-                cp437::arrowRight + "> - move cursor" + blanks(28),
+    writeAt(app_, place::helpRow, place::helpCol,
+            blanks(place::helpIndent) + "<" + cp437::arrowLeft + cp437::arrowDown +
+                cp437::arrowUp + cp437::arrowRight + "> - move cursor" + blanks(28),
             colors::black, colors::white);
-    writeAt(app_, 21, 1, blanks(27) + "<0-9>  - modify numbers", colors::black, colors::white);
+    writeAt(app_, place::helpRow + 1, place::helpCol,
+            blanks(place::helpIndent) + "<0-9>  - modify numbers", colors::black, colors::white);
     if (!reduction())
-      writeAt(app_, 22, 1, blanks(27) + "<Tab>  - switch fractions", colors::black, colors::white);
+      writeAt(app_, place::helpRow + 2, place::helpCol,
+              blanks(place::helpIndent) + "<Tab>  - switch fractions", colors::black,
+              colors::white);
     writeLegend(app_, legendText);
   }
 
@@ -148,7 +184,8 @@ class RangeEditor {
     charAt(cursor_.number(), cursor_.pos) = digit;
     for (int k : {3, 2, 4}) {
       if (textValue(low_[k]) < 1) {
-        writeAt(app_, 25, 1, zeroMessage, colors::white, colors::red);
+        writeAt(app_, place::legendRow, place::legendCol, zeroMessage, colors::white,
+                colors::red);
         valid_ = false;
         return;
       }
@@ -156,7 +193,8 @@ class RangeEditor {
     bool minAboveMax = false;
     for (int k = 1; k <= 4; ++k) minAboveMax = minAboveMax || textValue(low_[k]) > textValue(high_[k]);
     if (minAboveMax) {
-      writeAt(app_, 25, 1, minAboveMaxMessage, colors::white, colors::red);
+      writeAt(app_, place::legendRow, place::legendCol, minAboveMaxMessage, colors::white,
+              colors::red);
       valid_ = false;
     } else {
       writeLegend(app_, legendText);
@@ -171,7 +209,8 @@ class RangeEditor {
     for (;;) {
       bool valid = valid_;
       if (allAnswersNegative()) {
-        writeAt(app_, 25, 1, negativeMessage, colors::white, colors::red);
+        writeAt(app_, place::legendRow, place::legendCol, negativeMessage, colors::white,
+                colors::red);
         valid = false;
       }
       showRanges(true);
@@ -220,29 +259,34 @@ class RangeEditor {
   // user accepts it; false to edit the ranges again.
   bool finish(Numbers& low, Numbers& high, std::int16_t& numbersCode, std::int16_t& uniqueCount) {
     showRanges(false);
-    clearArea(app_, 20, 28, 2, 25, colors::black, colors::white);
+    clearArea(app_, place::helpRow, place::helpEraseCol, place::helpEraseExtraRows,
+              place::helpEraseWidth, colors::black, colors::white);
     for (int k = 1; k <= 4; ++k) {
       low[k] = std::int16_t(textValue(low_[k]));
       high[k] = std::int16_t(textValue(high_[k]));
     }
     int choice;
     do {
-      choice = menuBox(app_, 12, 28, numbersMenu, MenuBoxMode::UpDownNoExit).chosen();
+      choice = menuBox(app_, place::numbersTop, place::numbersLeft, numbersMenu,
+                       MenuBoxMode::UpDownNoExit)
+                   .chosen();
     } while (choice != 1 && choice != 2);
     numbersCode = std::int16_t(choice);
 
-    writeAt(app_, 25, 1, pleaseWaitText, colors::blue, colors::cyan);
+    writeAt(app_, place::legendRow, place::legendCol, pleaseWaitText, colors::blue, colors::cyan);
     app_.keys.present();  // the count may take a while: the PLEASE WAIT shows meanwhile
     if (answersNotNegative(type_)) narrowSubtractionRanges(low, high);
     uniqueCount = std::int16_t(countUniqueProblems(type_, numbersCode, low, high));
 
-    writeAt(app_, 9, 41, uniqueCount > 100 ? std::string(" > 100") : numberText(uniqueCount) + blanks(3),
+    writeAt(app_, place::countRow, place::countCol,
+            uniqueCount > 100 ? std::string(" > 100") : numberText(uniqueCount) + blanks(3),
             colors::black, colors::cyan);
     if (uniqueCount > 0) {
       writeLegend(app_, countLegend);
       return waitFor(true) == keys::enter;
     }
-    writeAt(app_, 25, 1, noProblemsMessage, colors::white, colors::red);
+    writeAt(app_, place::legendRow, place::legendCol, noProblemsMessage, colors::white,
+            colors::red);
     waitFor(false);
     return false;
   }

@@ -17,6 +17,28 @@ constexpr int smallestAcross = 3, smallestDown = 3, largestDown = 10;
 // there, so an answer of five characters never leaves old characters behind.
 constexpr int answerLength = 5;
 
+// Where the step draws: the miniature page box and what it holds, the across and down
+// indicators inside it, and the prompt below.
+namespace place {
+// The miniature page box (rows 4 to 19, columns 51 to 77): the sketch of the page heading
+// on its first inside row, the miniature's rows from the first inside column, and the
+// number of problems per page on the bottom border.
+constexpr int boxTop = 4, boxLeft = 51, boxWidth = 27, boxHeight = 15;
+constexpr int headingRow = boxTop + 1, headingCol = boxLeft + 2;
+constexpr int miniatureCol = boxLeft + 1;
+constexpr int countRow = boxTop + boxHeight, countCol = 62;
+// The across indicator: an arrow, 19 dots and an arrow on row 10 from column 54.
+constexpr int acrossRow = 10, acrossCol = 54, acrossDots = 19, acrossWidth = acrossDots + 2;
+// The down indicator in column 64: an arrow on row 7, dots on rows 8 to 16, an arrow on row 17.
+constexpr int downCol = 64, downTop = 7, downBottom = 17;
+// The prompt, the columns it erases behind itself, and the rows 22 to 24 (after across)
+// and 21 to 24 (after down) cleared once it is answered.
+constexpr int promptRow = 23, promptCol = 15, answerEraseWidth = answerLength + 1;
+constexpr int clearCol = 1, clearWidth = 80;
+constexpr int acrossClearTop = 22, acrossClearExtraRows = 2;
+constexpr int downClearTop = 21, downClearExtraRows = 3;
+}  // namespace place
+
 // Blanks before the first sign and between signs of a miniature row, by across count.
 struct AcrossSpacing {
   int lead, between;
@@ -42,10 +64,10 @@ int askNumber(App& app, const std::string& what, int lowest, int highest) {
     const std::string prompt =
         "Input number of problems " + what + " page (" + numberText(lowest) + "to" +
         numberText(highest) + ")";
-    writeAt(app, 23, 15, prompt, colors::black, colors::white);
-    const int behind = 15 + int(prompt.size());
-    app.screen.print(blanks(6));
-    app.screen.locate(23, behind + 1);
+    writeAt(app, place::promptRow, place::promptCol, prompt, colors::black, colors::white);
+    const int behind = place::promptCol + int(prompt.size());
+    app.screen.print(blanks(place::answerEraseWidth));
+    app.screen.locate(place::promptRow, behind + 1);
     const std::optional<int> value = wholeValue(readLineInput(app, answerLength));
     if (value && *value >= lowest && *value <= highest) return *value;
   }
@@ -69,9 +91,10 @@ void drawMiniature(App& app, const std::string& problemType, int across, int dow
       if (i > 1) text += blanks(spacing[across].between);
       text += miniatureSign(app, problemType, ownSign);
     }
-    writeAt(app, row, 52, text, colors::blue, colors::cyan);
+    writeAt(app, row, place::miniatureCol, text, colors::blue, colors::cyan);
   }
-  writeAt(app, 19, 62, "(" + numberText(long(across) * down) + ")", colors::blue, colors::cyan);
+  writeAt(app, place::countRow, place::countCol, "(" + numberText(long(across) * down) + ")",
+          colors::blue, colors::cyan);
 }
 
 }  // namespace
@@ -89,22 +112,32 @@ void askProblemsPerPage(App& app, const std::string& problemType,
   const int mostAcross = largestAcross(problemType, digits);
   for (;;) {
     writeLegend(app, {{52, "Select number than <Enter>"}});
-    drawBox(app, 4, 51, 27, 15, colors::blue, colors::cyan);
-    writeAt(app, 5, 53, "--                ----", colors::blue, colors::cyan);
+    drawBox(app, place::boxTop, place::boxLeft, place::boxWidth, place::boxHeight, colors::blue,
+            colors::cyan);
+    writeAt(app, place::headingRow, place::headingCol, "--                ----", colors::blue,
+            colors::cyan);
 
-    writeAt(app, 10, 54,
-            std::string(1, cp437::arrowLeft) + std::string(19, cp437::smallDot) + cp437::arrowRight,
+    writeAt(app, place::acrossRow, place::acrossCol,
+            std::string(1, cp437::arrowLeft) + std::string(place::acrossDots, cp437::smallDot) +
+                cp437::arrowRight,
             colors::black, colors::cyan);
     const int across = askNumber(app, "across", smallestAcross, mostAcross);
-    clearArea(app, 22, 1, 2, 80, colors::black, colors::white);
-    writeAt(app, 10, 54, blanks(21), colors::black, colors::cyan);
+    clearArea(app, place::acrossClearTop, place::clearCol, place::acrossClearExtraRows,
+              place::clearWidth, colors::black, colors::white);
+    writeAt(app, place::acrossRow, place::acrossCol, blanks(place::acrossWidth), colors::black,
+            colors::cyan);
 
-    writeAt(app, 7, 64, std::string(1, cp437::arrowUp), colors::black, colors::cyan);
-    for (int r = 8; r <= 16; ++r) writeAt(app, r, 64, std::string(1, cp437::smallDot), colors::black, colors::cyan);
-    writeAt(app, 17, 64, std::string(1, cp437::arrowDown), colors::black, colors::cyan);
+    writeAt(app, place::downTop, place::downCol, std::string(1, cp437::arrowUp), colors::black,
+            colors::cyan);
+    for (int r = place::downTop + 1; r < place::downBottom; ++r)
+      writeAt(app, r, place::downCol, std::string(1, cp437::smallDot), colors::black, colors::cyan);
+    writeAt(app, place::downBottom, place::downCol, std::string(1, cp437::arrowDown), colors::black,
+            colors::cyan);
     const int down = askNumber(app, "down", smallestDown, largestDown);
-    clearArea(app, 21, 1, 3, 80, colors::black, colors::white);
-    for (int r = 7; r <= 17; ++r) writeAt(app, r, 64, " ", colors::blue, colors::cyan);
+    clearArea(app, place::downClearTop, place::clearCol, place::downClearExtraRows,
+              place::clearWidth, colors::black, colors::white);
+    for (int r = place::downTop; r <= place::downBottom; ++r)
+      writeAt(app, r, place::downCol, " ", colors::blue, colors::cyan);
 
     drawMiniature(app, problemType, across, down);
     writeLegend(app, {{4, "<Esc> - reselect number of problems"}, {60, "<Enter> - continue"}});
