@@ -20,6 +20,8 @@
 #include "platform/random.h"
 #include "platform/screen.h"
 
+using namespace numbrax2;
+
 namespace {
 
 // No prompt is expected; should one come, Esc abandons it.

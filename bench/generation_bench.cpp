@@ -14,6 +14,8 @@
 #include "platform/random.h"
 #include "printing/worksheet_engine.h"
 
+using namespace numbrax2;
+
 namespace {
 
 struct Case {

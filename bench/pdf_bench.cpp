@@ -17,6 +17,8 @@
 #include "platform/random.h"
 #include "printing/worksheet_engine.h"
 
+using namespace numbrax2;
+
 namespace {
 
 constexpr int worksheetPages = 10;

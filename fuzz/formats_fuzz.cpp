@@ -7,6 +7,8 @@
 #include "fuzz/fuzz_rig.h"
 #include "platform/keys.h"
 
+using namespace numbrax2;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace keys;
   runOnFile("NUMBRAX2.DAT", data, size,

@@ -10,6 +10,8 @@
 #include "program.h"
 #include "support/test_platform.h"
 
+using namespace numbrax2;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -10,6 +10,8 @@
 
 #include "shell/app.h"
 
+using namespace numbrax2;
+
 // One screen routine and the keys pressed while it runs. When the routine asks for a key
 // past the end of `keys`, the step ends quietly, wherever the program is.
 struct FuzzStep {

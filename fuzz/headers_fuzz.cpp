@@ -6,6 +6,8 @@
 #include "headers/headers.h"
 #include "platform/keys.h"
 
+using namespace numbrax2;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace keys;
   runOnFile("NUMBRAX2.HDR", data, size,

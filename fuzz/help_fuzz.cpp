@@ -5,6 +5,8 @@
 #include "help/help_viewer.h"
 #include "platform/keys.h"
 
+using namespace numbrax2;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace keys;
   runOnFile("NUMBRAX2.HLP", data, size,

@@ -5,6 +5,8 @@
 #include "platform/keys.h"
 #include "printer/printer_codes.h"
 
+using namespace numbrax2;
+
 namespace {
 
 FuzzStep send(PrinterCodesMode mode, std::vector<std::string> keys) {

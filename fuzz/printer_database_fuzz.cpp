@@ -6,6 +6,8 @@
 #include "printer/install_printer.h"
 #include "printer/printer_codes.h"
 
+using namespace numbrax2;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace keys;
   runOnFile("NUMBRAX2.PDB", data, size,

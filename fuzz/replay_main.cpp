@@ -12,6 +12,8 @@
 
 #include "fuzz/fuzz_rig.h"
 
+using namespace numbrax2;
+
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {

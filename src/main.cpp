@@ -12,6 +12,8 @@
 #include "program.h"
 #include "shell/main_menu.h"
 
+using namespace numbrax2;
+
 int main(int argc, char** argv) {
   // --help, --version, a wrong option or a folder that cannot be entered end here.
   if (std::optional<int> ended = handleCommandLine(argc, argv)) return *ended;

@@ -13,6 +13,8 @@
 #include "printing/print_set_up.h"
 #include "worksheet/create_worksheet.h"
 
+namespace numbrax2 {
+
 void wireRoutines(App& app) {
   Routines& r = app.routines;
   r.createWorksheet = createWorksheet;
@@ -33,3 +35,5 @@ void wireRoutines(App& app) {
   r.printSampleHeader = printSampleHeader;
   r.beforeExit = writePendingFormats;
 }
+
+}  // namespace numbrax2

@@ -2,5 +2,9 @@
 #pragma once
 #include "shell/app.h"
 
+namespace numbrax2 {
+
 // Connects the routines of every subsystem to `app.routines`.
 void wireRoutines(App& app);
+
+}  // namespace numbrax2

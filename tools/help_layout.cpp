@@ -32,6 +32,8 @@
 
 #include "help/help_file.h"
 
+using namespace numbrax2;
+
 namespace {
 
 constexpr int pageTextLines = helpfile::blockLines - 1;  // the 18th carries the page's end

@@ -8,6 +8,8 @@
 #include "shell/line_input.h"
 #include "shell/screen_kit.h"
 
+namespace numbrax2 {
+
 namespace {
 
 constexpr std::array<int, 12> monthLengths = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -112,3 +114,5 @@ void showCalendar(App& app, int year, int month, const std::string& day) {
     month = askNumber(app, "Month (1 to 12): ", 11, 1, 12);
   }
 }
+
+}  // namespace numbrax2

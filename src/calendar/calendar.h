@@ -4,6 +4,8 @@
 
 #include "shell/app.h"
 
+namespace numbrax2 {
+
 // `day` is today's day of the month as the title line shows it (with its leading blank).
 // Shows that month's calendar with today's day highlighted; "S" asks for another year and
 // month; Esc, Enter or Up return to the menu.
@@ -23,3 +25,5 @@ MonthStart monthStart(int year, int month);
 // Asks `prompt` at `row` (column 22, black on cyan) and reads whole numbers on the echoed
 // line input until one lies within lowest..highest.
 int askNumber(App& app, const std::string& prompt, int row, int lowest, int highest);
+
+}  // namespace numbrax2

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+namespace numbrax2 {
+
 namespace {
 
 void putInt(std::string& out, std::int16_t value) {
@@ -169,3 +171,5 @@ FoundFormat findFormat(const FormatTable& table, std::string_view name) {
     if (trimmed(table.entries[i].formatName) == wanted) return {true, i};
   return {};
 }
+
+}  // namespace numbrax2

@@ -9,6 +9,8 @@
 
 #include "core/text.h"
 
+namespace numbrax2 {
+
 // The four numbers of a problem, as every array below indexes them (index 0 unused).
 namespace number {
 inline constexpr int leftTop = 1, rightTop = 2, leftBottom = 3, rightBottom = 4;
@@ -83,3 +85,5 @@ struct FoundFormat {
 };
 // The first entry whose trimmed name equals the trimmed `name` exactly (case matters).
 FoundFormat findFormat(const FormatTable& table, std::string_view name);
+
+}  // namespace numbrax2

@@ -4,6 +4,8 @@
 
 #include "core/text.h"
 
+namespace numbrax2 {
+
 namespace {
 
 constexpr bool inKindOrder() {
@@ -67,3 +69,5 @@ std::string typeLetter(std::string_view text) {
   if (const ProblemTypeEntry* entry = findProblemType(word)) return std::string(1, entry->letter);
   return std::string(text.substr(0, 1));
 }
+
+}  // namespace numbrax2

@@ -9,6 +9,8 @@
 
 #include "platform/cp437.h"
 
+namespace numbrax2 {
+
 enum class ProblemKind { Addition, Subtraction, Multiplication, Division, Variety, Comparison, Reduction };
 
 struct ProblemTypeEntry {
@@ -67,3 +69,5 @@ bool fiveAcrossAnyDigits(std::string_view text);
 // The type letter of a type text, blank-padded as the record keeps it or not; for a text
 // that names no type its first character, so a list shows what a damaged record holds.
 std::string typeLetter(std::string_view text);
+
+}  // namespace numbrax2

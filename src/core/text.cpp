@@ -1,5 +1,7 @@
 #include "core/text.h"
 
+namespace numbrax2 {
+
 std::string padded(std::string_view text, std::size_t width) {
   std::string out(text.substr(0, width));
   out.resize(width, ' ');
@@ -17,3 +19,5 @@ std::string trimmedRight(std::string_view text) {
   const auto last = text.find_last_not_of(' ');
   return last == std::string_view::npos ? std::string() : std::string(text.substr(0, last + 1));
 }
+
+}  // namespace numbrax2

@@ -9,6 +9,8 @@
 #include "shell/menu_box.h"
 #include "shell/screen_kit.h"
 
+namespace numbrax2 {
+
 namespace {
 
 constexpr auto profile = RecoveryProfile::MWSSUB3;
@@ -200,3 +202,5 @@ void fileUtility(App& app, int operation) {
   }
   app.files.closeAll();
 }
+
+}  // namespace numbrax2

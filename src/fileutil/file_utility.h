@@ -5,6 +5,8 @@
 
 #include "shell/app.h"
 
+namespace numbrax2 {
+
 // operation: 1 Load (drive to current directory), 2 Backup (current directory to drive),
 // 3 Delete (from the current directory).
 void fileUtility(App& app, int operation);
@@ -12,3 +14,5 @@ void fileUtility(App& app, int operation);
 // Whether a name the user typed is a plain file name: no folder in it ("/", "\"), no
 // drive ("X:"), not "." or "..".
 bool isPlainFileName(const std::string& name);
+
+}  // namespace numbrax2

@@ -8,6 +8,8 @@
 #include "shell/menu_box.h"
 #include "shell/screen_kit.h"
 
+namespace numbrax2 {
+
 namespace {
 
 void blankRow(App& app, int row, int width = 80) {
@@ -176,3 +178,5 @@ FormatOutcome sortFormats(App& app) {
   clearArea(app, 16, 67, 5, 13, colors::black, colors::white);
   return outcome;
 }
+
+}  // namespace numbrax2

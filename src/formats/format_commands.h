@@ -3,6 +3,8 @@
 #pragma once
 #include "shell/app.h"
 
+namespace numbrax2 {
+
 // How a command of the formats list ended.
 enum class FormatOutcome { Cancelled, Found, NotFound, Done };
 
@@ -18,3 +20,5 @@ FormatOutcome sortFormats(App& app);
 // The exchange sort behind sortFormats, on entries 1..formatCount by the trimmed,
 // upper-cased name (byName) or problem type. True when any records were exchanged.
 bool sortTable(FormatTable& table, bool byName);
+
+}  // namespace numbrax2

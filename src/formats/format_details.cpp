@@ -9,6 +9,8 @@
 #include "printing/print_set_up.h"
 #include "shell/screen_kit.h"
 
+namespace numbrax2 {
+
 namespace {
 
 constexpr int labelFg = colors::black, valueFg = colors::blue, boxBg = colors::cyan;
@@ -212,3 +214,5 @@ void showFormatDetails(App& app) {
   }
   app.files.closeAll();
 }
+
+}  // namespace numbrax2

@@ -2,6 +2,8 @@
 
 #include "shell/screen_kit.h"
 
+namespace numbrax2 {
+
 std::string askForKey(App& app, std::initializer_list<std::string> wanted) {
   flushKeys(app);
   return waitForKey(app, wanted);
@@ -19,3 +21,5 @@ void writeQuestion(App& app, int row, int col, const std::string& before,
                {word, colors::blue, colors::white},
                {after, colors::black, colors::white}});
 }
+
+}  // namespace numbrax2

@@ -4,6 +4,8 @@
 
 #include "shell/app.h"
 
+namespace numbrax2 {
+
 // Discards waiting keys, then reads keys until "Y" or "N" (either case); true for "Y".
 bool askYesNo(App& app);
 
@@ -15,3 +17,5 @@ std::string askForKey(App& app, std::initializer_list<std::string> wanted);
 // behind the text.
 void writeQuestion(App& app, int row, int col, const std::string& before,
                    const std::string& word, const std::string& after);
+
+}  // namespace numbrax2

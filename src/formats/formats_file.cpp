@@ -7,6 +7,8 @@
 #include "shell/error_recovery.h"
 #include "shell/screen_kit.h"
 
+namespace numbrax2 {
+
 namespace {
 
 constexpr int recordSize = WorksheetFormat::recordSize;
@@ -240,3 +242,5 @@ void rewriteFormats(App& app, bool quiet) {
 }
 
 void saveFormats(App& app) { rewriteFormats(app, false); }
+
+}  // namespace numbrax2

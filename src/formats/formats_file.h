@@ -3,6 +3,8 @@
 #pragma once
 #include "shell/app.h"
 
+namespace numbrax2 {
+
 inline constexpr const char* formatsFileName = "NUMBRAX2.DAT";
 inline constexpr const char* formatsScratchName = "TEMP.DAT";
 
@@ -20,3 +22,5 @@ void saveFormats(App& app);
 // The same rewrite. With `quiet`, a failure gives up at once without any prompt or screen
 // output (the program is being ended by a signal).
 void rewriteFormats(App& app, bool quiet);
+
+}  // namespace numbrax2

@@ -8,6 +8,8 @@
 #include "shell/menu_box.h"
 #include "shell/screen_kit.h"
 
+namespace numbrax2 {
+
 namespace {
 
 constexpr int perPage = 10;
@@ -218,3 +220,5 @@ bool writePendingFormats(App& app, bool quiet) {
   if (pending()) rewriteFormats(app, quiet);
   return !pending();
 }
+
+}  // namespace numbrax2

@@ -3,6 +3,8 @@
 #include "formats/format_commands.h"
 #include "shell/app.h"
 
+namespace numbrax2 {
+
 // The saved formats ten to a page; a chosen format opens the command menu. Changes made
 // on the list are written when it is left with Esc.
 void viewFormatsList(App& app);
@@ -18,3 +20,5 @@ FormatOutcome locateFormat(App& app);
 // a signal ends it and no prompt may be shown. False when changes are still pending (the
 // rewrite failed or was abandoned).
 bool writePendingFormats(App& app, bool quiet);
+
+}  // namespace numbrax2

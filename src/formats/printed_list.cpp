@@ -11,6 +11,8 @@
 #include "shell/error_recovery.h"
 #include "shell/screen_kit.h"
 
+namespace numbrax2 {
+
 namespace {
 
 const std::string lineEnd = "\r\n";
@@ -135,3 +137,5 @@ void printFormatsList(App& app) {
   }
   printLine(app, std::string(1, formFeed));
 }
+
+}  // namespace numbrax2

@@ -4,8 +4,12 @@
 
 #include "shell/app.h"
 
+namespace numbrax2 {
+
 // Asks, then prints the heading and one line per format, ended by a form feed.
 void printFormatsList(App& app);
 
 // The text of a format's line from column 1, as it is sent after the move to column 4.
 std::string formatListLine(const WorksheetFormat& format);
+
+}  // namespace numbrax2

@@ -5,6 +5,8 @@
 #include "shell/line_editor.h"
 #include "shell/screen_kit.h"
 
+namespace numbrax2 {
+
 namespace {
 
 void blankPromptRows(App& app) {
@@ -92,3 +94,5 @@ void saveFormat(App& app, const WorksheetSettings& settings) {
   }
   blankPromptRows(app);
 }
+
+}  // namespace numbrax2

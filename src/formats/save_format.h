@@ -2,4 +2,8 @@
 #pragma once
 #include "shell/app.h"
 
+namespace numbrax2 {
+
 void saveFormat(App& app, const WorksheetSettings& settings);
+
+}  // namespace numbrax2

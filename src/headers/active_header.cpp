@@ -7,6 +7,8 @@
 #include "shell/error_recovery.h"
 #include "shell/screen_kit.h"
 
+namespace numbrax2 {
+
 namespace {
 
 // Record 1, or nothing when the file is missing, unreadable or shorter than one record.
@@ -37,3 +39,5 @@ std::string loadActiveHeader(App& app) {
   fillRow(app, 25, colors::white, colors::blue);
   return result;
 }
+
+}  // namespace numbrax2

@@ -11,6 +11,8 @@
 #include "shell/screen_kit.h"
 #include "core/text.h"
 
+namespace numbrax2 {
+
 namespace {
 
 constexpr int black = colors::black, white = colors::white;
@@ -173,3 +175,5 @@ void editHeaders(App& app) {
   app.screen.showCursor(false);
   app.files.closeAll();
 }
+
+}  // namespace numbrax2

@@ -2,6 +2,8 @@
 
 #include "shell/screen_kit.h"
 
+namespace numbrax2 {
+
 bool sendPrinterLine(App& app, RecoveryProfile profile, std::string_view line) {
   std::string bytes(line);
   bytes += "\r\n";
@@ -17,3 +19,5 @@ bool printHeaderLines(App& app, RecoveryProfile profile, const std::vector<std::
     if (!sendPrinterLine(app, profile, blanks(6) + line)) return false;
   return sendPrinterLine(app, profile, "");
 }
+
+}  // namespace numbrax2

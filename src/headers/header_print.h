@@ -9,6 +9,8 @@
 #include "shell/app.h"
 #include "shell/error_recovery.h"
 
+namespace numbrax2 {
+
 // Sends `line` followed by carriage return and line feed to the printer, guarded with
 // `profile`. False when the user abandoned it (abortFlag is then 1).
 bool sendPrinterLine(App& app, RecoveryProfile profile, std::string_view line);
@@ -21,3 +23,5 @@ bool sendPrinterLine(App& app, RecoveryProfile profile, std::string_view line);
 //   answer sheet:   titleLines {"ANSWER SHEET  123-1  Addition"}
 bool printHeaderLines(App& app, RecoveryProfile profile, const std::vector<std::string>& titleLines,
                       const std::function<void()>& between = {});
+
+}  // namespace numbrax2

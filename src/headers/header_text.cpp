@@ -4,6 +4,8 @@
 
 #include "core/text.h"
 
+namespace numbrax2 {
+
 std::string dateText(App& app) {
   CalendarDate d = app.clock.date();
   char text[32];
@@ -35,3 +37,5 @@ std::string printable(std::string_view bytes) {
   }
   return text;
 }
+
+}  // namespace numbrax2

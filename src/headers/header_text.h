@@ -6,6 +6,8 @@
 
 #include "shell/app.h"
 
+namespace numbrax2 {
+
 namespace header {
 inline constexpr int width = 70;       // one record of NUMBRAX2.HDR, one header line
 inline constexpr int maxHeaders = 20;  // records the editor shows and writes
@@ -33,3 +35,5 @@ std::string withDate(std::string_view text, std::string_view date, DateFill fill
 // Bytes that would act on the printer or the terminal instead of showing (codes 0 to 31
 // and 127) read as blanks, so a damaged record cannot feed a line or eject a page.
 std::string printable(std::string_view bytes);
+
+}  // namespace numbrax2

@@ -11,6 +11,8 @@
 
 #include "shell/app.h"
 
+namespace numbrax2 {
+
 // The header editor screen (Utilitys > Headers).
 void editHeaders(App& app);
 // The active header (record 1) with the date filled in, 70 characters, or "" when the
@@ -19,3 +21,5 @@ void editHeaders(App& app);
 std::string loadActiveHeader(App& app);
 // F3 of the header editor: prints `text` as a sample page header.
 void printSampleHeader(App& app, const std::string& text);
+
+}  // namespace numbrax2

@@ -7,6 +7,8 @@
 #include "shell/error_recovery.h"
 #include "core/text.h"
 
+namespace numbrax2 {
+
 namespace {
 
 constexpr RecoveryProfile profile = RecoveryProfile::MWSSUB3;
@@ -136,3 +138,5 @@ bool saveHeaders(App& app, const HeaderTable& table) {
 bool eraseHeaders(App& app) {
   return guarded(app, profile, [&] { return app.files.remove(header::fileName); });
 }
+
+}  // namespace numbrax2

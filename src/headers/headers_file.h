@@ -8,6 +8,8 @@
 #include "headers/header_text.h"
 #include "shell/app.h"
 
+namespace numbrax2 {
+
 // Slots 1 to `count`, each a 70-character header; slot 1 is the active header. When fewer
 // than 20 records are stored, slot `count` is the new-header slot, where a new header is
 // typed; it is written only when it is the header being saved.
@@ -44,3 +46,5 @@ bool eraseHeaders(App& app);
 
 // The records that saveHeaders writes from record 1.
 std::string headersImage(const HeaderTable& table);
+
+}  // namespace numbrax2

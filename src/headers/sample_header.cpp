@@ -4,6 +4,8 @@
 #include "headers/headers.h"
 #include "core/text.h"
 
+namespace numbrax2 {
+
 void printSampleHeader(App& app, const std::string& text) {
   std::string line;
   if (!isBlankHeader(text) && !trimmed(text).empty()) line = withDate(printable(text), dateText(app), DateFill::Sample);
@@ -11,3 +13,5 @@ void printSampleHeader(App& app, const std::string& text) {
   // editing goes on however the print ends.
   printHeaderLines(app, RecoveryProfile::FORMAT3, {line, "###-1"});
 }
+
+}  // namespace numbrax2

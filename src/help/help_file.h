@@ -11,6 +11,8 @@
 // background b from its fourth character.
 #pragma once
 
+namespace numbrax2 {
+
 namespace helpfile {
 
 inline constexpr const char* name = "NUMBRAX2.HLP";
@@ -27,3 +29,5 @@ inline constexpr const char* pageEnd = " ";
 inline constexpr long pageOffset(int page) { return indexBytes + long(page - 1) * pageBytes; }
 
 }  // namespace helpfile
+
+}  // namespace numbrax2

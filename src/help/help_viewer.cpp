@@ -9,6 +9,8 @@
 #include "shell/menu_box.h"
 #include "shell/screen_kit.h"
 
+namespace numbrax2 {
+
 namespace {
 
 constexpr RecoveryProfile profile = RecoveryProfile::MWSSUB3;
@@ -198,3 +200,5 @@ int showHelp(App& app) {
     }
   }
 }
+
+}  // namespace numbrax2

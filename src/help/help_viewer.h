@@ -7,6 +7,8 @@
 #include "platform/files.h"
 #include "shell/app.h"
 
+namespace numbrax2 {
+
 // 0: left with Esc (or Up on page 1); 1: Right in the index; 2: Left in the index.
 int showHelp(App& app);
 
@@ -34,3 +36,5 @@ bool readHelpPage(App& app, FileId file, int page, std::vector<std::string>& lin
 
 // Reads up to 19 lines from the current position (guarded). False when abandoned.
 bool readHelpLines(App& app, FileId file, std::vector<std::string>& lines);
+
+}  // namespace numbrax2

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <ctime>
 
+namespace numbrax2 {
+
 namespace {
 std::tm localNow(int* milliseconds) {
   auto now = std::chrono::system_clock::now();
@@ -26,3 +28,5 @@ ClockTime SystemClock::time() {
   std::tm tm = localNow(&ms);
   return {tm.tm_hour, tm.tm_min, tm.tm_sec, ms};
 }
+
+}  // namespace numbrax2

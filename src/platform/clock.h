@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+namespace numbrax2 {
+
 struct CalendarDate {
   int month = 1, day = 1, year = 2000;
 };
@@ -30,3 +32,5 @@ class SystemClock : public Clock {
   CalendarDate date() override;
   ClockTime time() override;
 };
+
+}  // namespace numbrax2

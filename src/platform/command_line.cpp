@@ -14,6 +14,8 @@
 #include "platform/posix_files.h"
 #include "version.h"
 
+namespace numbrax2 {
+
 namespace {
 
 constexpr const char* programName = "numbrax2";
@@ -177,3 +179,5 @@ std::optional<int> handleCommandLine(int argc, char** argv) {
   }
   return std::nullopt;
 }
+
+}  // namespace numbrax2

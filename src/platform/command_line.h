@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace numbrax2 {
+
 struct CommandLine {
   enum class Action { run, help, version, usageError };
   Action action = Action::run;
@@ -36,3 +38,5 @@ std::string enterWorkFolder(const CommandLine& line);
 // version or a usage error, changes the folder. A status means "end now with it";
 // nothing means "start the program".
 std::optional<int> handleCommandLine(int argc, char** argv);
+
+}  // namespace numbrax2

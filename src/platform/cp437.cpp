@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+namespace numbrax2 {
+
 namespace cp437 {
 namespace {
 
@@ -52,3 +54,5 @@ std::string toUtf8(const std::string& bytes) {
 }
 
 }  // namespace cp437
+
+}  // namespace numbrax2

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace numbrax2 {
+
 namespace cp437 {
 
 inline constexpr char boxTopLeft = char(218), boxTopRight = char(191);
@@ -27,3 +29,5 @@ char32_t glyph(std::uint8_t code);
 std::string toUtf8(const std::string& bytes);
 
 }  // namespace cp437
+
+}  // namespace numbrax2

@@ -11,6 +11,8 @@
 #include "platform/pdf_pages.h"
 #include "platform/system_printer.h"
 
+namespace numbrax2 {
+
 namespace {
 
 constexpr int notReady = ioerr::printerNotReady;
@@ -212,3 +214,5 @@ class CupsPrinter : public LinePrinter {
 std::unique_ptr<LinePrinter> makeCupsPrinter(const std::string& destination, CupsFormat format) {
   return std::make_unique<CupsPrinter>(destination, format);
 }
+
+}  // namespace numbrax2

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace numbrax2 {
+
 // Error codes that file and printer operations report (0 is success).
 namespace ioerr {
 inline constexpr int ok = 0;
@@ -87,3 +89,5 @@ class Files {
   // Closes every open file (quietly, ignoring failures).
   virtual void closeAll() = 0;
 };
+
+}  // namespace numbrax2

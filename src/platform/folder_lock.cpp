@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdio>
 
+namespace numbrax2 {
+
 // The lock is an advisory one on the folder itself, so no lock file is left in it.
 FolderLock::FolderLock(const std::string& dir) {
   fd_ = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -30,3 +32,5 @@ void FolderLock::sayBusy() const {
              "or start this one in another folder\n",
              stderr);
 }
+
+}  // namespace numbrax2

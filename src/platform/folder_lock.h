@@ -2,6 +2,8 @@
 #pragma once
 #include <string>
 
+namespace numbrax2 {
+
 class FolderLock {
  public:
   // Takes the lock of `dir` without waiting. The system gives it back when the program
@@ -22,3 +24,5 @@ class FolderLock {
   int fd_ = -1;
   bool busy_ = false;
 };
+
+}  // namespace numbrax2

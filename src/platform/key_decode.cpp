@@ -2,6 +2,8 @@
 
 #include "platform/keys.h"
 
+namespace numbrax2 {
+
 namespace {
 
 struct NamedKey {
@@ -36,3 +38,5 @@ std::string decodeKey(int code, const std::string& name, int eraseByte) {
     if (name == k.name) return k.plain ? std::string(k.plain) : keys::extended(k.scanCode);
   return "";
 }
+
+}  // namespace numbrax2

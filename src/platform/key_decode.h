@@ -2,8 +2,12 @@
 #pragma once
 #include <string>
 
+namespace numbrax2 {
+
 // `code` below 256 is a byte as typed; otherwise `name` is the library's name of the key
 // ("KEY_UP", "KEY_F(5)", ...). `eraseByte` is the byte the terminal sends for its erase
 // key (127 on most terminals, 8 on some): that byte is Backspace (8), the other of 8 and
 // 127 is Ctrl-Backspace (127). The empty string means a key the program does not use.
 std::string decodeKey(int code, const std::string& name, int eraseByte);
+
+}  // namespace numbrax2

@@ -2,6 +2,8 @@
 #pragma once
 #include <string>
 
+namespace numbrax2 {
+
 class Keyboard {
  public:
   virtual ~Keyboard() = default;
@@ -25,3 +27,5 @@ class Keyboard {
 struct ProgramTerminated {
   int signal = 0;
 };
+
+}  // namespace numbrax2

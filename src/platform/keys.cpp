@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+namespace numbrax2 {
+
 namespace keys {
 
 std::string upper(const std::string& key) {
@@ -10,3 +12,5 @@ std::string upper(const std::string& key) {
 }
 
 }  // namespace keys
+
+}  // namespace numbrax2

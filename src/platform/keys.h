@@ -2,6 +2,8 @@
 #pragma once
 #include <string>
 
+namespace numbrax2 {
+
 namespace keys {
 
 inline std::string extended(int scanCode) { return std::string(1, '\0') + char(scanCode); }
@@ -25,3 +27,5 @@ inline int scanCode(const std::string& key) { return isExtended(key) ? (unsigned
 std::string upper(const std::string& key);
 
 }  // namespace keys
+
+}  // namespace numbrax2

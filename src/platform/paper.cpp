@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace numbrax2 {
+
 namespace {
 
 constexpr double toleranceMm = 3;
@@ -79,3 +81,5 @@ Paper choosePaper(std::optional<Paper> destinationPaper) {
   if (auto local = paperOfLocale()) return *local;
   return Paper::Letter;
 }
+
+}  // namespace numbrax2

@@ -5,6 +5,8 @@
 
 #include "platform/pdf_pages.h"
 
+namespace numbrax2 {
+
 // Letter or A4 for a sheet of that size in millimetres (within a few millimetres, either
 // way up); none for any other size.
 std::optional<Paper> paperOfSize(double widthMm, double heightMm);
@@ -13,3 +15,5 @@ std::optional<Paper> paperOfSize(double widthMm, double heightMm);
 // `destinationPaper`, the default paper of the CUPS destination when there is one;
 // otherwise the paper of the user's locale (LC_PAPER); otherwise Letter.
 Paper choosePaper(std::optional<Paper> destinationPaper = std::nullopt);
+
+}  // namespace numbrax2

@@ -17,6 +17,8 @@
 #include "platform/cp437.h"
 #include "platform/files.h"
 
+namespace numbrax2 {
+
 namespace {
 
 constexpr int columns = 80;
@@ -332,3 +334,5 @@ int renderPdf(std::string_view text, Paper paper, std::string& pdf) {
     return ioerr::outOfMemory;
   }
 }
+
+}  // namespace numbrax2

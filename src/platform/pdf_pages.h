@@ -20,6 +20,8 @@
 #include <string>
 #include <string_view>
 
+namespace numbrax2 {
+
 enum class Paper { Letter, A4 };
 
 // Lays out `text` as a line printer with a 66-line form prints it and answers 0 with the
@@ -29,3 +31,5 @@ enum class Paper { Letter, A4 };
 // ioerr::illegalFunction (5) for any other failure of cairo. The font is looked up on every
 // call, so a retry finds a font installed in the meantime.
 int renderPdf(std::string_view text, Paper paper, std::string& pdf);
+
+}  // namespace numbrax2

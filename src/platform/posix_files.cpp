@@ -16,6 +16,8 @@
 #include <new>
 #include <vector>
 
+namespace numbrax2 {
+
 namespace {
 
 // How operating system failures become the program's codes (the one place that reads
@@ -586,3 +588,5 @@ int PosixFiles::openFresh(const std::string& name, FileId& file) {
   open_[file].fd = fd;
   return ioerr::ok;
 }
+
+}  // namespace numbrax2

@@ -8,6 +8,8 @@
 
 #include "platform/files.h"
 
+namespace numbrax2 {
+
 struct DiskLayout {
   std::string currentDir;                      // "" is the process's current directory
   std::function<std::string(char)> driveDir;   // the folder of drive 'A' to 'K'
@@ -78,3 +80,5 @@ class PosixFiles : public Files {
   FileId nextId_ = 1;
   std::set<std::string> swept_;  // folders whose stale temporary files are gone
 };
+
+}  // namespace numbrax2

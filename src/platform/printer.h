@@ -2,6 +2,8 @@
 #pragma once
 #include <string_view>
 
+namespace numbrax2 {
+
 class LinePrinter {
  public:
   virtual ~LinePrinter() = default;
@@ -19,3 +21,5 @@ class LinePrinter {
   // itself): printer control codes are not sent to it.
   virtual bool textOnly() const { return false; }
 };
+
+}  // namespace numbrax2

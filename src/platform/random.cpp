@@ -7,6 +7,8 @@
 
 #include "platform/clock.h"
 
+namespace numbrax2 {
+
 namespace {
 std::uint64_t splitmix(std::uint64_t& x) {
   std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
@@ -50,3 +52,5 @@ void Random::reseedFromTime() {
 std::uint64_t Random::startSeed() {
   return std::uint64_t(std::time(nullptr)) ^ (std::uint64_t(::getpid()) << 32);
 }
+
+}  // namespace numbrax2

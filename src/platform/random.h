@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+namespace numbrax2 {
+
 class Clock;
 
 class Random {
@@ -25,3 +27,5 @@ class Random {
   Clock& clock_;
   std::uint64_t state_[2];
 };
+
+}  // namespace numbrax2

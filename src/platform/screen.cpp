@@ -1,5 +1,7 @@
 #include "platform/screen.h"
 
+namespace numbrax2 {
+
 Screen::Screen() { cells_.fill(Cell{}); }
 
 void Screen::color(int fg, int bg) {
@@ -41,3 +43,5 @@ void Screen::cursorShape(int startLine, int endLine) {
   cursorStart_ = startLine;
   cursorEnd_ = endLine;
 }
+
+}  // namespace numbrax2

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace numbrax2 {
+
 // Text-mode colour numbers: foregrounds 0 to 15, backgrounds 0 to 7.
 namespace colors {
 inline constexpr int black = 0, blue = 1, green = 2, cyan = 3, red = 4, magenta = 5, brown = 6,
@@ -65,3 +67,5 @@ class Screen {
   int cursorStart_ = 6, cursorEnd_ = 7;
   long cut_ = 0;
 };
+
+}  // namespace numbrax2

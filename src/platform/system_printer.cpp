@@ -11,6 +11,8 @@
 
 #include "platform/files.h"
 
+namespace numbrax2 {
+
 namespace {
 
 // A device or file that receives the bytes as they come (NUMBRAX2_PRINTER with a "/").
@@ -77,3 +79,5 @@ std::unique_ptr<LinePrinter> makeSystemPrinter() {
   const bool asPages = chosenFormat == "pdf" || chosenFormat == "text";
   return makeCupsPrinter(destination, asPages ? CupsFormat::Pdf : CupsFormat::Raw);
 }
+
+}  // namespace numbrax2

@@ -9,6 +9,8 @@
 
 #include "platform/printer.h"
 
+namespace numbrax2 {
+
 std::unique_ptr<LinePrinter> makeSystemPrinter();
 
 // A device or file path that receives the bytes as they come, appended.
@@ -21,3 +23,5 @@ enum class CupsFormat {
 
 // A CUPS destination ("" for the default one), each task's bytes one job.
 std::unique_ptr<LinePrinter> makeCupsPrinter(const std::string& destination, CupsFormat format);
+
+}  // namespace numbrax2

@@ -25,6 +25,8 @@
 #include "platform/cp437.h"
 #include "platform/key_decode.h"
 
+namespace numbrax2 {
+
 namespace {
 
 // Signals that end the program write to this pipe, so a key wait wakes up at once.
@@ -489,3 +491,5 @@ void Terminal::flush() {
     if (ch == KEY_RESIZE) resized();
   }
 }
+
+}  // namespace numbrax2

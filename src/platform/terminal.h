@@ -9,6 +9,8 @@
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 
+namespace numbrax2 {
+
 class Terminal : public Keyboard {
  public:
   // How long one pollKey waits at most, in milliseconds.
@@ -49,3 +51,5 @@ class Terminal : public Keyboard {
   int askedRows_ = 0, askedCols_ = 0;  // the window size asked for at start, if any
   bool endingReported_ = false;  // an ending signal has been thrown as ProgramTerminated
 };
+
+}  // namespace numbrax2

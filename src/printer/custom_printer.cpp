@@ -10,6 +10,8 @@
 #include "shell/screen_kit.h"
 #include "core/text.h"
 
+namespace numbrax2 {
+
 namespace {
 
 const std::string customPrinterFile = "NUMBRAX2.PRC";
@@ -194,3 +196,5 @@ void editCustomPrinter(App& app) {
   clearMessage(app);
   app.files.closeAll();
 }
+
+}  // namespace numbrax2

@@ -2,4 +2,8 @@
 #pragma once
 #include "shell/app.h"
 
+namespace numbrax2 {
+
 void editCustomPrinter(App& app);
+
+}  // namespace numbrax2

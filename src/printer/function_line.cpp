@@ -3,6 +3,8 @@
 #include "platform/files.h"
 #include "shell/line_input.h"
 
+namespace numbrax2 {
+
 namespace {
 constexpr int overflowError = 6;
 }
@@ -39,3 +41,5 @@ int codeValue(std::string_view field, int& code) {
   code = *value;
   return 0;
 }
+
+}  // namespace numbrax2

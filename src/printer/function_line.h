@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace numbrax2 {
+
 // The function that the page output sends before the first page of a worksheet.
 inline const std::string setPageName = "Set Page";
 // Lists show this many characters of a printer's or a function's name.
@@ -19,3 +21,5 @@ std::vector<std::string> functionCodes(std::string_view line);
 // The byte a code field stands for: read as a decimal number (blanks ignored, an empty
 // field 0) and rounded. Answers 0, or the error code of a value that is no byte.
 int codeValue(std::string_view field, int& code);
+
+}  // namespace numbrax2

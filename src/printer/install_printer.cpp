@@ -8,6 +8,8 @@
 #include "shell/menu_box.h"
 #include "shell/screen_kit.h"
 
+namespace numbrax2 {
+
 namespace {
 
 const std::string databaseFile = "NUMBRAX2.PDB";
@@ -144,3 +146,5 @@ void installPrinter(App& app) {
   app.screen.color(colors::white, colors::blue);
   app.screen.locate(25, 1);
 }
+
+}  // namespace numbrax2

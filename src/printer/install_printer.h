@@ -2,4 +2,8 @@
 #pragma once
 #include "shell/app.h"
 
+namespace numbrax2 {
+
 void installPrinter(App& app);
+
+}  // namespace numbrax2

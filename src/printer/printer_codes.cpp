@@ -7,6 +7,8 @@
 #include "shell/menu_box.h"
 #include "shell/screen_kit.h"
 
+namespace numbrax2 {
+
 namespace {
 
 const std::string installedPrinterFile = "NUMBRAX2.PRN";
@@ -163,3 +165,5 @@ void sendPrinterCodes(App& app, PrinterCodesMode mode, std::string& codes) {
   app.screen.color(colors::white, colors::blue);
   app.screen.locate(25, 1);
 }
+
+}  // namespace numbrax2

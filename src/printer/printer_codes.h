@@ -4,6 +4,8 @@
 
 #include "shell/app.h"
 
+namespace numbrax2 {
+
 enum class PrinterCodesMode {
   FromMenu = 0,
   SetUpRight = 1,
@@ -15,3 +17,5 @@ enum class PrinterCodesMode {
 // In mode PageStartFile `codes` receives one character per code; it is emptied on entry.
 // abortFlag 3 on return: the user abandoned a failed printer operation while sending.
 void sendPrinterCodes(App& app, PrinterCodesMode mode, std::string& codes);
+
+}  // namespace numbrax2

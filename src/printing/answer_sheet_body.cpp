@@ -9,6 +9,8 @@
 #include "printing/body_lines.h"
 #include "printing/worksheet_engine.h"
 
+namespace numbrax2 {
+
 using body::plain;
 
 namespace {
@@ -125,3 +127,5 @@ std::vector<std::string> answerSheetBody(const SlotGrid& grid, int page, const P
   out.emptyLines(answerTail[g.down]);
   return out.take();
 }
+
+}  // namespace numbrax2

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace numbrax2 {
+
 namespace body {
 
 int digitCount(long x) {
@@ -47,3 +49,5 @@ std::vector<std::string> LineWriter::take() {
 }
 
 }  // namespace body
+
+}  // namespace numbrax2

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace numbrax2 {
+
 namespace body {
 
 // Decimal digits of x (digits of 0 is 1; the sign is not counted).
@@ -38,3 +40,5 @@ class LineWriter {
 };
 
 }  // namespace body
+
+}  // namespace numbrax2

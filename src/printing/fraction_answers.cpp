@@ -6,6 +6,8 @@
 #include "core/problem_type.h"
 #include "printing/worksheet_engine.h"
 
+namespace numbrax2 {
+
 namespace {
 
 // Lowest terms of a pair held in full-width integers, so that no product of two numbers of
@@ -82,3 +84,5 @@ void computeAnswers(Slot& slot, ProblemKind operation) {
   slot.answerTop = std::int16_t(top);
   slot.answerBottom = std::int16_t(bottom);
 }
+
+}  // namespace numbrax2

@@ -16,6 +16,8 @@
 #include "shell/line_editor.h"
 #include "shell/screen_kit.h"
 
+namespace numbrax2 {
+
 namespace {
 
 // Every line of a worksheet ends with a carriage return and a line feed, on the printer
@@ -374,3 +376,5 @@ bool outputWorksheets(App& app, const std::string& problemType, int acrossCount,
   WorksheetRun run{app, problemType, pages, grid, origin, destination, form};
   return run.run();
 }
+
+}  // namespace numbrax2

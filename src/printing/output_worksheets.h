@@ -8,6 +8,8 @@
 #include "printing/worksheet_engine.h"
 #include "shell/app.h"
 
+namespace numbrax2 {
+
 enum class Destination { Printer, File };
 enum class SheetKind { WorksheetPage, AnswerSheet };
 
@@ -38,3 +40,5 @@ bool askForAnswers(App& app, PrintOrigin origin, Destination destination);
 bool outputWorksheets(App& app, const std::string& problemType, int acrossCount, int downCount,
                       int pages, const SlotGrid& grid, PrintOrigin origin, Destination destination,
                       char barChar);
+
+}  // namespace numbrax2

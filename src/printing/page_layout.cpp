@@ -7,6 +7,8 @@
 #include "printing/body_lines.h"
 #include "printing/worksheet_engine.h"
 
+namespace numbrax2 {
+
 using body::digitCount;
 using body::num;
 
@@ -133,3 +135,5 @@ std::vector<std::string> pageBody(const SlotGrid& grid, int page, const PageForm
   out.emptyLines(pageTail[g.down]);
   return out.take();
 }
+
+}  // namespace numbrax2

@@ -7,6 +7,8 @@
 #include "shell/menu_box.h"
 #include "shell/screen_kit.h"
 
+namespace numbrax2 {
+
 namespace {
 
 const PrintLayout layouts[2] = {
@@ -146,3 +148,5 @@ void askPrintQuestions(App& app, PrintOrigin origin, const SlotGrid& grid, int p
   }
   eraseArea(app, layout.afterQuestions);
 }
+
+}  // namespace numbrax2

@@ -9,6 +9,8 @@
 #include "shell/app.h"
 #include "shell/line_editor.h"
 
+namespace numbrax2 {
+
 // clearArea arguments: rows top..top+extraRows, `width` columns from `left`.
 struct ScreenArea {
   int top = 0, left = 0, extraRows = 0, width = 0;
@@ -61,3 +63,5 @@ std::string askSideMixed(App& app, PrintOrigin origin, const std::string& side);
 // questions as the problem type and the printed slots call for them. The answers go into
 // `form` (asShown, leftMixed, rightMixed); the question area is erased afterwards.
 void askPrintQuestions(App& app, PrintOrigin origin, const SlotGrid& grid, int pages, PageForm& form);
+
+}  // namespace numbrax2

@@ -8,6 +8,8 @@
 #include "shell/menu_box.h"
 #include "shell/screen_kit.h"
 
+namespace numbrax2 {
+
 namespace {
 
 // "Number of pages to print (1 to 5) ": only a digit 1 to 5 leaves the prompt.
@@ -105,3 +107,5 @@ void printSetUp(App& app, WorksheetSettings& settings, PrintOrigin origin) {
     if (!(destination == Destination::File && back)) return;
   }
 }
+
+}  // namespace numbrax2

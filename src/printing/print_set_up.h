@@ -3,5 +3,9 @@
 #pragma once
 #include "shell/app.h"
 
+namespace numbrax2 {
+
 // origin 1: called from the create-worksheet flow; 2: from a recalled format.
 void printSetUp(App& app, WorksheetSettings& settings, PrintOrigin origin);
+
+}  // namespace numbrax2

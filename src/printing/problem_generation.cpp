@@ -8,6 +8,8 @@
 #include "printing/body_lines.h"
 #include "printing/worksheet_engine.h"
 
+namespace numbrax2 {
+
 namespace {
 
 constexpr int enumerationLimit = 100;  // a list never holds more than 100 entries
@@ -383,3 +385,5 @@ void fillSlots(Random& random, SlotGrid& grid, WorksheetSettings& settings, int 
       }
   }
 }
+
+}  // namespace numbrax2

@@ -16,6 +16,8 @@
 #include "core/format_record.h"
 #include "core/problem_type.h"
 
+namespace numbrax2 {
+
 class Random;
 
 // Candidate problems of one page, entries 1..count (index 0 unused).
@@ -84,3 +86,5 @@ std::string decimalAnswer(std::int16_t top, std::int16_t bottom);
 // The body of the answer sheet of a page, without line ends (its four header lines are
 // the output's).
 std::vector<std::string> answerSheetBody(const SlotGrid& grid, int page, const PageForm& form);
+
+}  // namespace numbrax2

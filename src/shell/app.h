@@ -12,6 +12,8 @@
 #include "platform/screen.h"
 #include "core/format_record.h"
 
+namespace numbrax2 {
+
 struct App;
 
 // The shared flag that tells a caller how its last guarded operation ended; the caller
@@ -68,3 +70,5 @@ struct App {
   FormatTable formats;
   Routines routines;
 };
+
+}  // namespace numbrax2

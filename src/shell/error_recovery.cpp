@@ -8,6 +8,8 @@
 #include "platform/keys.h"
 #include "shell/screen_kit.h"
 
+namespace numbrax2 {
+
 namespace {
 
 struct CodeMessage {
@@ -165,3 +167,5 @@ void runScreen(App& app, RecoveryProfile profile, const std::function<void()>& s
     recoverFromError(app, unexpectedErrorCode(failure), profile);
   }
 }
+
+}  // namespace numbrax2

@@ -5,6 +5,8 @@
 
 #include "shell/app.h"
 
+namespace numbrax2 {
+
 // Which codes a screen may correct and how its unexpected-error prompt reads.
 enum class RecoveryProfile {
   MWSSUB3,   // help, file utilities, header and printer editors: every named code retried, 55 Esc only
@@ -44,3 +46,5 @@ int unexpectedErrorCode(const std::exception& failure);
 // Runs a screen so that an unexpected failure inside it is reported with the screen's
 // profile instead of ending the program.
 void runScreen(App& app, RecoveryProfile profile, const std::function<void()>& screen);
+
+}  // namespace numbrax2

@@ -6,6 +6,8 @@
 #include "platform/keys.h"
 #include "shell/screen_kit.h"
 
+namespace numbrax2 {
+
 namespace {
 
 // Where each mode puts its field and its caption. Modes 5, 6 and 7 only choose a layout
@@ -288,3 +290,5 @@ void editLine(App& app, std::string& text, EditMode& mode) {
   mode = editor.run(result);
   text = result;
 }
+
+}  // namespace numbrax2

@@ -6,6 +6,8 @@
 
 #include "shell/app.h"
 
+namespace numbrax2 {
+
 // What the editor returns when the user cancels: one character longer than any text a
 // 20-character field can give back.
 inline const std::string cancelText(21, '2');
@@ -34,3 +36,5 @@ enum class EditMode : std::int16_t {
 // `text` in: the initial content; out: the result. `mode` in: the edit mode; out: the
 // exit code.
 void editLine(App& app, std::string& text, EditMode& mode);
+
+}  // namespace numbrax2

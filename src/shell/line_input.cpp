@@ -8,6 +8,8 @@
 #include "platform/keys.h"
 #include "shell/screen_kit.h"
 
+namespace numbrax2 {
+
 std::string readLineInput(App& app, int maxLength) {
   Screen& s = app.screen;
   const int startCol = s.col();
@@ -74,3 +76,5 @@ std::optional<int> wholeValue(std::string_view text) {
   if (!(value >= -32768.0 && value <= 32767.0)) return std::nullopt;
   return int(value);
 }
+
+}  // namespace numbrax2

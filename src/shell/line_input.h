@@ -6,6 +6,8 @@
 
 #include "shell/app.h"
 
+namespace numbrax2 {
+
 // Reads a line typed at the output position, echoed in the current colours with the
 // cursor shown, until Enter: Backspace removes the last character, Esc the whole line; at
 // most `maxLength` characters are taken. The cursor is hidden again afterwards.
@@ -19,3 +21,5 @@ double numericValue(std::string_view text);
 // numericValue rounded to the nearest whole number, a half to the even neighbour; nothing
 // when the value is too large for a whole number of the program (16 bits).
 std::optional<int> wholeValue(std::string_view text);
+
+}  // namespace numbrax2

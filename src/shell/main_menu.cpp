@@ -12,6 +12,8 @@
 #include "shell/screen_kit.h"
 #include "version.h"
 
+namespace numbrax2 {
+
 namespace {
 
 // Ctrl-C typed at the menu bar asks to leave, as Esc does.
@@ -296,3 +298,5 @@ void mainMenu(App& app) {
     }
   }
 }
+
+}  // namespace numbrax2

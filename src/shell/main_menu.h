@@ -5,9 +5,13 @@
 
 #include "shell/app.h"
 
+namespace numbrax2 {
+
 void mainMenu(App& app);
 
 // The date of the title line, e.g. "December 21 2026".
 std::string titleDate(const CalendarDate& date);
 // The time of the title line, e.g. " 9:05 am " or " 12:30 pm ".
 std::string titleTime(const ClockTime& time);
+
+}  // namespace numbrax2

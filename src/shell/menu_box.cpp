@@ -7,6 +7,8 @@
 #include "platform/keys.h"
 #include "shell/screen_kit.h"
 
+namespace numbrax2 {
+
 namespace {
 
 constexpr int maxItems = 15;
@@ -243,3 +245,5 @@ MenuChoice menuBox(App& app, int top, int left, const MenuDefinition& menu, Menu
   int current = 1;
   return menuBox(app, top, left, menu, mode, current);
 }
+
+}  // namespace numbrax2

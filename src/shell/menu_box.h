@@ -5,6 +5,8 @@
 
 #include "shell/app.h"
 
+namespace numbrax2 {
+
 enum class MenuBoxMode { FullArrows, UpDown, UpDownNoExit, ListPaged, ListView };
 
 // How the item texts of a menu are read.
@@ -65,3 +67,5 @@ MenuChoice menuBox(App& app, int top, int left, const MenuDefinition& menu, Menu
                    int& currentItem);
 // The same, highlighting item 1 first.
 MenuChoice menuBox(App& app, int top, int left, const MenuDefinition& menu, MenuBoxMode mode);
+
+}  // namespace numbrax2

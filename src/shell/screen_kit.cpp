@@ -5,6 +5,8 @@
 #include "platform/cp437.h"
 #include "platform/keys.h"
 
+namespace numbrax2 {
+
 namespace {
 
 struct FrameChars {
@@ -156,3 +158,5 @@ int centredColumn(int left, int width, int length) { return left + (width - leng
 int centredColumn(int left, int width, std::string_view text) {
   return centredColumn(left, width, int(text.size()));
 }
+
+}  // namespace numbrax2

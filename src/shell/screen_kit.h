@@ -7,6 +7,8 @@
 
 #include "shell/app.h"
 
+namespace numbrax2 {
+
 // Line styles of drawFrame.
 namespace frame {
 inline constexpr int single = 1, doubleLine = 2;
@@ -75,3 +77,5 @@ void writeLegend(App& app, std::initializer_list<LegendText> texts);
 int centredColumn(int left, int width, std::string_view text);
 int centredColumn(int left, int width, int length);
 std::string blanks(int count);
+
+}  // namespace numbrax2

@@ -12,6 +12,8 @@
 #include "worksheet/problem_sign.h"
 #include "worksheet/problems_per_page.h"
 
+namespace numbrax2 {
+
 namespace {
 
 using Numbers = std::array<std::int16_t, 5>;
@@ -225,3 +227,5 @@ void createWorksheet(App& app, const std::string& problemType) {
     if (!variety) return;
   }
 }
+
+}  // namespace numbrax2

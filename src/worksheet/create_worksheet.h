@@ -7,6 +7,8 @@
 
 #include "shell/app.h"
 
+namespace numbrax2 {
+
 // Runs the whole flow for `problemType` (one of the seven problem type words) and returns
 // to the main menu.
 void createWorksheet(App& app, const std::string& problemType);
@@ -15,3 +17,5 @@ void createWorksheet(App& app, const std::string& problemType);
 // the user pressed Esc.
 bool chooseDigits(App& app, const std::string& problemType, const std::string& sign,
                   std::array<std::int16_t, 5>& digits);
+
+}  // namespace numbrax2

@@ -7,6 +7,8 @@
 #include "shell/screen_kit.h"
 #include "worksheet/unique_count.h"
 
+namespace numbrax2 {
+
 namespace {
 
 using Numbers = std::array<std::int16_t, 5>;
@@ -322,3 +324,5 @@ RangesOutcome editNumberRanges(App& app, const std::string& problemType, const s
   RangeEditor editor(app, problemType, sign, digits);
   return editor.run(low, high, numbersCode, uniqueCount);
 }
+
+}  // namespace numbrax2

@@ -8,6 +8,8 @@
 
 #include "shell/app.h"
 
+namespace numbrax2 {
+
 enum class RangesOutcome { Finished, Back };
 
 // Edits the ranges of numbers 1 to 4 (digits 1 or 2 each). Finished: `low`, `high`,
@@ -23,3 +25,5 @@ RangesOutcome editNumberRanges(App& app, const std::string& problemType,
 // lowers high 3, lowers high 2 and raises low 4, each step from the values as they were
 // before, comparing fractions exactly. Denominator lows must be at least 1.
 void narrowSubtractionRanges(std::array<std::int16_t, 5>& low, std::array<std::int16_t, 5>& high);
+
+}  // namespace numbrax2

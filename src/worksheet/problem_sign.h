@@ -2,6 +2,10 @@
 #pragma once
 #include <string>
 
+namespace numbrax2 {
+
 // "+", "-", "x", the division sign, "?", "<" or "="; empty for a word that is no problem
 // type.
 std::string problemSign(const std::string& problemType);
+
+}  // namespace numbrax2

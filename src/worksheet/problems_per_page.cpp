@@ -9,6 +9,8 @@
 #include "shell/screen_kit.h"
 #include "worksheet/problem_sign.h"
 
+namespace numbrax2 {
+
 namespace {
 
 constexpr int smallestAcross = 3, smallestDown = 3, largestDown = 10;
@@ -153,3 +155,5 @@ void askProblemsPerPage(App& app, const std::string& problemType,
     }
   }
 }
+
+}  // namespace numbrax2

@@ -7,6 +7,8 @@
 
 #include "shell/app.h"
 
+namespace numbrax2 {
+
 // Sets `acrossCount` (3 to the largest for the type and digits) and `downCount` (3 to 10).
 // Returns only when the user accepts the layout with Enter.
 void askProblemsPerPage(App& app, const std::string& problemType,
@@ -16,3 +18,5 @@ void askProblemsPerPage(App& app, const std::string& problemType,
 // The most problems across the page: 5 for Comparison and Reduction, and for the other
 // types when one fraction has two 1-digit numbers; otherwise 4.
 int largestAcross(const std::string& problemType, const std::array<std::int16_t, 5>& digits);
+
+}  // namespace numbrax2

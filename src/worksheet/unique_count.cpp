@@ -2,6 +2,8 @@
 
 #include "core/problem_type.h"
 
+namespace numbrax2 {
+
 namespace {
 
 constexpr int evenOnly = 2;
@@ -72,3 +74,5 @@ int countUniqueProblems(const std::string& problemType, std::int16_t numbersCode
   }
   return count;
 }
+
+}  // namespace numbrax2

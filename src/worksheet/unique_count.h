@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace numbrax2 {
+
 // Counts the problems of `problemType` whose numbers lie in their ranges (numbers 1 to 4
 // as in WorksheetSettings), with even numbers only when `numbersCode` is 2, and for
 // Subtraction only those whose answer is not negative. The count stops as soon as it
@@ -14,3 +16,5 @@ int countUniqueProblems(const std::string& problemType, std::int16_t numbersCode
 
 // The count at which counting stops.
 inline constexpr int uniqueCountCap = 101;
+
+}  // namespace numbrax2

@@ -8,6 +8,8 @@
 #include "platform/keys.h"
 #include "support/test_platform.h"
 
+using namespace numbrax2;
+
 namespace {
 
 const std::string labels = "Su    M   Tu    W   Th    F   Sa";

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace numbrax2;
+
 namespace {
 
 // A hand-made record: name "Fractions 1", Subtraction, 4 across, 10 down, digits 1 2 1 2,

@@ -4,6 +4,8 @@
 
 #include "worksheet/problem_sign.h"
 
+using namespace numbrax2;
+
 namespace {
 
 struct LookupCase {

@@ -8,6 +8,8 @@
 #include "platform/keys.h"
 #include "support/test_platform.h"
 
+using namespace numbrax2;
+
 namespace {
 
 const std::string formats2 = std::string(142, 'F');  // two 71-byte records

@@ -6,6 +6,8 @@
 
 #include "shell/app.h"
 
+using namespace numbrax2;
+
 namespace fixtures {
 
 // A one-digit Addition-style format; `seed` varies the values so records differ.

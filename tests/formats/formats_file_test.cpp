@@ -9,6 +9,8 @@
 #include "support/sparse_file.h"
 #include "support/test_platform.h"
 
+using namespace numbrax2;
+
 using namespace fixtures;
 namespace fs = std::filesystem;
 

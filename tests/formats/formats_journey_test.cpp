@@ -8,6 +8,8 @@
 #include "shell/main_menu.h"
 #include "support/test_platform.h"
 
+using namespace numbrax2;
+
 using namespace fixtures;
 
 namespace {

@@ -7,6 +7,8 @@
 #include "platform/keys.h"
 #include "support/test_platform.h"
 
+using namespace numbrax2;
+
 using namespace fixtures;
 
 namespace {

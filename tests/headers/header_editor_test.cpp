@@ -11,6 +11,8 @@
 #include "support/test_platform.h"
 #include "core/format_record.h"
 
+using namespace numbrax2;
+
 namespace {
 
 const std::string hdrFile = "NUMBRAX2.HDR";

@@ -7,6 +7,8 @@
 #include "support/test_platform.h"
 #include "core/format_record.h"
 
+using namespace numbrax2;
+
 namespace {
 
 std::string header(int k) { return padded("Header " + std::to_string(k), 70); }

@@ -10,6 +10,8 @@
 #include "shell/main_menu.h"
 #include "support/test_platform.h"
 
+using namespace numbrax2;
+
 namespace {
 
 TEST(HelpJourney, FromTheMenuBarToATopicAndOnToWorksheets) {

@@ -10,6 +10,8 @@
 #include "platform/keys.h"
 #include "support/test_platform.h"
 
+using namespace numbrax2;
+
 namespace {
 
 using Lines = std::vector<std::string>;

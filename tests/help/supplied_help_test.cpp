@@ -11,6 +11,8 @@
 #include "platform/keys.h"
 #include "support/test_platform.h"
 
+using namespace numbrax2;
+
 #ifndef NUMBRAX2_BUILT_HELP_FILE
 #error "the build passes the path of the laid-out help file"
 #endif

@@ -9,6 +9,8 @@
 
 #include "version.h"
 
+using namespace numbrax2;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace numbrax2;
+
 namespace {
 
 struct GlyphCase {

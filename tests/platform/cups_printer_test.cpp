@@ -25,6 +25,8 @@
 #include "support/pdf_tools.h"
 #include "support/test_platform.h"
 
+using namespace numbrax2;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -14,6 +14,8 @@
 
 #include "platform/system_printer.h"
 
+using namespace numbrax2;
+
 namespace fs = std::filesystem;
 
 namespace {

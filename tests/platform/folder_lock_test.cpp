@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+using namespace numbrax2;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -4,6 +4,8 @@
 #include "platform/key_decode.h"
 #include "platform/keys.h"
 
+using namespace numbrax2;
+
 namespace {
 
 TEST(DecodeKey, Table) {

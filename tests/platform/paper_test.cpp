@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+using namespace numbrax2;
+
 namespace {
 
 // Environment variables set for the length of a test, then put back.

@@ -21,6 +21,8 @@
 #include "platform/cp437.h"
 #include "platform/files.h"
 
+using namespace numbrax2;
+
 namespace fs = std::filesystem;
 
 namespace {

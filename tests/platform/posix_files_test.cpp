@@ -16,6 +16,8 @@
 
 #include "support/test_platform.h"
 
+using namespace numbrax2;
+
 namespace {
 
 namespace fs = std::filesystem;

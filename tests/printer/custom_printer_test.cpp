@@ -7,6 +7,8 @@
 #include "platform/keys.h"
 #include "support/test_platform.h"
 
+using namespace numbrax2;
+
 namespace {
 
 std::string record(const std::string& text) { return text + std::string(70 - text.size(), ' '); }

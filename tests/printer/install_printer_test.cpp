@@ -11,6 +11,8 @@
 #include "printer/printer_codes.h"
 #include "support/test_platform.h"
 
+using namespace numbrax2;
+
 namespace {
 
 const std::string sampleDatabase =

@@ -2,6 +2,8 @@
 
 #include "printing/engine_fixtures.h"
 
+using namespace numbrax2;
+
 namespace {
 
 PageForm formFor(const std::string& type, int across = 3, int down = 3) {

@@ -5,6 +5,8 @@
 
 #include "printing/worksheet_engine.h"
 
+using namespace numbrax2;
+
 inline Slot computedSlot(int lt, int lb, int rt, int rb, const std::string& operation) {
   Slot slot{std::int16_t(lt), std::int16_t(lb), std::int16_t(rt), std::int16_t(rb)};
   computeAnswers(slot, operation);

@@ -5,6 +5,8 @@
 #include "platform/cp437.h"
 #include "printing/worksheet_engine.h"
 
+using namespace numbrax2;
+
 namespace {
 
 struct AnswerCase {

@@ -11,6 +11,8 @@
 #include "printing/print_rig.h"
 #include "printing/print_set_up.h"
 
+using namespace numbrax2;
+
 namespace {
 
 std::string blank(int n) { return std::string(std::size_t(n), ' '); }

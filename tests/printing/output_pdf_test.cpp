@@ -10,6 +10,8 @@
 #include "printing/print_set_up.h"
 #include "support/pdf_tools.h"
 
+using namespace numbrax2;
+
 namespace {
 
 WorksheetSettings settings() { return properAddition(); }

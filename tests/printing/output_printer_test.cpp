@@ -8,6 +8,8 @@
 #include "printing/print_rig.h"
 #include "shell/error_recovery.h"
 
+using namespace numbrax2;
+
 namespace {
 
 std::string blank(int n) { return std::string(std::size_t(n), ' '); }

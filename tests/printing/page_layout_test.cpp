@@ -3,6 +3,8 @@
 #include "platform/cp437.h"
 #include "printing/engine_fixtures.h"
 
+using namespace numbrax2;
+
 namespace {
 
 PageForm formFor(const std::string& type, int across = 3, int down = 3) {

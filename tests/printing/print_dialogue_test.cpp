@@ -7,6 +7,8 @@
 #include "printing/print_dialogue.h"
 #include "printing/print_rig.h"
 
+using namespace numbrax2;
+
 namespace {
 
 TEST(AskLineType, ChoicesAndEscAlwaysHyphen) {

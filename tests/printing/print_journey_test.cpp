@@ -7,6 +7,8 @@
 #include "program.h"
 #include "shell/main_menu.h"
 
+using namespace numbrax2;
+
 namespace {
 
 TEST(PrintJourney, FromTheMainMenuToAWorksheetFile) {

@@ -4,6 +4,8 @@
 
 #include "support/screen_text.h"
 
+using namespace numbrax2;
+
 const Screen& PrintRig::when(const std::string& key, int nth) const {
   int seen = 0;
   for (const KeyShot& shot : t.keys.shots())

@@ -8,6 +8,8 @@
 #include "printing/worksheet_engine.h"
 #include "support/test_platform.h"
 
+using namespace numbrax2;
+
 struct PrintRig {
   TestPlatform t;
   App& app = t.app;

@@ -7,6 +7,8 @@
 #include "printing/print_rig.h"
 #include "printing/print_set_up.h"
 
+using namespace numbrax2;
+
 namespace {
 
 WorksheetSettings additionSettings() {

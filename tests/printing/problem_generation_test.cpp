@@ -9,6 +9,8 @@
 #include "printing/engine_fixtures.h"
 #include "support/test_doubles.h"
 
+using namespace numbrax2;
+
 namespace {
 
 using Bounds = std::array<std::int16_t, 5>;

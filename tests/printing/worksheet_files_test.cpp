@@ -13,6 +13,8 @@
 #include "printing/print_set_up.h"
 #include "worksheet/unique_count.h"
 
+using namespace numbrax2;
+
 namespace {
 
 const std::string setPageCodes = "\x1b" "CB";  // ESC C 66: a page of 66 lines

@@ -23,6 +23,8 @@
 #include "support/test_platform.h"
 #include "core/format_record.h"
 
+using namespace numbrax2;
+
 #ifndef NUMBRAX2_BUILT_HELP_FILE
 #error "the build passes the paths of the supplied data files"
 #endif

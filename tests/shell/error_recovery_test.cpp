@@ -9,6 +9,8 @@
 #include "shell/screen_kit.h"
 #include "support/test_platform.h"
 
+using namespace numbrax2;
+
 namespace {
 
 using P = RecoveryProfile;

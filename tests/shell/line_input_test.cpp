@@ -5,6 +5,8 @@
 #include "platform/keys.h"
 #include "support/test_platform.h"
 
+using namespace numbrax2;
+
 namespace {
 
 struct ValueCase {

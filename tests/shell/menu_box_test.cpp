@@ -6,6 +6,8 @@
 #include "shell/menu_box.h"
 #include "support/test_platform.h"
 
+using namespace numbrax2;
+
 namespace {
 
 const MenuDefinition utilitys{"", "", {"Headers", "Calendar", "Printer", "-", "Install printer",

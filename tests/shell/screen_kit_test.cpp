@@ -7,6 +7,8 @@
 #include "shell/screen_kit.h"
 #include "support/test_platform.h"
 
+using namespace numbrax2;
+
 namespace {
 
 constexpr char block = cp437::fullBlock;

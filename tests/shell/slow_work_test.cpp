@@ -12,6 +12,8 @@
 #include "worksheet/number_ranges.h"
 #include "worksheet/problem_sign.h"
 
+using namespace numbrax2;
+
 namespace {
 
 // True when some frame brought up to date before slow work showed `text` at (row, col).

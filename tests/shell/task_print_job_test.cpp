@@ -6,6 +6,8 @@
 #include "shell/main_menu.h"
 #include "support/test_platform.h"
 
+using namespace numbrax2;
+
 namespace {
 
 const std::string notReadyPrompt =

@@ -2,6 +2,8 @@
 
 #include "platform/cp437.h"
 
+using namespace numbrax2;
+
 std::string screenText(const Screen& screen, int row, int col, int length) {
   std::string out;
   for (int c = col; c < col + length && c <= Screen::cols; ++c) out += char(screen.cell(row, c).ch);

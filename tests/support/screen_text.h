@@ -4,6 +4,8 @@
 
 #include "platform/screen.h"
 
+using namespace numbrax2;
+
 // `length` bytes of row `row` from column `col`, as stored (code page 437).
 std::string screenText(const Screen& screen, int row, int col, int length);
 // A whole row as UTF-8, for readable failure messages.

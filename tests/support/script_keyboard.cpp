@@ -6,6 +6,8 @@
 
 #include "support/screen_text.h"
 
+using namespace numbrax2;
+
 ScriptKeyboard& ScriptKeyboard::press(const std::string& key) {
   script_.push_back({key, false});
   return *this;

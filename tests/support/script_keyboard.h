@@ -9,6 +9,8 @@
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 
+using namespace numbrax2;
+
 // A key the program took, with the screen as it was when the program asked for it.
 struct KeyShot {
   std::string key;

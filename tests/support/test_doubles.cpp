@@ -1,5 +1,7 @@
 #include "support/test_doubles.h"
 
+using namespace numbrax2;
+
 void FaultyFiles::fail(FileOp op, int code, int times, int skip, const std::string& name) {
   faults_.push_back({op, code, times, skip, name});
 }

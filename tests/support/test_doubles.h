@@ -9,6 +9,8 @@
 #include "platform/posix_files.h"
 #include "platform/printer.h"
 
+using namespace numbrax2;
+
 enum class FileOp {
   Open, OpenSupplied, Close, Length, Seek, Read, ReadLine, Write, Flush, Remove, Rename,
   SameFile, Probe, OpenReplacement, CommitReplacement, AbandonReplacement, OpenFresh,

@@ -6,6 +6,8 @@
 #include <set>
 #include <sstream>
 
+using namespace numbrax2;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -10,6 +10,8 @@
 #include "support/script_keyboard.h"
 #include "support/test_doubles.h"
 
+using namespace numbrax2;
+
 class TestPlatform {
  public:
   TestPlatform();

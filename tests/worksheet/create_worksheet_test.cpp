@@ -7,14 +7,19 @@
 #include "support/test_platform.h"
 #include "worksheet/snapshot_keyboard.h"
 
-// Settings in failure messages, in the settings order.
-static void PrintTo(const WorksheetSettings& s, std::ostream* os) {
+using namespace numbrax2;
+
+// Settings in failure messages, in the settings order (beside the type, where the test
+// framework looks for it).
+namespace numbrax2 {
+void PrintTo(const WorksheetSettings& s, std::ostream* os) {
   *os << s.problemType << " " << s.acrossCount << "x" << s.downCount << " digits";
   for (int k = 1; k <= 4; ++k) *os << " " << s.digits[k];
   *os << " mix " << s.mixCode << " numbers " << s.numbersCode << " ranges";
   for (int k = 1; k <= 4; ++k) *os << " " << s.low[k] << "-" << s.high[k];
   *os << " count " << s.uniqueCount;
 }
+}  // namespace numbrax2
 
 namespace {
 

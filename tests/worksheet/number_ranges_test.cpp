@@ -7,6 +7,8 @@
 #include "worksheet/snapshot_keyboard.h"
 #include "worksheet/problem_sign.h"
 
+using namespace numbrax2;
+
 namespace {
 
 using Numbers = std::array<std::int16_t, 5>;

@@ -9,6 +9,8 @@
 #include "support/test_platform.h"
 #include "worksheet/snapshot_keyboard.h"
 
+using namespace numbrax2;
+
 namespace {
 
 using Numbers = std::array<std::int16_t, 5>;

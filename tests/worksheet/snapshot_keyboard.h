@@ -7,6 +7,8 @@
 #include "shell/app.h"
 #include "support/test_platform.h"
 
+using namespace numbrax2;
+
 class SnapshotKeyboard {
  public:
   explicit SnapshotKeyboard(TestPlatform& t) : keys_(t.keys) {}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace numbrax2;
+
 namespace {
 
 using Ranges = std::array<std::int16_t, 5>;
