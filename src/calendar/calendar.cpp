@@ -16,34 +16,56 @@ constexpr std::array<int, 12> monthLengths = {31, 28, 31, 30, 31, 30, 31, 31, 30
 
 constexpr int firstYear = 1899, lastYear = 2099;
 
+// Where the calendar draws: the desktop it clears, the box with its title, weekday heading
+// and day cells, the prompts of a new year and month, and the legend.
+namespace place {
+// Rows 3 to 22, columns 5 to 74: cleared before a month is drawn.
+inline constexpr int screenTop = 3, screenLeft = 5, screenExtraRows = 19, screenWidth = 70;
 // The calendar box: rows 7 to 17, columns 20 to 58.
-constexpr int boxTop = 7, boxLeft = 20, boxWidth = 39, boxHeight = 10;
-// Day cells are 5 columns wide: Sunday in columns 23 and 24, Saturday in 53 and 54.
-constexpr int firstDayRow = 11, sundayColumn = 23, saturdayColumn = 53, cellWidth = 5;
-// The typed number's field, right after the prompt.
-constexpr int promptColumn = 22, fieldWidth = 8;
+inline constexpr int boxTop = 7, boxLeft = 20, boxWidth = 39, boxHeight = 10;
+// The title on the box's first inner row, centred; it and the row under it are blanked
+// from 2 columns right of the box's left edge first.
+inline constexpr int titleRow = boxTop + 1, titleBlankRow = titleRow + 1;
+inline constexpr int titleBlankCol = boxLeft + 2, titleBlankWidth = 35;
+// The weekday heading, and the day cells under it, 5 columns wide: Sunday in columns 23
+// and 24, Saturday in 53 and 54.
+inline constexpr int headingRow = boxTop + 3, firstDayRow = headingRow + 1;
+inline constexpr int sundayColumn = 23, saturdayColumn = 53, cellWidth = 5;
+// The typed number's field, right after the prompt; the year is asked on the heading's
+// row, the month on the row under it.
+inline constexpr int promptColumn = boxLeft + 2, fieldWidth = 8;
+inline constexpr int yearRow = headingRow, monthRow = yearRow + 1;
+inline constexpr int legendRow = 25, exitCol = 4, selectCol = 48;
+}  // namespace place
 
 int tableLength(int month) { return monthLengths.at(std::size_t(month - 1)); }
 
 void drawCalendarBox(App& app) {
-  drawBox(app, boxTop, boxLeft, boxWidth, boxHeight, colors::blue, colors::cyan);
+  drawBox(app, place::boxTop, place::boxLeft, place::boxWidth, place::boxHeight, colors::blue,
+          colors::cyan);
 }
 
 void drawMonth(App& app, int year, int month, int today) {
-  clearArea(app, 3, 5, 19, 70, colors::black, colors::white);
+  clearArea(app, place::screenTop, place::screenLeft, place::screenExtraRows, place::screenWidth,
+            colors::black, colors::white);
   drawCalendarBox(app);
   const MonthStart start = monthStart(year, month);
-  writeLegend(app, {{4, "<Esc> - exit"}, {48, "<S> - select new year or month"}});
+  writeLegend(app, {{place::exitCol, "<Esc> - exit"},
+                    {place::selectCol, "<S> - select new year or month"}});
 
   const std::string title = std::string(monthNames.at(std::size_t(month - 1))) + " " +
                             std::to_string(year);
-  writeAt(app, 8, 22, blanks(35), colors::black, colors::cyan);
-  writeAt(app, 9, 22, blanks(35), colors::black, colors::cyan);
-  writeAt(app, 8, centredColumn(boxLeft, boxWidth, title), title, colors::black, colors::cyan);
-  writeAt(app, 10, sundayColumn, "Su    M   Tu    W   Th    F   Sa", colors::red, colors::cyan);
+  writeAt(app, place::titleRow, place::titleBlankCol, blanks(place::titleBlankWidth),
+          colors::black, colors::cyan);
+  writeAt(app, place::titleBlankRow, place::titleBlankCol, blanks(place::titleBlankWidth),
+          colors::black, colors::cyan);
+  writeAt(app, place::titleRow, centredColumn(place::boxLeft, place::boxWidth, title), title,
+          colors::black, colors::cyan);
+  writeAt(app, place::headingRow, place::sundayColumn, "Su    M   Tu    W   Th    F   Sa",
+          colors::red, colors::cyan);
 
   Screen& s = app.screen;
-  s.locate(firstDayRow, sundayColumn + cellWidth * start.firstWeekday);
+  s.locate(place::firstDayRow, place::sundayColumn + place::cellWidth * start.firstWeekday);
   for (int d = 1; d <= start.days; ++d) {
     std::string number = std::to_string(d);
     if (number.size() < 2) number = " " + number;
@@ -56,7 +78,7 @@ void drawMonth(App& app, int year, int month, int today) {
       s.color(colors::blue, colors::cyan);
       s.print(number + blanks(3));
     }
-    if (s.col() > saturdayColumn) s.locate(s.row() + 1, sundayColumn);
+    if (s.col() > place::saturdayColumn) s.locate(s.row() + 1, place::sundayColumn);
   }
 }
 
@@ -84,13 +106,13 @@ MonthStart monthStart(int year, int month) {
 int askNumber(App& app, const std::string& prompt, int row, int lowest, int highest) {
   Screen& s = app.screen;
   s.showCursor(true);
-  writeAt(app, row, promptColumn, prompt, colors::black, colors::cyan);
+  writeAt(app, row, place::promptColumn, prompt, colors::black, colors::cyan);
   const int field = s.col();
   for (;;) {
-    writeAt(app, row, field, blanks(fieldWidth), colors::black, colors::cyan);
+    writeAt(app, row, field, blanks(place::fieldWidth), colors::black, colors::cyan);
     s.locate(row, field);
     // At most the field's width, so the echo stays inside the box.
-    const std::optional<int> value = wholeValue(readLineInput(app, fieldWidth));
+    const std::optional<int> value = wholeValue(readLineInput(app, place::fieldWidth));
     if (value && *value >= lowest && *value <= highest) return *value;
   }
 }
@@ -106,12 +128,12 @@ void showCalendar(App& app, int year, int month, const std::string& day) {
     while (key != "S" && key != keys::esc && key != keys::enter && key != keys::up);
     if (key != "S") return;
 
-    fillRow(app, 25, colors::white, colors::blue);
+    fillRow(app, place::legendRow, colors::white, colors::blue);
     drawCalendarBox(app);
     year = askNumber(app, "Year (" + std::to_string(firstYear) + " to " +
                               std::to_string(lastYear) + "): ",
-                     10, firstYear, lastYear);
-    month = askNumber(app, "Month (1 to 12): ", 11, 1, 12);
+                     place::yearRow, firstYear, lastYear);
+    month = askNumber(app, "Month (1 to 12): ", place::monthRow, 1, 12);
   }
 }
 
