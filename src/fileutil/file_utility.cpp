@@ -14,7 +14,25 @@ namespace numbrax2 {
 namespace {
 
 constexpr auto profile = RecoveryProfile::MWSSUB3;
-constexpr int messageRow = 15;
+// Where the file utility draws: the file type menu, the desktop rows cleared after a typed
+// name, the message box and its line, and the legend.
+namespace place {
+inline constexpr int menuTop = 5, menuLeft = 32;
+// Rows 20 to 22, columns 5 to 74: cleared once a name is typed.
+inline constexpr int typedTop = 20, typedLeft = 5, typedExtraRows = 2, typedWidth = 70;
+// The message box, rows 14 to 16, columns 10 to 69, and its message line one row under
+// its top edge, blanked from column 11.
+inline constexpr int boxTop = 14, boxLeft = 10, boxWidth = 60, boxHeight = 2;
+inline constexpr int messageRow = boxTop + 1, messageCol = boxLeft + 1, messageWidth = 58;
+// The messages are centred from the box's left edge, each in a width of its own.
+inline constexpr int centreLeft = boxLeft;
+inline constexpr int noDataDriveWidth = 44 - 1, noDataCurrentWidth = 38, noDataLength = 12;
+inline constexpr int whichDriveWidth = 44, copiedWidth = 33;
+inline constexpr int existsWidth = 27, existsOnDriveWidth = 26 - 1, deletedWidth = 37;
+// The status messages' columns.
+inline constexpr int copyingCol = 34, accessingCol = 32, deletingCol = 33;
+inline constexpr int legendRow = 25, exitCol = 4;
+}  // namespace place
 constexpr std::size_t copyChunk = 32768;
 
 const MenuDefinition fileTypes{"File type", "",
@@ -23,26 +41,30 @@ const char* const fixedNames[] = {"", "NUMBRAX2.DAT", "NUMBRAX2.HDR", "NUMBRAX2.
 
 enum Operation { load = 1, backup = 2, erase = 3 };
 
-void clearMessage(App& app) { writeAt(app, messageRow, 11, blanks(58), colors::black, colors::cyan); }
+void clearMessage(App& app) { 
+  writeAt(app, place::messageRow, place::messageCol, blanks(place::messageWidth), colors::black,
+          colors::cyan);
+}
 
 void showStatus(App& app, const std::string& text, int col) {
   clearMessage(app);
-  writeAt(app, messageRow, col, text, colors::black, colors::cyan);
+  writeAt(app, place::messageRow, col, text, colors::black, colors::cyan);
 }
 
-void exitLegend(App& app) { writeLegend(app, {{4, "<Esc> - exit"}}); }
+void exitLegend(App& app) { writeLegend(app, {{place::exitCol, "<Esc> - exit"}}); }
 
 // The file the user picks: a data file's fixed name, or a typed one; empty when the user
 // leaves.
 std::string chooseFile(App& app) {
-  const int choice = menuBox(app, 5, 32, fileTypes, MenuBoxMode::UpDown).chosen();
+  const int choice = menuBox(app, place::menuTop, place::menuLeft, fileTypes, MenuBoxMode::UpDown).chosen();
   if (choice >= 1 && choice <= 3) return fixedNames[choice];
   if (choice != 4) return "";
   std::string name = "Filename.ext";
   EditMode mode = EditMode::UtilityFileName;
   editLine(app, name, mode);
   if (name == cancelText || name.empty()) return "";
-  clearArea(app, 20, 5, 2, 70, colors::black, colors::white);
+  clearArea(app, place::typedTop, place::typedLeft, place::typedExtraRows, place::typedWidth,
+            colors::black, colors::white);
   if (!isPlainFileName(name)) {
     // A typed name is a file name, never a way into another folder.
     guarded(app, profile, [] { return ioerr::badFileName; });
@@ -73,11 +95,13 @@ bool sourceHasData(App& app, const std::string& source, bool loading, char drive
   if (length > 0) return true;
   exitLegend(app);
   if (loading)
-    writeAt(app, messageRow, centredColumn(10, 44 - 1, 12),
+    writeAt(app, place::messageRow,
+            centredColumn(place::centreLeft, place::noDataDriveWidth, place::noDataLength),
             " No data in file on drive :" + std::string(1, drive) + " ", colors::white, colors::red);
   else
-    writeAt(app, messageRow, centredColumn(10, 38, 12), " No data in file on current drive ",
-            colors::white, colors::red);
+    writeAt(app, place::messageRow,
+            centredColumn(place::centreLeft, place::noDataCurrentWidth, place::noDataLength),
+            " No data in file on current drive ", colors::white, colors::red);
   waitForKey(app, {keys::esc});
   return false;
 }
@@ -91,7 +115,7 @@ void copyFile(App& app, const std::string& source, const std::string& destinatio
     app.files.close(in);
     return;
   }
-  showStatus(app, "Copying file", 34);
+  showStatus(app, "Copying file", place::copyingCol);
   bool ok = true;
   for (;;) {
     std::string chunk;
@@ -118,7 +142,8 @@ bool copyWithDrive(App& app, int operation, const std::string& name) {
   const std::string direction = loading ? "from" : "to";
   exitLegend(app);
   const int length = int(opWord.size() + name.size() + direction.size());
-  writePieces(app, messageRow, centredColumn(10, 44, length),
+  writePieces(app, place::messageRow,
+              centredColumn(place::centreLeft, place::whichDriveWidth, length),
               {{opWord + " ", colors::black, colors::cyan},
                {name, colors::blue, colors::cyan},
                {" " + direction + " which drive ?", colors::black, colors::cyan}});
@@ -128,27 +153,30 @@ bool copyWithDrive(App& app, int operation, const std::string& name) {
   const std::string source = loading ? onDrive : name;
   const std::string destination = loading ? name : onDrive;
 
-  fillRow(app, 25, colors::white, colors::blue);
-  showStatus(app, "Accessing Drive", 32);
+  fillRow(app, place::legendRow, colors::white, colors::blue);
+  showStatus(app, "Accessing Drive", place::accessingCol);
   if (!sourceHasData(app, source, loading, drive)) return false;
 
-  writePieces(app, messageRow, centredColumn(10, 33, int(direction.size()) + 1 + int(name.size())),
+  writePieces(app, place::messageRow,
+              centredColumn(place::centreLeft, place::copiedWidth,
+                            int(direction.size()) + 1 + int(name.size())),
               {{name, colors::blue, colors::cyan},
                {" will be copied " + direction + " drive " + std::string(1, drive) + ": Y/N",
                 colors::black, colors::cyan}});
   if (!waitYesNo(app)) return false;
 
-  showStatus(app, "Accessing Drive", 32);
+  showStatus(app, "Accessing Drive", place::accessingCol);
   bool exists = false;
   std::int64_t bytes = 0;
   if (!guarded(app, profile, [&] { return app.files.probe(destination, exists, bytes); }))
     return false;
   if (exists && bytes > 0) {
     if (loading)
-      writeAt(app, messageRow, centredColumn(10, 27, name),
+      writeAt(app, place::messageRow, centredColumn(place::centreLeft, place::existsWidth, name),
               " " + name + " already exists - Overwrite Y/N ", colors::white, colors::red);
     else
-      writeAt(app, messageRow, centredColumn(10, 26 - 1, name),
+      writeAt(app, place::messageRow,
+              centredColumn(place::centreLeft, place::existsOnDriveWidth, name),
               " " + name + " exists on drive " + std::string(1, drive) + ": Overwrite Y/N ",
               colors::white, colors::red);
     if (!waitYesNo(app)) return false;
@@ -165,11 +193,11 @@ bool copyWithDrive(App& app, int operation, const std::string& name) {
 }
 
 bool deleteFile(App& app, const std::string& name) {
-  fillRow(app, 25, colors::white, colors::blue);
-  writeAt(app, messageRow, centredColumn(10, 37, name), " " + name + " will be deleted: Y/N ",
-          colors::white, colors::red);
+  fillRow(app, place::legendRow, colors::white, colors::blue);
+  writeAt(app, place::messageRow, centredColumn(place::centreLeft, place::deletedWidth, name),
+          " " + name + " will be deleted: Y/N ", colors::white, colors::red);
   if (!waitYesNo(app)) return false;
-  showStatus(app, "Deleting file", 33);
+  showStatus(app, "Deleting file", place::deletingCol);
   return guarded(app, profile, [&] { return app.files.remove(name); });
 }
 
@@ -190,7 +218,8 @@ bool isPlainFileName(const std::string& name) {
 void fileUtility(App& app, int operation) {
   const std::string name = chooseFile(app);
   if (!name.empty()) {
-    drawBox(app, 14, 10, 60, 2, colors::blue, colors::cyan);
+    drawBox(app, place::boxTop, place::boxLeft, place::boxWidth, place::boxHeight, colors::blue,
+            colors::cyan);
     const bool done = operation == erase ? deleteFile(app, name) : copyWithDrive(app, operation, name);
     if (done && operation != backup && isFormatsFile(name)) {
       // The formats table follows the formats file it was loaded from; once it holds
