@@ -15,12 +15,20 @@ namespace {
 
 constexpr RecoveryProfile profile = RecoveryProfile::MWSSUB3;
 
-// The index list and the page box (rows 3 to 22, text in columns 5 to 75).
-constexpr int indexTop = 5, indexLeft = 27;
-constexpr int boxTop = 3, boxLeft = 4, boxWidth = 72, boxHeight = 19;
-constexpr int textColumn = 5;
+// Where the help draws: the index list, the page box with its text, the page number and
+// the wait / arrows mark, the desktop cleared on the way back to the index, and the legend.
+namespace place {
+inline constexpr int indexTop = 5, indexLeft = 27;
+// The page box, rows 3 to 22; its text from the row under its top edge, in columns 5 to 75.
+inline constexpr int boxTop = 3, boxLeft = 4, boxWidth = 72, boxHeight = 19;
+inline constexpr int firstTextRow = boxTop + 1, textColumn = boxLeft + 1;
 // The box's bottom border carries the page number and the wait / arrows mark.
-constexpr int statusRow = 22, pageNumberColumn = 6, markColumn = 70;
+inline constexpr int statusRow = boxTop + boxHeight, pageNumberColumn = boxLeft + 2;
+inline constexpr int markColumn = 70;
+// Rows 3 to 24, columns 1 to 78: cleared when Esc goes back to the index.
+inline constexpr int screenTop = 3, screenLeft = 1, screenExtraRows = 21, screenWidth = 78;
+inline constexpr int exitCol = 4;
+}  // namespace place
 
 bool readOneLine(App& app, FileId file, std::string& line, bool& atEnd) {
   return guarded(app, profile, [&] { return app.files.readLine(file, line, atEnd); });
@@ -38,20 +46,20 @@ void showLines(App& app, const std::vector<std::string>& lines) {
   for (std::size_t i = 0; i < shown; ++i) {
     const std::string& line = lines[i];
     if (line == helpfile::pageEnd) break;
-    const int row = boxTop + 1 + int(i);
+    const int row = place::firstTextRow + int(i);
     // A help file from elsewhere may hold longer lines; they end at the text area, so they
     // never run over the box's shadow.
     auto area = [](const std::string& text) { return text.substr(0, helpfile::lineWidth); };
     if (!line.empty() && line[0] == '@')
-      writeAt(app, row, textColumn, area(line.size() > 3 ? line.substr(3) : ""),
+      writeAt(app, row, place::textColumn, area(line.size() > 3 ? line.substr(3) : ""),
               digitValue(line, 1), digitValue(line, 2));
     else
-      writeAt(app, row, textColumn, area(line), colors::black, colors::cyan);
+      writeAt(app, row, place::textColumn, area(line), colors::black, colors::cyan);
   }
 }
 
 void showMark(App& app, const std::string& mark) {
-  writeAt(app, statusRow, markColumn, mark, colors::red, colors::white);
+  writeAt(app, place::statusRow, place::markColumn, mark, colors::red, colors::white);
 }
 
 enum class Leave { ToIndex, Help, Abandoned };
@@ -66,10 +74,12 @@ Leave browse(App& app, FileId file, const HelpIndex& index, int page) {
     // Show page `page` from its place in the file (from the index, or paging back).
     if (boxDrawn) showMark(app, "wait");
     if (!readHelpPage(app, file, page, lines)) return Leave::Abandoned;
-    writeLegend(app, {{4, "<Esc> - exit"}});
+    writeLegend(app, {{place::exitCol, "<Esc> - exit"}});
 
     for (;;) {
-      if (!boxDrawn) drawBox(app, boxTop, boxLeft, boxWidth, boxHeight, colors::black, colors::cyan);
+      if (!boxDrawn)
+        drawBox(app, place::boxTop, place::boxLeft, place::boxWidth, place::boxHeight,
+                colors::black, colors::cyan);
       boxDrawn = true;
       showLines(app, lines);
       // The number of the page shown, kept as such: a count of the lines shown would
@@ -78,11 +88,11 @@ Leave browse(App& app, FileId file, const HelpIndex& index, int page) {
       // A shorter number than the one before (page 1 after page 12, page 9 after page 10)
       // gives the border back where the longer one stood.
       if (pageTextWidth > pageText.size())
-        writeAt(app, statusRow, pageNumberColumn + int(pageText.size()),
+        writeAt(app, place::statusRow, place::pageNumberColumn + int(pageText.size()),
                 std::string(pageTextWidth - pageText.size(), cp437::boxHorizontal), colors::black,
                 colors::cyan);
       pageTextWidth = pageText.size();
-      writeAt(app, statusRow, pageNumberColumn, pageText, colors::red, colors::white);
+      writeAt(app, place::statusRow, place::pageNumberColumn, pageText, colors::red, colors::white);
       showMark(app, "wait");
 
       // Read the following page ahead, from its own place in the file so that Down shows
@@ -99,7 +109,8 @@ Leave browse(App& app, FileId file, const HelpIndex& index, int page) {
              key != keys::pgDn);
 
       if (key == keys::esc) {
-        clearArea(app, 3, 1, 21, 78, colors::black, colors::white);
+        clearArea(app, place::screenTop, place::screenLeft, place::screenExtraRows,
+                  place::screenWidth, colors::black, colors::white);
         return Leave::ToIndex;
       }
       if (key == keys::up || key == keys::pgUp) {
@@ -186,7 +197,7 @@ int showHelp(App& app) {
   for (const HelpEntry& entry : index.entries) menu.items.push_back(entry.text);
 
   for (;;) {
-    const MenuChoice result = menuBox(app, indexTop, indexLeft, menu, MenuBoxMode::FullArrows);
+    const MenuChoice result = menuBox(app, place::indexTop, place::indexLeft, menu, MenuBoxMode::FullArrows);
     showPleaseWait(app);
     if (result.exit == MenuExit::left) return finish(app, file, 2);
     if (result.exit == MenuExit::right) return finish(app, file, 1);
