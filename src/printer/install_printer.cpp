@@ -23,6 +23,13 @@ constexpr std::size_t maxFunctionsRead = 15;  // later function lines of an entr
 constexpr std::size_t maxFunctionsInstalled = 12;
 constexpr std::size_t customRecordLength = 70;
 
+// Where the installation draws: the printer list, and the start of the legend row where the
+// cursor is left once the printer is installed.
+namespace place {
+inline constexpr int listTop = 5, listLeft = 54;
+inline constexpr int legendRow = 25, legendCol = 1;
+}  // namespace place
+
 struct PrinterEntry {
   std::string name;  // as written in the database, "^" included
   std::vector<std::string> functions;
@@ -131,7 +138,7 @@ void installPrinter(App& app) {
   // The names are data: each is one entry, whatever it begins with; a "^" marks its hot letter.
   MenuDefinition list{"Select Printer", "", {}, MenuItemText::DataWithHotLetter};
   for (const PrinterEntry& entry : database.entries) list.items.push_back(entry.name);
-  const int chosen = menuBox(app, 5, 54, list, MenuBoxMode::UpDown).chosen();
+  const int chosen = menuBox(app, place::listTop, place::listLeft, list, MenuBoxMode::UpDown).chosen();
   if (chosen < 1 || chosen > int(database.entries.size())) return;
 
   showPleaseWait(app);
@@ -144,7 +151,7 @@ void installPrinter(App& app) {
   writeInstalledPrinter(app, text);
   if (app.abortFlag != AbortFlag::Clear) return;
   app.screen.color(colors::white, colors::blue);
-  app.screen.locate(25, 1);
+  app.screen.locate(place::legendRow, place::legendCol);
 }
 
 }  // namespace numbrax2
