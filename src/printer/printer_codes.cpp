@@ -14,6 +14,12 @@ namespace {
 const std::string installedPrinterFile = "NUMBRAX2.PRN";
 constexpr int maxLines = 13;  // the printer name and up to 12 function lines
 
+// Where the list draws besides its box: the legend row with the sending message, and the
+// start of that row where the cursor is left.
+namespace place {
+inline constexpr int legendRow = 25, legendCol = 1, sendingCol = 29;
+}  // namespace place
+
 struct ListPlace {
   PrinterCodesMode mode;
   int top, left;                       // where the list box stands
@@ -27,8 +33,8 @@ constexpr ListPlace listPlaces[] = {
 };
 
 const ListPlace* placeOf(PrinterCodesMode mode) {
-  for (const ListPlace& place : listPlaces)
-    if (place.mode == mode) return &place;
+  for (const ListPlace& listPlace : listPlaces)
+    if (listPlace.mode == mode) return &listPlace;
   return nullptr;
 }
 
@@ -135,7 +141,7 @@ bool sendLine(App& app, PrinterCodesMode mode, const std::string& line, std::str
 void sendPrinterCodes(App& app, PrinterCodesMode mode, std::string& codes) {
   codes.clear();
   showPleaseWait(app);
-  const ListPlace* place = placeOf(mode);
+  const ListPlace* listPlace = placeOf(mode);
 
   InstalledPrinter printer;
   if (readInstalledPrinter(app, pageStart(mode), printer)) {
@@ -143,14 +149,16 @@ void sendPrinterCodes(App& app, PrinterCodesMode mode, std::string& codes) {
     if (pageStart(mode)) {
       if (printer.setPageItem != 0)
         sendLine(app, mode, printer.lines[std::size_t(printer.setPageItem)], codes);
-    } else if (place) {
+    } else if (listPlace) {
       // Item n is function line n: the names are shown as stored, none is a separator.
       const MenuDefinition list{printer.lines.empty() ? "" : printer.lines[0].substr(0, maxShownName),
                                 "", printer.items, MenuItemText::Data};
       for (;;) {
-        const int chosen = menuBox(app, place->top, place->left, list, MenuBoxMode::UpDown).chosen();
+        const int chosen =
+            menuBox(app, listPlace->top, listPlace->left, list, MenuBoxMode::UpDown).chosen();
         if (chosen == 0) break;  // Esc
-        writeAt(app, 25, 1, legendLine({{29, "sending codes to printer"}}), colors::black,
+        writeAt(app, place::legendRow, place::legendCol,
+                legendLine({{place::sendingCol, "sending codes to printer"}}), colors::black,
                 colors::cyan);
         bool sent = printer.placeholder ||
                     sendLine(app, mode, printer.lines[std::size_t(chosen)], codes);
@@ -159,11 +167,11 @@ void sendPrinterCodes(App& app, PrinterCodesMode mode, std::string& codes) {
     }
   }
 
-  if (place && place->clearWidth > 0)
-    clearArea(app, place->top, place->clearLeft, place->clearRows, place->clearWidth,
-              colors::black, colors::white);
+  if (listPlace && listPlace->clearWidth > 0)
+    clearArea(app, listPlace->top, listPlace->clearLeft, listPlace->clearRows,
+              listPlace->clearWidth, colors::black, colors::white);
   app.screen.color(colors::white, colors::blue);
-  app.screen.locate(25, 1);
+  app.screen.locate(place::legendRow, place::legendCol);
 }
 
 }  // namespace numbrax2
