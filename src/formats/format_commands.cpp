@@ -12,7 +12,30 @@ namespace numbrax2 {
 
 namespace {
 
-void blankRow(App& app, int row, int width = 80) {
+namespace place {
+// The two prompt rows, black on white, and the legend row under them; a prompt row is
+// blanked across the screen, or over its first 78 columns where the delete question stood
+// and over its first 50 behind "Sorting in progress".
+constexpr int upperPromptRow = 22, lowerPromptRow = 23, legendRow = 25;
+constexpr int rowWidth = 80, deleteWidth = 78, sortingWidth = 50;
+// The questions stand on column 40, each with room for its own texts beside the names.
+constexpr int questionMiddle = 40, takenTextsLength = 23, renameTextsLength = 30,
+              deleteTextsLength = 23;
+// "Are you sure Y/N ", the sort question and "Sorting in progress" on the upper prompt row.
+constexpr int sureCol = 32, sortQuestionCol = 22, sortingCol = 31;
+// The legend's keys: "<Esc> - exit" and "<Enter> - reselect name".
+constexpr int escCol = 4, reselectCol = 55;
+// The count box: its top border on row 18 from column 55, the count on the row under it
+// one column in; the box, its shadow and the row under it are cleared after.
+constexpr int countTop = 18, countLeft = 55, countHeight = 2;
+constexpr int countRow = countTop + 1, countCol = countLeft + 1;
+constexpr int countExtraRows = 3, countShadow = 2;
+// The sort menu at row 16, column 67; rows 16 to 21, columns 67 to 79 are cleared after.
+constexpr int sortMenuTop = 16, sortMenuLeft = 67;
+constexpr int sortEraseExtraRows = 5, sortEraseWidth = 13;
+}  // namespace place
+
+void blankRow(App& app, int row, int width = place::rowWidth) {
   writeAt(app, row, 1, blanks(width), colors::black, colors::white);
 }
 
@@ -24,10 +47,13 @@ std::string currentName(const App& app) {
 // to choose another name (Enter), false when he gives up (Esc).
 bool reselectAfterClash(App& app, const std::string& newName) {
   int length = int(newName.size());
-  writeQuestion(app, 22, 40 - (length + 23) / 2, "Name <", newName, "> already exists");
-  writeLegend(app, {{4, "<Esc> - exit"}, {55, "<Enter> - reselect name"}});
+  writeQuestion(app, place::upperPromptRow,
+                centredOn(place::questionMiddle, length + place::takenTextsLength), "Name <",
+                newName, "> already exists");
+  writeLegend(app,
+              {{place::escCol, "<Esc> - exit"}, {place::reselectCol, "<Enter> - reselect name"}});
   bool reselect = askForKey(app, {keys::enter, keys::esc}) == keys::enter;
-  if (reselect) blankRow(app, 22);
+  if (reselect) blankRow(app, place::upperPromptRow);
   return reselect;
 }
 
@@ -39,27 +65,30 @@ FormatOutcome renameSteps(App& app) {
     EditMode mode = EditMode::Rename;
     editLine(app, newName, mode);
     if (newName == cancelText) return FormatOutcome::Cancelled;
-    fillRow(app, 25, colors::black, colors::blue);
+    fillRow(app, place::legendRow, colors::black, colors::blue);
     app.screen.showCursor(false);
     if (newName == old) return FormatOutcome::Cancelled;
 
     int lengths = int(old.size() + newName.size());
-    writeQuestion(app, 22, 40 - (lengths + 30) / 2, "<", old, "");
-    writeQuestion(app, 22, app.screen.col(), "> will be changed to <", newName, "> Y/N ");
+    writeQuestion(app, place::upperPromptRow,
+                  centredOn(place::questionMiddle, lengths + place::renameTextsLength), "<", old,
+                  "");
+    writeQuestion(app, place::upperPromptRow, app.screen.col(), "> will be changed to <", newName,
+                  "> Y/N ");
     app.screen.showCursor(true);
     if (!askYesNo(app)) return FormatOutcome::Cancelled;
     app.screen.showCursor(false);
-    blankRow(app, 22);
+    blankRow(app, place::upperPromptRow);
 
     if (!findFormat(table, newName).found) {
-      fillRow(app, 25, colors::black, colors::blue);
-      blankRow(app, 22);
-      blankRow(app, 23);
+      fillRow(app, place::legendRow, colors::black, colors::blue);
+      blankRow(app, place::upperPromptRow);
+      blankRow(app, place::lowerPromptRow);
       table.entries[table.currentFormatIndex].formatName =
           padded(newName, WorksheetFormat::nameWidth);
       table.tableChanged = TableChange::ListPending;
-      blankRow(app, 22);
-      blankRow(app, 23);
+      blankRow(app, place::upperPromptRow);
+      blankRow(app, place::lowerPromptRow);
       return FormatOutcome::Done;
     }
     if (!reselectAfterClash(app, newName)) return FormatOutcome::Cancelled;
@@ -68,20 +97,23 @@ FormatOutcome renameSteps(App& app) {
 
 FormatOutcome deleteSteps(App& app) {
   FormatTable& table = app.formats;
-  fillRow(app, 25, colors::white, colors::blue);
+  fillRow(app, place::legendRow, colors::white, colors::blue);
   app.screen.color(colors::black, colors::white);
   const std::string name = currentName(app);
   int length = int(name.size());
-  writeQuestion(app, 22, 40 - (length + 23) / 2, "<", name, "> will be deleted Y/N ");
+  writeQuestion(app, place::upperPromptRow,
+                centredOn(place::questionMiddle, length + place::deleteTextsLength), "<", name,
+                "> will be deleted Y/N ");
   app.screen.showCursor(true);
   if (!askYesNo(app)) return FormatOutcome::Cancelled;
 
-  blankRow(app, 22, 78);
-  blankRow(app, 23, 78);
-  writeAt(app, 22, 32, "Are you sure Y/N ", colors::black, colors::white);
+  blankRow(app, place::upperPromptRow, place::deleteWidth);
+  blankRow(app, place::lowerPromptRow, place::deleteWidth);
+  writeAt(app, place::upperPromptRow, place::sureCol, "Are you sure Y/N ", colors::black,
+          colors::white);
   app.screen.showCursor(true);
   if (!askYesNo(app)) return FormatOutcome::Cancelled;
-  blankRow(app, 22, 78);
+  blankRow(app, place::upperPromptRow, place::deleteWidth);
 
   // Exactly the entry chosen in the list goes, even when a file brought in from elsewhere
   // holds another entry of the same name.
@@ -105,27 +137,29 @@ std::string sortKey(const WorksheetFormat& format, bool byName) {
 FormatOutcome renameFormat(App& app) {
   FormatOutcome outcome = renameSteps(app);
   app.screen.showCursor(false);
-  blankRow(app, 22);
+  blankRow(app, place::upperPromptRow);
   return outcome;
 }
 
 FormatOutcome deleteFormat(App& app) {
   FormatOutcome outcome = deleteSteps(app);
   app.screen.showCursor(false);
-  blankRow(app, 22, 78);
-  blankRow(app, 23, 78);
+  blankRow(app, place::upperPromptRow, place::deleteWidth);
+  blankRow(app, place::lowerPromptRow, place::deleteWidth);
   return outcome;
 }
 
 void showFormatCount(App& app) {
   const std::string count = numberLead(app.formats.formatCount);
   const int width = int(count.size()) + 10;
-  drawBox(app, 18, 55, width, 2, colors::blue, colors::cyan);
-  writeAt(app, 19, 56, numberText(app.formats.formatCount) + "of 100", colors::black,
+  drawBox(app, place::countTop, place::countLeft, width, place::countHeight, colors::blue,
           colors::cyan);
-  writeLegend(app, {{4, "<Esc> - exit"}});
+  writeAt(app, place::countRow, place::countCol, numberText(app.formats.formatCount) + "of 100",
+          colors::black, colors::cyan);
+  writeLegend(app, {{place::escCol, "<Esc> - exit"}});
   askForKey(app, {keys::esc});
-  clearArea(app, 18, 55, 3, width + 2, colors::black, colors::white);
+  clearArea(app, place::countTop, place::countLeft, place::countExtraRows,
+            width + place::countShadow, colors::black, colors::white);
 }
 
 bool sortTable(FormatTable& table, bool byName) {
@@ -155,19 +189,23 @@ FormatOutcome sortFormats(App& app) {
   FormatTable& table = app.formats;
   FormatOutcome outcome = FormatOutcome::Cancelled;
   int item = 1;
-  int choice = menuBox(app, 16, 67, sortMenu, MenuBoxMode::UpDown, item).chosen();
+  int choice =
+      menuBox(app, place::sortMenuTop, place::sortMenuLeft, sortMenu, MenuBoxMode::UpDown, item)
+          .chosen();
   if (choice == 1 || choice == 2) {
     const std::string keyWord = choice == 1 ? "Name" : "Type";
-    fillRow(app, 25, colors::black, colors::blue);
-    writeQuestion(app, 22, 22, "List will be sorted by <", keyWord, "> Y/N ");
+    fillRow(app, place::legendRow, colors::black, colors::blue);
+    writeQuestion(app, place::upperPromptRow, place::sortQuestionCol, "List will be sorted by <",
+                  keyWord, "> Y/N ");
     app.screen.showCursor(true);
     bool yes = askYesNo(app);
     app.screen.showCursor(false);
-    blankRow(app, 22);
+    blankRow(app, place::upperPromptRow);
     if (yes && table.formatCount != 1) {
-      writeAt(app, 22, 31, "Sorting in progress", colors::black, colors::white);
+      writeAt(app, place::upperPromptRow, place::sortingCol, "Sorting in progress", colors::black,
+              colors::white);
       bool exchanged = sortTable(table, choice == 1);
-      blankRow(app, 22, 50);
+      blankRow(app, place::upperPromptRow, place::sortingWidth);
       if (exchanged) {
         table.tableChanged = TableChange::ListPending;
         outcome = FormatOutcome::Done;
@@ -175,7 +213,8 @@ FormatOutcome sortFormats(App& app) {
     }
   }
   app.screen.color(colors::black, colors::white);
-  clearArea(app, 16, 67, 5, 13, colors::black, colors::white);
+  clearArea(app, place::sortMenuTop, place::sortMenuLeft, place::sortEraseExtraRows,
+            place::sortEraseWidth, colors::black, colors::white);
   return outcome;
 }
 

@@ -13,14 +13,32 @@ namespace numbrax2 {
 namespace {
 
 constexpr int perPage = 10;
-constexpr int listTop = 4, listLeft = 37;
+
+namespace place {
+// The list box, its title rule between "Name" and "Type"; on a new page its inside is
+// cleared and the box is not drawn again.
+constexpr int listTop = 4, listLeft = 37, listWidth = 27, listHeight = 11;
+constexpr int insideTop = listTop + 1, insideLeft = listLeft + 1;
+constexpr int insideExtraRows = listHeight - 2, insideWidth = listWidth - 2;
+constexpr int titleRule = 15;
+// The page indicator on the bottom border, two columns in: a plain rule of 24 for a single
+// page, else a rule of 10 less the digits of the page numbers; the command menu covers its
+// first 9 columns with the rule.
+constexpr int indicatorRow = listTop + listHeight, indicatorCol = listLeft + 2;
+constexpr int indicatorWidth = 24, pagesRule = 10, coveredWidth = 9;
+// The command menu, and its rows 5 to 16, columns 67 to 78 cleared after.
+constexpr int commandTop = 5, commandLeft = 67;
+constexpr int commandEraseExtraRows = 11, commandEraseWidth = 12;
+// " String not found " on the legend row.
+constexpr int legendRow = 25, notFoundCol = 31;
+}  // namespace place
 
 std::string horizontal(int count) { return std::string(std::size_t(count), cp437::boxHorizontal); }
 
 int pagesOf(int count) { return count <= perPage ? 1 : (count + perPage - 1) / perPage; }
 
 MenuDefinition pageMenu(const FormatTable& table, int page) {
-  MenuDefinition menu{"Name" + horizontal(15) + "Type", "", {}};
+  MenuDefinition menu{"Name" + horizontal(place::titleRule) + "Type", "", {}};
   if (table.formatCount == 0) {
     menu.items.push_back("No saved formats");
     return menu;
@@ -38,17 +56,20 @@ MenuDefinition pageMenu(const FormatTable& table, int page) {
 void writePageIndicator(App& app, int page, int pages) {
   std::string indicator;
   if (pages == 1) {
-    indicator = horizontal(24);
+    indicator = horizontal(place::indicatorWidth);
   } else {
     const std::string p = std::to_string(page), n = std::to_string(pages);
     indicator = " Pg " + std::string{cp437::arrowDown, cp437::arrowUp} + " " +
-                horizontal(10 - int(p.size()) - int(n.size())) + " " + p + " of " + n + " ";
+                horizontal(place::pagesRule - int(p.size()) - int(n.size())) + " " + p + " of " +
+                n + " ";
   }
-  writeAt(app, 15, 39, indicator, colors::blue, colors::cyan);
+  writeAt(app, place::indicatorRow, place::indicatorCol, indicator, colors::blue, colors::cyan);
 }
 
 void showNotFound(App& app) {
-  writePieces(app, 25, 1, legendPieces({{31, " String not found ", colors::white, colors::red}}));
+  writePieces(app, place::legendRow, 1,
+              legendPieces({{place::notFoundCol, " String not found ", colors::white,
+                             colors::red}}));
   // Only a key pressed while the message shows cuts it short.
   flushKeys(app);
   pauseOrKey(app, 1);
@@ -87,7 +108,9 @@ FormatOutcome formatCommandMenu(App& app) {
   FormatOutcome outcome = FormatOutcome::Cancelled;
   for (;;) {
     int item = 1;
-    int choice = menuBox(app, 5, 67, commands, MenuBoxMode::UpDown, item).chosen();
+    int choice =
+        menuBox(app, place::commandTop, place::commandLeft, commands, MenuBoxMode::UpDown, item)
+            .chosen();
     app.abortFlag = AbortFlag::Clear;
     if (choice == 5) {
       showFormatCount(app);
@@ -107,7 +130,8 @@ FormatOutcome formatCommandMenu(App& app) {
     }
     if (outcome != FormatOutcome::Cancelled || app.abortFlag == AbortFlag::Abandoned) break;
   }
-  clearArea(app, 5, 67, 11, 12, colors::black, colors::white);
+  clearArea(app, place::commandTop, place::commandLeft, place::commandEraseExtraRows,
+            place::commandEraseWidth, colors::black, colors::white);
   return outcome;
 }
 
@@ -160,15 +184,17 @@ MenuChoice FormatsListView::showPage() {
   const MenuDefinition menu = pageMenu(table, page);
   if (refill) {
     if (!boxDrawn)
-      drawBox(app, listTop, listLeft, 27, 11, colors::blue, colors::cyan);
+      drawBox(app, place::listTop, place::listLeft, place::listWidth, place::listHeight,
+              colors::blue, colors::cyan);
     else
-      clearArea(app, 5, 38, 9, 25, colors::blue, colors::cyan);
+      clearArea(app, place::insideTop, place::insideLeft, place::insideExtraRows,
+                place::insideWidth, colors::blue, colors::cyan);
     boxDrawn = true;
     refill = false;
   }
   writePageIndicator(app, page, pagesOf(table.formatCount));
   const MenuBoxMode mode = table.formatCount == 0 ? MenuBoxMode::ListView : MenuBoxMode::ListPaged;
-  return menuBox(app, listTop, listLeft, menu, mode, line);
+  return menuBox(app, place::listTop, place::listLeft, menu, mode, line);
 }
 
 // PgUp and PgDn turn the pages round: before page 1 comes the last.
@@ -183,7 +209,8 @@ void FormatsListView::turnPage(MenuExit key) {
 // The command menu for the format on line `item` of the page, and what the list does
 // afterwards.
 FormatsListView::After FormatsListView::command(int item) {
-  writeAt(app, 15, 39, horizontal(9), colors::blue, colors::cyan);
+  writeAt(app, place::indicatorRow, place::indicatorCol, horizontal(place::coveredWidth),
+          colors::blue, colors::cyan);
   table.currentFormatIndex = std::int16_t(perPage * (page - 1) + item);
   app.abortFlag = AbortFlag::Clear;
   const FormatOutcome outcome = formatCommandMenu(app);

@@ -15,6 +15,28 @@ namespace numbrax2 {
 
 namespace {
 
+namespace place {
+// The printed list's columns: the date and "SAVED FORMATS" over the table; each column's
+// heading, and where its entries start when they do not start under the heading. The mix
+// of operations stands on column 39; the four ranges sit under "_________RANGES_________".
+namespace print {
+constexpr int dateCol = 5, titleCol = 33;
+constexpr int nameCol = 4, typeHeadingCol = 24, typeCol = typeHeadingCol + 1;
+constexpr int acrossCol = 28, downHeadingCol = 32, downCol = downHeadingCol - 1;
+constexpr int mixHeadingCol = 38, mixMiddle = mixHeadingCol + 1;
+constexpr int numbersCol = 45, uniqueCol = 50, uniqueWidth = 4;
+constexpr int leftTopCol = 56, leftBottomCol = 62, rightTopCol = 68, rightBottomCol = 74;
+constexpr int rangesCol = leftTopCol;
+}  // namespace print
+// The prompt row and the legend row under it; the prompt row is blanked over 78 columns.
+constexpr int promptRow = 22, promptCol = 22, promptEraseWidth = 78, legendRow = 25;
+// The legend's texts: "<Esc> to exit" and "Downloading to printer".
+constexpr int escCol = 4, downloadingCol = 30;
+// The "No Saved Formats" box and its message one row down, two columns in.
+constexpr int noFormatsTop = 10, noFormatsLeft = 15, noFormatsWidth = 22, noFormatsHeight = 2;
+constexpr int noFormatsRow = noFormatsTop + 1, noFormatsCol = noFormatsLeft + 2;
+}  // namespace place
+
 const std::string lineEnd = "\r\n";
 constexpr char formFeed = '\f';
 
@@ -50,7 +72,7 @@ const char* mixText(int mixCode) {
 
 std::string uniqueText(int count) {
   std::string digits = count > 100 ? ">100" : std::to_string(count);
-  return blanks(4 - int(digits.size())) + digits;
+  return blanks(place::print::uniqueWidth - int(digits.size())) + digits;
 }
 
 std::string rangeText(const WorksheetFormat& f, int number) {
@@ -61,18 +83,23 @@ std::vector<std::string> headingLines(App& app) {
   const CalendarDate today = app.clock.date();
   char date[16];
   std::snprintf(date, sizeof date, "%02d-%02d-%04d", today.month, today.day, today.year);
+  using namespace place::print;
   return {
       lineEnd,
       lineEnd,
-      PrintLine().at(5, date).at(33, "SAVED FORMATS").bytes() + lineEnd,
+      PrintLine().at(dateCol, date).at(titleCol, "SAVED FORMATS").bytes() + lineEnd,
       lineEnd,
-      PrintLine().at(56, "_________RANGES_________").bytes() + lineEnd,
+      PrintLine().at(rangesCol, "_________RANGES_________").bytes() + lineEnd,
       PrintLine()
-              .at(4, "NAME").at(24, "TYP").at(28, "NPH").at(32, "NPV").at(38, "MIX")
-              .at(45, "NUM").at(50, "UNIQ").at(56, "Top").at(62, "Bot").at(68, "Top")
-              .at(74, "Bot")
+              .at(nameCol, "NAME").at(typeHeadingCol, "TYP").at(acrossCol, "NPH")
+              .at(downHeadingCol, "NPV").at(mixHeadingCol, "MIX").at(numbersCol, "NUM")
+              .at(uniqueCol, "UNIQ").at(leftTopCol, "Top").at(leftBottomCol, "Bot")
+              .at(rightTopCol, "Top").at(rightBottomCol, "Bot")
               .bytes() + lineEnd,
-      PrintLine().at(56, "Left").at(62, "Left").at(68, "Right").at(74, "Right").bytes() + lineEnd,
+      PrintLine()
+              .at(leftTopCol, "Left").at(leftBottomCol, "Left").at(rightTopCol, "Right")
+              .at(rightBottomCol, "Right")
+              .bytes() + lineEnd,
       lineEnd,
   };
 }
@@ -82,10 +109,12 @@ bool printLine(App& app, const std::string& bytes) {
 }
 
 void showNoFormats(App& app) {
-  drawBox(app, 10, 15, 22, 2, colors::blue, colors::cyan);
+  drawBox(app, place::noFormatsTop, place::noFormatsLeft, place::noFormatsWidth,
+          place::noFormatsHeight, colors::blue, colors::cyan);
   app.screen.showCursor(false);
-  writeAt(app, 11, 17, " No Saved Formats ", colors::white, colors::red);
-  writeLegend(app, {{4, "<Esc> to exit"}});
+  writeAt(app, place::noFormatsRow, place::noFormatsCol, " No Saved Formats ", colors::white,
+          colors::red);
+  writeLegend(app, {{place::escCol, "<Esc> to exit"}});
   askForKey(app, {keys::esc});
 }
 
@@ -96,28 +125,32 @@ std::string formatListLine(const WorksheetFormat& f) {
   const std::string mix = mixOfOperations(type) ? mixText(f.mixCode) : "";
   // The stored texts go to the printer as text: a control byte in them (from an edited or
   // damaged file) is printed as a blank, never sent as a command.
+  using namespace place::print;
   PrintLine line;
-  line.at(4, printable(padded(f.formatName, WorksheetFormat::nameWidth)))
-      .at(25, printable(typeLetter(type)))
-      .at(28, numberText(f.acrossCount))
-      .at(31, numberText(f.downCount))
-      .at(39 - int(mix.size()) / 2, mix)
-      .at(45, f.numbersCode == 2 ? "E" : "O+E")
-      .at(50, uniqueText(f.uniqueCount))
-      .at(56, rangeText(f, number::leftTop))
-      .at(62, rangeText(f, number::leftBottom));
+  line.at(nameCol, printable(padded(f.formatName, WorksheetFormat::nameWidth)))
+      .at(typeCol, printable(typeLetter(type)))
+      .at(acrossCol, numberText(f.acrossCount))
+      .at(downCol, numberText(f.downCount))
+      .at(centredOn(mixMiddle, int(mix.size())), mix)
+      .at(numbersCol, f.numbersCode == 2 ? "E" : "O+E")
+      .at(uniqueCol, uniqueText(f.uniqueCount))
+      .at(leftTopCol, rangeText(f, number::leftTop))
+      .at(leftBottomCol, rangeText(f, number::leftBottom));
   if (!leftFractionOnly(type))
-    line.at(68, rangeText(f, number::rightTop)).at(74, rangeText(f, number::rightBottom));
+    line.at(rightTopCol, rangeText(f, number::rightTop))
+        .at(rightBottomCol, rangeText(f, number::rightBottom));
   return line.bytes();
 }
 
 void printFormatsList(App& app) {
   FormatTable& table = app.formats;
-  fillRow(app, 25, colors::white, colors::blue);
+  fillRow(app, place::legendRow, colors::white, colors::blue);
   app.screen.showCursor(false);
-  writeAt(app, 22, 22, "List of formats will be printed Y/N ?", colors::black, colors::white);
+  writeAt(app, place::promptRow, place::promptCol, "List of formats will be printed Y/N ?",
+          colors::black, colors::white);
   const bool yes = askYesNo(app);
-  writeAt(app, 22, 1, blanks(78), colors::black, colors::white);
+  writeAt(app, place::promptRow, 1, blanks(place::promptEraseWidth), colors::black,
+          colors::white);
   if (!yes) return;
 
   app.abortFlag = AbortFlag::Clear;
@@ -125,7 +158,7 @@ void printFormatsList(App& app) {
   if (app.abortFlag == AbortFlag::Abandoned) return;
   if (table.formatCount == 0) return showNoFormats(app);
 
-  writeLegend(app, {{30, "Downloading to printer"}});
+  writeLegend(app, {{place::downloadingCol, "Downloading to printer"}});
   app.abortFlag = AbortFlag::Clear;
   for (const std::string& line : headingLines(app))
     if (!printLine(app, line)) return;

@@ -9,29 +9,42 @@ namespace numbrax2 {
 
 namespace {
 
+namespace place {
+// The two prompt rows, black on white across the screen, and the legend row under them.
+constexpr int upperPromptRow = 22, lowerPromptRow = 23, legendRow = 25;
+// The questions stand on column 40, each with room for its own texts beside the name.
+constexpr int questionMiddle = 40, confirmTextsLength = 28, takenTextsLength = 23;
+// "It will be replaced Y/N " under the clash message.
+constexpr int replaceCol = 28;
+// " You have reached the maximum of 100 formats " on the legend row.
+constexpr int fullMessageCol = 18;
+}  // namespace place
+
 void blankPromptRows(App& app) {
   app.screen.showCursor(false);
-  fillRow(app, 22, colors::black, colors::white);
-  fillRow(app, 23, colors::black, colors::white);
+  fillRow(app, place::upperPromptRow, colors::black, colors::white);
+  fillRow(app, place::lowerPromptRow, colors::black, colors::white);
 }
 
 bool nameConfirmed(App& app, const std::string& name) {
-  fillRow(app, 25, colors::black, colors::blue);
+  fillRow(app, place::legendRow, colors::black, colors::blue);
   app.screen.showCursor(false);
   int length = int(name.size());
-  writeQuestion(app, 23, 40 - (length + 28) / 2, "Format name will be <", name, "> Y/N ");
+  writeQuestion(app, place::lowerPromptRow,
+                centredOn(place::questionMiddle, length + place::confirmTextsLength),
+                "Format name will be <", name, "> Y/N ");
   bool yes = askYesNo(app);
   if (yes) {
     app.screen.showCursor(false);
-    fillRow(app, 23, colors::black, colors::white);
+    fillRow(app, place::lowerPromptRow, colors::black, colors::white);
   }
   return yes;
 }
 
 void showTableFull(App& app) {
   app.screen.showCursor(false);
-  writePieces(app, 25, 1,
-              legendPieces({{18, " You have reached the maximum of 100 formats ", colors::white,
+  writePieces(app, place::legendRow, 1,
+              legendPieces({{place::fullMessageCol, " You have reached the maximum of 100 formats ", colors::white,
                              colors::red}}));
   // Only a key pressed while the message shows cuts it short.
   flushKeys(app);
@@ -43,10 +56,12 @@ void offerReplace(App& app, const std::string& name, const WorksheetSettings& se
   FormatTable& table = app.formats;
   app.screen.showCursor(false);
   int length = int(name.size());
-  writeQuestion(app, 22, 40 - (length + 23) / 2, "Name <", name, "> already exists");
-  fillRow(app, 25, colors::black, colors::blue);
-  fillRow(app, 23, colors::black, colors::white);
-  writeAt(app, 23, 28, "It will be replaced Y/N ", colors::black, colors::white);
+  writeQuestion(app, place::upperPromptRow,
+                centredOn(place::questionMiddle, length + place::takenTextsLength), "Name <",
+                name, "> already exists");
+  fillRow(app, place::legendRow, colors::black, colors::blue);
+  fillRow(app, place::lowerPromptRow, colors::black, colors::white);
+  writeAt(app, place::lowerPromptRow, place::replaceCol, "It will be replaced Y/N ", colors::black, colors::white);
   app.screen.showCursor(true);
   bool replace = askYesNo(app);
   blankPromptRows(app);
@@ -63,7 +78,7 @@ void offerReplace(App& app, const std::string& name, const WorksheetSettings& se
 
 void saveFormat(App& app, const WorksheetSettings& settings) {
   FormatTable& table = app.formats;
-  fillRow(app, 25, colors::black, colors::blue);
+  fillRow(app, place::legendRow, colors::black, colors::blue);
   app.screen.showCursor(false);
 
   std::string name = "Format name ?";

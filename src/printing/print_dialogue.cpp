@@ -11,6 +11,20 @@ namespace numbrax2 {
 
 namespace {
 
+// What stands the same beside both origins; the rest is each origin's PrintLayout.
+namespace place {
+// In the question box: the question on row 18, four columns in, and an example sum under
+// it, numerators on row 20, the bars and signs on row 21, denominators on row 22.
+constexpr int questionRow = 18, questionIndent = 4;
+constexpr int numeratorRow = 20, barRow = numeratorRow + 1, denominatorRow = barRow + 1;
+// The print-as-shown sum: its digits 7 columns in, its bars and signs 5.
+constexpr int shownDigitsIndent = 7, shownBarsIndent = 5;
+// The mixed-number sum: its digits 8 columns in, its bars and signs 6.
+constexpr int mixedDigitsIndent = 8, mixedBarsIndent = 6;
+// The legend row, cleared in cyan on blue under the Yes/No hint.
+constexpr int legendRow = 25;
+}  // namespace place
+
 const PrintLayout layouts[2] = {
     // Beside the create-worksheet screen.
     {.pagesRow = 23, .pagesCol = 22,
@@ -70,11 +84,15 @@ void drawQuestionBox(App& app, const PrintLayout& layout) {
 std::string askPrintAsShown(App& app, const PrintLayout& layout) {
   drawQuestionBox(app, layout);
   const int left = layout.question.left;
-  writeAt(app, 18, left + 4, "Print as shown ?", colors::black, colors::cyan);
+  writeAt(app, place::questionRow, left + place::questionIndent, "Print as shown ?",
+          colors::black, colors::cyan);
   // Two thirds plus a number of sixths make five sixths, the second numerator left blank.
-  writeAt(app, 20, left + 7, " 2       5", colors::blue, colors::cyan);
-  writeAt(app, 21, left + 5, "   - + - = -", colors::blue, colors::cyan);
-  writeAt(app, 22, left + 7, " 3   6   6", colors::blue, colors::cyan);
+  writeAt(app, place::numeratorRow, left + place::shownDigitsIndent, " 2       5", colors::blue,
+          colors::cyan);
+  writeAt(app, place::barRow, left + place::shownBarsIndent, "   - + - = -", colors::blue,
+          colors::cyan);
+  writeAt(app, place::denominatorRow, left + place::shownDigitsIndent, " 3   6   6", colors::blue,
+          colors::cyan);
   return pollYesNo(app);
 }
 
@@ -116,12 +134,15 @@ std::string askSideMixed(App& app, PrintOrigin origin, const std::string& side) 
   const PrintLayout& layout = printLayout(origin);
   drawQuestionBox(app, layout);
   const int left = layout.question.left;
-  writePieces(app, 18, left + 4,
+  writePieces(app, place::questionRow, left + place::questionIndent,
               {{side, colors::blue, colors::cyan}, {" side mixed ?", colors::black, colors::cyan}});
   // Nine fifths make one and four fifths.
-  writeAt(app, 20, left + 8, " 9     4", colors::blue, colors::cyan);
-  writeAt(app, 21, left + 6, "   - = 1 -", colors::blue, colors::cyan);
-  writeAt(app, 22, left + 8, " 5     5", colors::blue, colors::cyan);
+  writeAt(app, place::numeratorRow, left + place::mixedDigitsIndent, " 9     4", colors::blue,
+          colors::cyan);
+  writeAt(app, place::barRow, left + place::mixedBarsIndent, "   - = 1 -", colors::blue,
+          colors::cyan);
+  writeAt(app, place::denominatorRow, left + place::mixedDigitsIndent, " 5     5", colors::blue,
+          colors::cyan);
   return pollYesNo(app);
 }
 
@@ -137,7 +158,7 @@ void askPrintQuestions(App& app, PrintOrigin origin, const SlotGrid& grid, int p
                  {"es or", colors::black, colors::cyan},
                  {" <N>", colors::blue, colors::cyan},
                  {"o", colors::black, colors::cyan}});
-    fillRow(app, 25, colors::cyan, colors::blue);
+    fillRow(app, place::legendRow, colors::cyan, colors::blue);
   }
   if (!reduction && !comparison) form.asShown = askPrintAsShown(app, layout) == "Y";
   if (!form.asShown && !reduction) {

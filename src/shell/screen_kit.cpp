@@ -158,5 +158,6 @@ int centredColumn(int left, int width, int length) { return left + (width - leng
 int centredColumn(int left, int width, std::string_view text) {
   return centredColumn(left, width, int(text.size()));
 }
+int centredOn(int middle, int length) { return middle - length / 2; }
 
 }  // namespace numbrax2

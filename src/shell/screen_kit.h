@@ -76,6 +76,10 @@ void writeLegend(App& app, std::initializer_list<LegendText> texts);
 // `width` columns from `left`; an odd leftover blank falls to the right.
 int centredColumn(int left, int width, std::string_view text);
 int centredColumn(int left, int width, int length);
+// The column at which a text `length` characters long stands on the column `middle`: half
+// the length, rounded down, lies left of `middle` and the rest from `middle` on. In the 80
+// columns of a row this leaves an even length one blank further left than centredColumn.
+int centredOn(int middle, int length);
 std::string blanks(int count);
 
 }  // namespace numbrax2

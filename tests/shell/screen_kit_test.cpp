@@ -134,6 +134,24 @@ TEST(CentredColumn, OddLeftoverBlankFallsToTheRight) {
   }
 }
 
+TEST(CentredOn, OddLengthsSpareBlankFallsToTheLeft) {
+  struct Case {
+    int middle, length, column;
+  };
+  const Case cases[] = {
+      {40, 30, 25},  // 15 characters each side of the middle
+      {40, 31, 25},  // an odd length puts one more character right of the middle
+      {39, 0, 39},   // nothing to centre: it starts on the middle
+      {39, 1, 39},
+      {40, 81, 0},   // longer than the line: it starts left of column 1
+  };
+  for (const Case& c : cases) EXPECT_EQ(centredOn(c.middle, c.length), c.column) << c.length;
+  // Against the other rounding in the 80 columns of a row: an even length starts one column
+  // further left than centredColumn puts it, an odd one at the same column.
+  EXPECT_EQ(centredOn(40, 30), centredColumn(1, 80, 30) - 1);
+  EXPECT_EQ(centredOn(40, 31), centredColumn(1, 80, 31));
+}
+
 // "fb" for each of `count` cells, as colorsAt gives them.
 std::string cellColors(const std::string& fb, int count) {
   std::string out;
