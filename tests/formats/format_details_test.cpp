@@ -88,22 +88,33 @@ TEST(ShowFormatDetails, ValuesOutsideTheirRangeStayInsideTheBox) {
   for (int row = 9; row <= 23; ++row) EXPECT_EQ(t.row(row), std::string(80, ' ')) << "row " << row;
 }
 
-// Ranges that hold no problem print nothing: row 25 says so until a key, then the details
-// wait again.
+// Ranges that hold no problem, and numbers that no dialog gives (they would not fit the
+// page's two-digit places, and ranges as wide as a 16-bit number take too long to draw
+// problems from), print nothing: row 25 says why until a key, then the details wait again.
 TEST(ShowFormatDetails, RangesWithoutAProblemPrintNothingAndSaySo) {
+  const std::string noProblems = " No problems in these ranges - nothing to print ";
+  const std::string outside = " Numbers outside 0 to 99 - nothing to print ";
   struct Case {
     const char* what;
     std::string type;
     std::array<std::int16_t, 5> low, high;
     std::int16_t numbersCode;
+    const std::string& message;
   };
   const Case cases[] = {
-      {"a range whose low is above its high", "Addition", {0, 5, 1, 1, 1}, {0, 3, 9, 9, 9}, 1},
-      {"even numbers only from one odd value", "Addition", {0, 3, 1, 1, 1}, {0, 3, 9, 9, 9}, 2},
+      {"a range whose low is above its high", "Addition", {0, 5, 1, 1, 1}, {0, 3, 9, 9, 9}, 1,
+       noProblems},
+      {"even numbers only from one odd value", "Addition", {0, 3, 1, 1, 1}, {0, 3, 9, 9, 9}, 2,
+       noProblems},
       {"Subtraction whose every answer is negative", "Subtraction", {0, 1, 9, 9, 1},
-       {0, 1, 9, 9, 1}, 1},
+       {0, 1, 9, 9, 1}, 1, noProblems},
       {"damaged ranges far too wide to count", "Addition", {0, -32768, 5, -32768, -32768},
-       {0, 32767, 1, 32767, 32767}, 1},
+       {0, 32767, 1, 32767, 32767}, 1, noProblems},
+      {"wide damaged Subtraction", "Subtraction", {0, -32768, 1, -32768, 1}, {0, 32767, 1, -1, 1},
+       1, outside},
+      {"a high of 100", "Addition", {0, 1, 1, 1, 1}, {0, 9, 9, 9, 100}, 1, outside},
+      {"a negative low", "Multiplication", {0, -1, 1, 1, 1}, {0, 9, 9, 9, 9}, 1, outside},
+      {"Reduction's own numbers", "Reduction", {0, 1, 1, 1, 1}, {0, 9, 1, 120, 1}, 1, outside},
   };
   for (const Case& c : cases) {
     TestPlatform t;
@@ -113,12 +124,13 @@ TEST(ShowFormatDetails, RangesWithoutAProblemPrintNothingAndSaySo) {
     setTable(t.app, {f});
     t.app.formats.currentFormatIndex = 1;
     const std::string before = t.listing();
+    const int end = 3 + int(c.message.size());  // the message's last column
     t.keys.press(keys::enter).check([&] {
-      EXPECT_EQ(t.row(25), "    No problems in these ranges - nothing to print    any key to continue" +
-                               std::string(7, ' '))
+      EXPECT_EQ(t.row(25), "   " + c.message + "   any key to continue" +
+                               std::string(std::size_t(80 - end - 22), ' '))
           << c.what;
       EXPECT_EQ(t.colorsAt(25, 3, 3), "71 74 74");
-      EXPECT_EQ(t.colorsAt(25, 52, 1), "71");
+      EXPECT_EQ(t.colorsAt(25, end, 2), "74 71");
       EXPECT_EQ(t.text(21, 37, 10), std::string(10, ' ')) << c.what << ": no pages question";
     });
     t.keys.press("x").check([&] {
@@ -131,46 +143,11 @@ TEST(ShowFormatDetails, RangesWithoutAProblemPrintNothingAndSaySo) {
     EXPECT_TRUE(t.keys.exhausted()) << c.what;
     EXPECT_EQ(t.printer.bytes(), "") << c.what;
     EXPECT_EQ(t.listing(), before) << c.what;
-  }
-}
-
-// Ranges with even one problem go on to printing, however the stored count reads.
-// Numbers that no dialog gives would not fit the page's two-digit places, and ranges as
-// wide as a 16-bit number take too long to draw problems from.
-TEST(ShowFormatDetails, NumbersOutsideTheDialogsRangesPrintNothingAndSaySo) {
-  struct Case {
-    const char* what;
-    std::string type;
-    std::array<std::int16_t, 5> low, high;
-  };
-  const Case cases[] = {
-      {"wide damaged Subtraction", "Subtraction", {0, -32768, 1, -32768, 1}, {0, 32767, 1, -1, 1}},
-      {"a high of 100", "Addition", {0, 1, 1, 1, 1}, {0, 9, 9, 9, 100}},
-      {"a negative low", "Multiplication", {0, -1, 1, 1, 1}, {0, 9, 9, 9, 9}},
-      {"Reduction's own numbers", "Reduction", {0, 1, 1, 1, 1}, {0, 9, 1, 120, 1}},
-  };
-  for (const Case& c : cases) {
-    TestPlatform t;
-    WorksheetFormat f = detailed(c.type, {0, 1, 1, 1, 1}, c.low, c.high);
-    f.numbersCode = 1;
-    f.uniqueCount = 50;
-    setTable(t.app, {f});
-    t.app.formats.currentFormatIndex = 1;
-    t.keys.press(keys::enter).check([&] {
-      EXPECT_EQ(t.row(25), "    Numbers outside 0 to 99 - nothing to print    any key to continue" +
-                               std::string(11, ' '))
-          << c.what;
-      EXPECT_EQ(t.colorsAt(25, 3, 3), "71 74 74");
-      EXPECT_EQ(t.colorsAt(25, 47, 2), "74 71");
-      EXPECT_EQ(t.text(21, 37, 10), std::string(10, ' ')) << c.what << ": no pages question";
-    });
-    t.keys.press("x").press(keys::esc);
-    showFormatDetails(t.app);
-    EXPECT_TRUE(t.keys.exhausted()) << c.what;
     EXPECT_EQ(t.screen.bytesCut(), 0) << c.what;
   }
 }
 
+// Ranges with even one problem go on to printing, however the stored count reads.
 TEST(ShowFormatDetails, RangesWithAProblemGoOnToPrinting) {
   struct Case {
     const char* what;
