@@ -5,10 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-cmake --build "$build" --target numbrax2_core numbrax2_platform >/dev/null
-out="$build/data_files_bench"
-g++ -std=c++20 -O2 -Isrc bench/data_files_bench.cpp "$build/libnumbrax2_core.a" "$build/libnumbrax2_platform.a" \
-  $(pkg-config --libs ncursesw cairo cairo-ft fontconfig freetype2) -lcups -o "$out"
+. bench/build_bench.sh
+build_bench data_files
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 echo "| file | bytes | load ms | rewrite ms | peak memory kB | result |"

@@ -5,8 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 runs=${2:-20}
-cmake --build "$build" --target numbrax2_core numbrax2_platform >/dev/null
-out="$build/pdf_bench"
-g++ -std=c++20 -O2 -Isrc bench/pdf_bench.cpp "$build/libnumbrax2_core.a" "$build/libnumbrax2_platform.a" \
-  $(pkg-config --libs ncursesw cairo cairo-ft fontconfig freetype2) -lcups -o "$out"
+. bench/build_bench.sh
+build_bench pdf
 "$out" "$runs"
