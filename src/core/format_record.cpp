@@ -31,9 +31,11 @@ auto& entryAt(Table& table, int index) {
 namespace {
 
 // The record's layout, written down once: every field with its offset and width, in the
-// order of its bytes. The image writer and the reader both walk this table.
+// order of its bytes. The image writer and the reader both walk this table. The fields of
+// the settings are named by member pointers into `WorksheetSettings`.
 enum class FieldKind {
-  Text,     // blank-padded text, cut to its width
+  Name,     // the format's name, blank-padded text cut to its width
+  Text,     // a text field of the settings, blank-padded and cut to its width
   Number,   // a 16-bit number of its own
   Element,  // element `element` of an array of 16-bit numbers
   Bytes,    // the reserved bytes, carried as they are
@@ -44,45 +46,46 @@ using Numbers = std::array<std::int16_t, 5>;
 struct Field {
   FieldKind kind;
   std::size_t offset, width;
-  std::string WorksheetFormat::*text = nullptr;
-  std::int16_t WorksheetFormat::*number = nullptr;
-  Numbers WorksheetFormat::*array = nullptr;
+  std::string WorksheetSettings::*text = nullptr;
+  std::int16_t WorksheetSettings::*number = nullptr;
+  Numbers WorksheetSettings::*array = nullptr;
   int element = 0;
 };
 
-constexpr Field textField(std::size_t offset, std::size_t width, std::string WorksheetFormat::*text) {
+constexpr Field textField(std::size_t offset, std::size_t width, std::string WorksheetSettings::*text) {
   return {FieldKind::Text, offset, width, text};
 }
-constexpr Field numberField(std::size_t offset, std::int16_t WorksheetFormat::*number) {
+constexpr Field numberField(std::size_t offset, std::int16_t WorksheetSettings::*number) {
   return {FieldKind::Number, offset, 2, nullptr, number};
 }
-constexpr Field elementField(std::size_t offset, Numbers WorksheetFormat::*array, int element) {
+constexpr Field elementField(std::size_t offset, Numbers WorksheetSettings::*array, int element) {
   return {FieldKind::Element, offset, 2, nullptr, nullptr, array, element};
 }
 
 using WF = WorksheetFormat;
+using WS = WorksheetSettings;
 constexpr Field fields[] = {
-    textField(0, WF::nameWidth, &WF::formatName),
-    textField(20, WF::typeWidth, &WF::problemType),
-    numberField(35, &WF::acrossCount),
-    numberField(37, &WF::downCount),
+    {FieldKind::Name, 0, WF::nameWidth},
+    textField(20, WF::typeWidth, &WS::problemType),
+    numberField(35, &WS::acrossCount),
+    numberField(37, &WS::downCount),
     // The digits in number order 1 to 4.
-    elementField(39, &WF::digits, 1),
-    elementField(41, &WF::digits, 2),
-    elementField(43, &WF::digits, 3),
-    elementField(45, &WF::digits, 4),
-    numberField(47, &WF::mixCode),
-    numberField(49, &WF::numbersCode),
+    elementField(39, &WS::digits, 1),
+    elementField(41, &WS::digits, 2),
+    elementField(43, &WS::digits, 3),
+    elementField(45, &WS::digits, 4),
+    numberField(47, &WS::mixCode),
+    numberField(49, &WS::numbersCode),
     // Each number's range as a (low, high) pair, the pairs in number order 1 to 4.
-    elementField(51, &WF::low, 1),
-    elementField(53, &WF::high, 1),
-    elementField(55, &WF::low, 2),
-    elementField(57, &WF::high, 2),
-    elementField(59, &WF::low, 3),
-    elementField(61, &WF::high, 3),
-    elementField(63, &WF::low, 4),
-    elementField(65, &WF::high, 4),
-    numberField(67, &WF::uniqueCount),
+    elementField(51, &WS::low, 1),
+    elementField(53, &WS::high, 1),
+    elementField(55, &WS::low, 2),
+    elementField(57, &WS::high, 2),
+    elementField(59, &WS::low, 3),
+    elementField(61, &WS::high, 3),
+    elementField(63, &WS::low, 4),
+    elementField(65, &WS::high, 4),
+    numberField(67, &WS::uniqueCount),
     {FieldKind::Bytes, 69, 2},
 };
 
@@ -97,24 +100,10 @@ constexpr bool fieldsFillTheRecord() {
 }
 static_assert(fieldsFillTheRecord());
 
-template <typename Format>
-auto& numberOf(Format& f, const Field& field) {
-  return field.kind == FieldKind::Number ? f.*field.number
-                                         : (f.*field.array)[std::size_t(field.element)];
-}
-
-// The fields a format shares with its settings, copied either way. The problem type is
-// copied by the callers: it is blank-padded in the record and trimmed in the settings.
-template <typename From, typename To>
-void copySharedFields(const From& from, To& to) {
-  to.acrossCount = from.acrossCount;
-  to.downCount = from.downCount;
-  to.digits = from.digits;
-  to.mixCode = from.mixCode;
-  to.numbersCode = from.numbersCode;
-  to.low = from.low;
-  to.high = from.high;
-  to.uniqueCount = from.uniqueCount;
+template <typename Settings>
+auto& numberOf(Settings& s, const Field& field) {
+  return field.kind == FieldKind::Number ? s.*field.number
+                                         : (s.*field.array)[std::size_t(field.element)];
 }
 
 }  // namespace
@@ -124,9 +113,10 @@ std::string formatImage(const WorksheetFormat& f) {
   for (const Field& field : fields) {
     std::string bytes;
     switch (field.kind) {
-      case FieldKind::Text: bytes = padded(f.*field.text, field.width); break;
+      case FieldKind::Name: bytes = padded(f.formatName, field.width); break;
+      case FieldKind::Text: bytes = padded(f.settings.*field.text, field.width); break;
       case FieldKind::Number:
-      case FieldKind::Element: putInt(bytes, numberOf(f, field)); break;
+      case FieldKind::Element: putInt(bytes, numberOf(f.settings, field)); break;
       case FieldKind::Bytes: bytes = {char(f.reserved[0]), char(f.reserved[1])}; break;
     }
     out.replace(field.offset, field.width, bytes);
@@ -140,9 +130,10 @@ WorksheetFormat formatFromImage(std::string_view raw) {
   WorksheetFormat f;
   for (const Field& field : fields) {
     switch (field.kind) {
-      case FieldKind::Text: f.*field.text = image.substr(field.offset, field.width); break;
+      case FieldKind::Name: f.formatName = image.substr(field.offset, field.width); break;
+      case FieldKind::Text: f.settings.*field.text = image.substr(field.offset, field.width); break;
       case FieldKind::Number:
-      case FieldKind::Element: numberOf(f, field) = getInt(image, field.offset); break;
+      case FieldKind::Element: numberOf(f.settings, field) = getInt(image, field.offset); break;
       case FieldKind::Bytes:
         f.reserved = {std::uint8_t(image[field.offset]), std::uint8_t(image[field.offset + 1])};
         break;
@@ -152,16 +143,14 @@ WorksheetFormat formatFromImage(std::string_view raw) {
 }
 
 void storeSettings(FormatTable& table, int index, const WorksheetSettings& s) {
-  WorksheetFormat& f = entryAt(table, index);
-  f.problemType = padded(s.problemType, WorksheetFormat::typeWidth);
-  copySharedFields(s, f);
+  WorksheetSettings& stored = entryAt(table, index).settings;
+  stored = s;
+  stored.problemType = padded(s.problemType, WorksheetFormat::typeWidth);
 }
 
 WorksheetSettings loadSettings(const FormatTable& table, int index) {
-  const WorksheetFormat& f = entryAt(table, index);
-  WorksheetSettings s;
-  s.problemType = trimmed(f.problemType);
-  copySharedFields(f, s);
+  WorksheetSettings s = entryAt(table, index).settings;
+  s.problemType = trimmed(s.problemType);
   return s;
 }
 

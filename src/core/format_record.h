@@ -19,7 +19,7 @@ inline constexpr int leftTop = 1, rightTop = 2, leftBottom = 3, rightBottom = 4;
 // Everything that defines a worksheet except its name, in the order in which the settings
 // travel between the create flow, saving, recall and print set-up.
 struct WorksheetSettings {
-  std::string problemType;  // "Addition", "Subtraction", ... "Reduction"
+  std::string problemType;  // "Addition", "Subtraction", ... "Reduction" (padded in a format)
   std::int16_t acrossCount = 0;
   std::int16_t downCount = 0;
   std::array<std::int16_t, 5> digits{};  // 1..4: 1 or 2
@@ -31,22 +31,19 @@ struct WorksheetSettings {
   bool operator==(const WorksheetSettings&) const = default;
 };
 
-// One saved format. Text fields are kept at their record width, padded with blanks.
+// One saved format: its name, its settings and two reserved bytes, in the order of the
+// record's bytes. The name is kept at its record width, padded with blanks. Inside a format
+// `settings.problemType` holds the record's 15 type bytes exactly as read (blank-padded, with
+// any leading blanks or odd bytes a file brought), so that any record is written back byte
+// for byte; `loadSettings` hands out the settings with the type trimmed and `storeSettings`
+// stores them with the type padded to its width.
 struct WorksheetFormat {
   static constexpr int recordSize = 71;
   static constexpr int nameWidth = 20;
   static constexpr int typeWidth = 15;
 
   std::string formatName = std::string(nameWidth, ' ');
-  std::string problemType = std::string(typeWidth, ' ');
-  std::int16_t acrossCount = 0;
-  std::int16_t downCount = 0;
-  std::array<std::int16_t, 5> digits{};
-  std::int16_t mixCode = 0;
-  std::int16_t numbersCode = 0;
-  std::array<std::int16_t, 5> low{};
-  std::array<std::int16_t, 5> high{};
-  std::int16_t uniqueCount = 0;
+  WorksheetSettings settings{.problemType = std::string(typeWidth, ' ')};
   std::array<std::uint8_t, 2> reserved{};  // carried unchanged through every copy
   bool operator==(const WorksheetFormat&) const = default;
 };
@@ -73,10 +70,11 @@ struct FormatTable {
   std::int64_t overflowRecords = 0;
 };
 
-// Writes every field but the name and the reserved bytes of entry `index`. An index
-// outside 1..100 throws std::out_of_range (reported as an unexpected error).
+// Replaces the settings of entry `index`, the problem type padded to its record width,
+// and keeps its name and reserved bytes. An index outside 1..100 throws std::out_of_range
+// (reported as an unexpected error).
 void storeSettings(FormatTable& table, int index, const WorksheetSettings& settings);
-// The settings of entry `index`, the problem type without surrounding blanks.
+// A copy of the settings of entry `index`, the problem type without surrounding blanks.
 WorksheetSettings loadSettings(const FormatTable& table, int index);
 
 struct FoundFormat {

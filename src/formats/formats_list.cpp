@@ -48,7 +48,7 @@ MenuDefinition pageMenu(const FormatTable& table, int page) {
   for (int i = first; i <= last; ++i) {
     const WorksheetFormat& f = table.entries[i];
     menu.items.push_back(padded(f.formatName, WorksheetFormat::nameWidth) + "  " +
-                         typeLetter(f.problemType));
+                         typeLetter(f.settings.problemType));
   }
   return menu;
 }

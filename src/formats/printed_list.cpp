@@ -75,8 +75,8 @@ std::string uniqueText(int count) {
   return blanks(place::print::uniqueWidth - int(digits.size())) + digits;
 }
 
-std::string rangeText(const WorksheetFormat& f, int number) {
-  return std::to_string(f.low[number]) + "-" + std::to_string(f.high[number]);
+std::string rangeText(const WorksheetSettings& s, int number) {
+  return std::to_string(s.low[number]) + "-" + std::to_string(s.high[number]);
 }
 
 std::vector<std::string> headingLines(App& app) {
@@ -121,24 +121,25 @@ void showNoFormats(App& app) {
 }  // namespace
 
 std::string formatListLine(const WorksheetFormat& f) {
-  const std::string type = trimmed(f.problemType);
-  const std::string mix = mixOfOperations(type) ? mixText(f.mixCode) : "";
+  const WorksheetSettings& s = f.settings;
+  const std::string type = trimmed(s.problemType);
+  const std::string mix = mixOfOperations(type) ? mixText(s.mixCode) : "";
   // The stored texts go to the printer as text: a control byte in them (from an edited or
   // damaged file) is printed as a blank, never sent as a command.
   using namespace place::print;
   PrintLine line;
   line.at(nameCol, printable(padded(f.formatName, WorksheetFormat::nameWidth)))
       .at(typeCol, printable(typeLetter(type)))
-      .at(acrossCol, numberText(f.acrossCount))
-      .at(downCol, numberText(f.downCount))
+      .at(acrossCol, numberText(s.acrossCount))
+      .at(downCol, numberText(s.downCount))
       .at(centredOn(mixMiddle, int(mix.size())), mix)
-      .at(numbersCol, f.numbersCode == 2 ? "E" : "O+E")
-      .at(uniqueCol, uniqueText(f.uniqueCount))
-      .at(leftTopCol, rangeText(f, number::leftTop))
-      .at(leftBottomCol, rangeText(f, number::leftBottom));
+      .at(numbersCol, s.numbersCode == 2 ? "E" : "O+E")
+      .at(uniqueCol, uniqueText(s.uniqueCount))
+      .at(leftTopCol, rangeText(s, number::leftTop))
+      .at(leftBottomCol, rangeText(s, number::leftBottom));
   if (!leftFractionOnly(type))
-    line.at(rightTopCol, rangeText(f, number::rightTop))
-        .at(rightBottomCol, rangeText(f, number::rightBottom));
+    line.at(rightTopCol, rangeText(s, number::rightTop))
+        .at(rightBottomCol, rangeText(s, number::rightBottom));
   return line.bytes();
 }
 

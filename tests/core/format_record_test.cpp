@@ -29,15 +29,15 @@ std::string handMadeRecord() {
 WorksheetFormat handMadeFormat() {
   WorksheetFormat f;
   f.formatName = padded("Fractions 1", 20);
-  f.problemType = padded("Subtraction", 15);
-  f.acrossCount = 4;
-  f.downCount = 10;
-  f.digits = {0, 1, 2, 1, 2};
-  f.mixCode = 0;
-  f.numbersCode = 2;
-  f.low = {0, 0, 1, 1, 1};
-  f.high = {0, 9, 99, 9, 99};
-  f.uniqueCount = 101;
+  f.settings.problemType = padded("Subtraction", 15);
+  f.settings.acrossCount = 4;
+  f.settings.downCount = 10;
+  f.settings.digits = {0, 1, 2, 1, 2};
+  f.settings.mixCode = 0;
+  f.settings.numbersCode = 2;
+  f.settings.low = {0, 0, 1, 1, 1};
+  f.settings.high = {0, 9, 99, 9, 99};
+  f.settings.uniqueCount = 101;
   f.reserved = {0xAB, 0xCD};
   return f;
 }
@@ -58,17 +58,17 @@ TEST(FormatRecord, RoundTripKeepsForeignReservedBytes) {
 
 TEST(FormatRecord, IntegersAreSignedLittleEndian) {
   WorksheetFormat f;
-  f.low[4] = -2;        // at offset 63
-  f.high[4] = 0x1234;   // at offset 65
+  f.settings.low[4] = -2;        // at offset 63
+  f.settings.high[4] = 0x1234;   // at offset 65
   const std::string image = formatImage(f);
   EXPECT_EQ(image.substr(63, 4), std::string("\xFE\xFF\x34\x12", 4));
-  EXPECT_EQ(formatFromImage(image).low[4], -2);
+  EXPECT_EQ(formatFromImage(image).settings.low[4], -2);
 }
 
 TEST(FormatRecord, TwentyCharacterNameFillsItsFieldAndLongerIsCut) {
   WorksheetFormat f;
   f.formatName = "ABCDEFGHIJKLMNOPQRST";
-  f.problemType = "Addition";
+  f.settings.problemType = "Addition";
   EXPECT_EQ(formatImage(f).substr(0, 28), "ABCDEFGHIJKLMNOPQRSTAddition");
   f.formatName = "ABCDEFGHIJKLMNOPQRSTUVW";
   EXPECT_EQ(formatImage(f).substr(0, 28), "ABCDEFGHIJKLMNOPQRSTAddition");
@@ -78,12 +78,12 @@ TEST(FormatRecord, TwentyCharacterNameFillsItsFieldAndLongerIsCut) {
 TEST(FormatRecord, AnyBytesLoadWithoutHarm) {
   std::string image(71, '\xFF');
   const WorksheetFormat f = formatFromImage(image);
-  EXPECT_EQ(f.acrossCount, -1);
+  EXPECT_EQ(f.settings.acrossCount, -1);
   EXPECT_EQ(f.formatName.size(), 20u);
   EXPECT_EQ(formatImage(f), image);
   // A short image (a truncated file) loads too, the missing bytes as zeros.
-  EXPECT_EQ(formatFromImage(handMadeRecord().substr(0, 40)).digits[1], 1);
-  EXPECT_EQ(formatFromImage("").uniqueCount, 0);
+  EXPECT_EQ(formatFromImage(handMadeRecord().substr(0, 40)).settings.digits[1], 1);
+  EXPECT_EQ(formatFromImage("").settings.uniqueCount, 0);
 }
 
 TEST(FormatRecord, NewRecordHasZeroReservedBytes) {
@@ -112,13 +112,13 @@ TEST(FormatTableSettings, StoreKeepsNameAndReservedAndLoadGivesTheSettingsBack) 
   const WorksheetFormat& f = table.entries[1];
   EXPECT_EQ(f.formatName, padded("Fractions 1", 20));
   EXPECT_EQ(f.reserved, (std::array<std::uint8_t, 2>{0xAB, 0xCD}));
-  EXPECT_EQ(f.problemType, padded("Variety", 15));
+  EXPECT_EQ(f.settings.problemType, padded("Variety", 15));
   EXPECT_EQ(loadSettings(table, 1), varietySettings());
 }
 
 TEST(FormatTableSettings, LoadStripsBlanksAroundTheType) {
   FormatTable table;
-  table.entries[2].problemType = "  Division     ";
+  table.entries[2].settings.problemType = "  Division     ";
   EXPECT_EQ(loadSettings(table, 2).problemType, "Division");
 }
 
@@ -190,25 +190,25 @@ TEST(FormatRecord, EveryFieldTravelsAtItsOwnOffset) {
   const Case cases[] = {
       {"formatName", 0, [](WorksheetFormat& f) { f.formatName = padded("Name", 20); },
        padded("Name", 20)},
-      {"problemType", 20, [](WorksheetFormat& f) { f.problemType = padded("Comparison", 15); },
+      {"problemType", 20, [](WorksheetFormat& f) { f.settings.problemType = padded("Comparison", 15); },
        padded("Comparison", 15)},
-      {"acrossCount", 35, [](WorksheetFormat& f) { f.acrossCount = 0x0102; }, "\x02\x01"},
-      {"downCount", 37, [](WorksheetFormat& f) { f.downCount = 0x0304; }, "\x04\x03"},
-      {"digits[1]", 39, [](WorksheetFormat& f) { f.digits[1] = 0x0506; }, "\x06\x05"},
-      {"digits[2]", 41, [](WorksheetFormat& f) { f.digits[2] = 0x0708; }, "\x08\x07"},
-      {"digits[3]", 43, [](WorksheetFormat& f) { f.digits[3] = 0x090A; }, "\x0A\x09"},
-      {"digits[4]", 45, [](WorksheetFormat& f) { f.digits[4] = 0x0B0C; }, "\x0C\x0B"},
-      {"mixCode", 47, [](WorksheetFormat& f) { f.mixCode = 0x0D0E; }, "\x0E\x0D"},
-      {"numbersCode", 49, [](WorksheetFormat& f) { f.numbersCode = 0x0F10; }, "\x10\x0F"},
-      {"low[1]", 51, [](WorksheetFormat& f) { f.low[1] = 0x1112; }, "\x12\x11"},
-      {"high[1]", 53, [](WorksheetFormat& f) { f.high[1] = 0x1314; }, "\x14\x13"},
-      {"low[2]", 55, [](WorksheetFormat& f) { f.low[2] = 0x1516; }, "\x16\x15"},
-      {"high[2]", 57, [](WorksheetFormat& f) { f.high[2] = 0x1718; }, "\x18\x17"},
-      {"low[3]", 59, [](WorksheetFormat& f) { f.low[3] = 0x191A; }, "\x1A\x19"},
-      {"high[3]", 61, [](WorksheetFormat& f) { f.high[3] = 0x1B1C; }, "\x1C\x1B"},
-      {"low[4]", 63, [](WorksheetFormat& f) { f.low[4] = 0x1D1E; }, "\x1E\x1D"},
-      {"high[4]", 65, [](WorksheetFormat& f) { f.high[4] = 0x1F20; }, "\x20\x1F"},
-      {"uniqueCount", 67, [](WorksheetFormat& f) { f.uniqueCount = -0x0100; },
+      {"acrossCount", 35, [](WorksheetFormat& f) { f.settings.acrossCount = 0x0102; }, "\x02\x01"},
+      {"downCount", 37, [](WorksheetFormat& f) { f.settings.downCount = 0x0304; }, "\x04\x03"},
+      {"digits[1]", 39, [](WorksheetFormat& f) { f.settings.digits[1] = 0x0506; }, "\x06\x05"},
+      {"digits[2]", 41, [](WorksheetFormat& f) { f.settings.digits[2] = 0x0708; }, "\x08\x07"},
+      {"digits[3]", 43, [](WorksheetFormat& f) { f.settings.digits[3] = 0x090A; }, "\x0A\x09"},
+      {"digits[4]", 45, [](WorksheetFormat& f) { f.settings.digits[4] = 0x0B0C; }, "\x0C\x0B"},
+      {"mixCode", 47, [](WorksheetFormat& f) { f.settings.mixCode = 0x0D0E; }, "\x0E\x0D"},
+      {"numbersCode", 49, [](WorksheetFormat& f) { f.settings.numbersCode = 0x0F10; }, "\x10\x0F"},
+      {"low[1]", 51, [](WorksheetFormat& f) { f.settings.low[1] = 0x1112; }, "\x12\x11"},
+      {"high[1]", 53, [](WorksheetFormat& f) { f.settings.high[1] = 0x1314; }, "\x14\x13"},
+      {"low[2]", 55, [](WorksheetFormat& f) { f.settings.low[2] = 0x1516; }, "\x16\x15"},
+      {"high[2]", 57, [](WorksheetFormat& f) { f.settings.high[2] = 0x1718; }, "\x18\x17"},
+      {"low[3]", 59, [](WorksheetFormat& f) { f.settings.low[3] = 0x191A; }, "\x1A\x19"},
+      {"high[3]", 61, [](WorksheetFormat& f) { f.settings.high[3] = 0x1B1C; }, "\x1C\x1B"},
+      {"low[4]", 63, [](WorksheetFormat& f) { f.settings.low[4] = 0x1D1E; }, "\x1E\x1D"},
+      {"high[4]", 65, [](WorksheetFormat& f) { f.settings.high[4] = 0x1F20; }, "\x20\x1F"},
+      {"uniqueCount", 67, [](WorksheetFormat& f) { f.settings.uniqueCount = -0x0100; },
        std::string("\x00\xFF", 2)},
       {"reserved", 69, [](WorksheetFormat& f) { f.reserved = {0x21, 0x22}; }, "\x21\x22"},
   };

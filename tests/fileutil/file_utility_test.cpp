@@ -175,7 +175,7 @@ TEST(FileUtility, ClosingTheSourceAfterTheCopyIsGuarded) {
     t.makeDrive('A');
     WorksheetFormat f;
     f.formatName = padded("Fourth grade", 20);
-    f.problemType = padded("Division", 15);
+    f.settings.problemType = padded("Division", 15);
     t.writeFile("A:NUMBRAX2.DAT", formatImage(f));
     t.app.formats.formatsLoaded = true;
     t.files.fail(FileOp::Close, ioerr::diskMediaError, 1, 1, "A:NUMBRAX2.DAT");
@@ -292,7 +292,7 @@ TEST(FileUtility, TheFormatsTableFollowsALoadedFormatsFile) {
   t.makeDrive('A');
   WorksheetFormat f;
   f.formatName = padded("Fifth grade", 20);
-  f.problemType = padded("Addition", 15);
+  f.settings.problemType = padded("Addition", 15);
   t.writeFile("A:NUMBRAX2.DAT", formatImage(f) + formatImage(f));
   t.app.formats.formatsLoaded = true;  // an earlier, empty table with a change pending
   t.app.formats.tableChanged = TableChange::ListPending;

@@ -16,9 +16,9 @@ namespace {
 WorksheetFormat detailed(const std::string& type, std::array<std::int16_t, 5> digits,
                          std::array<std::int16_t, 5> low, std::array<std::int16_t, 5> high) {
   WorksheetFormat f = format("Shown", type);
-  f.digits = digits;
-  f.low = low;
-  f.high = high;
+  f.settings.digits = digits;
+  f.settings.low = low;
+  f.settings.high = high;
   return f;
 }
 
@@ -119,8 +119,8 @@ TEST(ShowFormatDetails, RangesWithoutAProblemPrintNothingAndSaySo) {
   for (const Case& c : cases) {
     TestPlatform t;
     WorksheetFormat f = detailed(c.type, {0, 1, 1, 1, 1}, c.low, c.high);
-    f.numbersCode = c.numbersCode;
-    f.uniqueCount = 50;  // the stored count is not trusted
+    f.settings.numbersCode = c.numbersCode;
+    f.settings.uniqueCount = 50;  // the stored count is not trusted
     setTable(t.app, {f});
     t.app.formats.currentFormatIndex = 1;
     const std::string before = t.listing();
@@ -164,8 +164,8 @@ TEST(ShowFormatDetails, RangesWithAProblemGoOnToPrinting) {
   for (const Case& c : cases) {
     TestPlatform t;
     WorksheetFormat f = detailed(c.type, {0, 1, 1, 1, 1}, c.low, c.high);
-    f.numbersCode = c.numbersCode;
-    f.uniqueCount = 0;
+    f.settings.numbersCode = c.numbersCode;
+    f.settings.uniqueCount = 0;
     setTable(t.app, {f});
     t.app.formats.currentFormatIndex = 1;
     t.keys.press(keys::enter).check([&] {
@@ -191,11 +191,11 @@ TEST(ShowFormatDetails, SettingsLinesAndLegend) {
   for (const Case& c : cases) {
     TestPlatform t;
     WorksheetFormat f = format("Shown", c.type);
-    f.acrossCount = 4;
-    f.downCount = 10;
-    f.mixCode = std::int16_t(c.mix);
-    f.numbersCode = std::int16_t(c.numbers);
-    f.uniqueCount = std::int16_t(c.unique);
+    f.settings.acrossCount = 4;
+    f.settings.downCount = 10;
+    f.settings.mixCode = std::int16_t(c.mix);
+    f.settings.numbersCode = std::int16_t(c.numbers);
+    f.settings.uniqueCount = std::int16_t(c.unique);
     setTable(t.app, {f});
     t.app.formats.currentFormatIndex = 1;
     t.keys.check([&] {
@@ -225,8 +225,8 @@ TEST(ShowFormatDetails, EnterPrintsAWorksheetFileFromTheStoredSettings) {
   TestPlatform t;
   auto formats = numbered(3);
   formats[1] = detailed("Addition", {0, 1, 1, 1, 1}, {0, 1, 1, 2, 2}, {0, 9, 9, 9, 9});
-  formats[1].acrossCount = 4;
-  formats[1].downCount = 5;
+  formats[1].settings.acrossCount = 4;
+  formats[1].settings.downCount = 5;
   setTable(t.app, formats);
   t.app.formats.currentFormatIndex = 2;
   t.keys.press({keys::up, keys::enter}).check([&] {

@@ -35,13 +35,13 @@ WorksheetFormat make(const std::string& name, const std::string& type, int acros
                      int mix, int numbers, int unique, std::array<std::int16_t, 5> low,
                      std::array<std::int16_t, 5> high) {
   WorksheetFormat f = format(name, type);
-  f.acrossCount = std::int16_t(across);
-  f.downCount = std::int16_t(down);
-  f.mixCode = std::int16_t(mix);
-  f.numbersCode = std::int16_t(numbers);
-  f.uniqueCount = std::int16_t(unique);
-  f.low = low;
-  f.high = high;
+  f.settings.acrossCount = std::int16_t(across);
+  f.settings.downCount = std::int16_t(down);
+  f.settings.mixCode = std::int16_t(mix);
+  f.settings.numbersCode = std::int16_t(numbers);
+  f.settings.uniqueCount = std::int16_t(unique);
+  f.settings.low = low;
+  f.settings.high = high;
   return f;
 }
 
@@ -76,7 +76,7 @@ TEST(PrintFormatsList, ControlBytesInStoredTextsPrintAsBlanks) {
   TestPlatform t;
   WorksheetFormat f = make(std::string("Page\fbreak\x1b@ ") + char(127) + "x", "Addition", 4, 5, 0,
                            1, 100, {0, 1, 1, 1, 1}, {0, 9, 9, 9, 9});
-  f.problemType = padded("\x1b" "Addition", WorksheetFormat::typeWidth);
+  f.settings.problemType = padded("\x1b" "Addition", WorksheetFormat::typeWidth);
   t.writeFile("NUMBRAX2.DAT", image({f}));
   t.keys.press("y");
   printFormatsList(t.app);

@@ -155,18 +155,18 @@ class Monkey {
     for (int r = 0; r < records; ++r) {
       WorksheetFormat f;
       f.formatName = padded(chance(80) ? "FORMAT " + std::to_string(r) : text(20), WorksheetFormat::nameWidth);
-      f.problemType = padded(pick(types), WorksheetFormat::typeWidth);
+      f.settings.problemType = padded(pick(types), WorksheetFormat::typeWidth);
       auto value = [&](std::int16_t usual) { return chance(70) ? usual : pick(values); };
-      f.acrossCount = value(std::int16_t(1 + below(4)));
-      f.downCount = value(std::int16_t(1 + below(6)));
+      f.settings.acrossCount = value(std::int16_t(1 + below(4)));
+      f.settings.downCount = value(std::int16_t(1 + below(6)));
       for (int i = 1; i <= 4; ++i) {
-        f.digits[i] = value(std::int16_t(1 + below(2)));
-        f.low[i] = value(std::int16_t(1));
-        f.high[i] = value(std::int16_t(9));
+        f.settings.digits[i] = value(std::int16_t(1 + below(2)));
+        f.settings.low[i] = value(std::int16_t(1));
+        f.settings.high[i] = value(std::int16_t(9));
       }
-      f.mixCode = value(0);
-      f.numbersCode = value(0);
-      f.uniqueCount = value(std::int16_t(below(500)));
+      f.settings.mixCode = value(0);
+      f.settings.numbersCode = value(0);
+      f.settings.uniqueCount = value(std::int16_t(below(500)));
       std::string image = formatImage(f);
       if (chance(15)) image = randomBytes(WorksheetFormat::recordSize);
       out += image;
