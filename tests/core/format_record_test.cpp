@@ -56,6 +56,25 @@ TEST(FormatRecord, RoundTripKeepsForeignReservedBytes) {
   EXPECT_EQ(formatImage(formatFromImage(image)), image);
 }
 
+// A stored type keeps the record's 15 bytes as they are: blanks before the type, control
+// and high bytes, and a type filling its field are neither trimmed nor padded on the way in
+// or out.
+TEST(FormatRecord, TypeFieldTravelsByteForByte) {
+  const std::string types[] = {
+      std::string("  Division     "),
+      std::string("\x1b" "Add\x00tion\t\xFF    ", 15),
+      std::string("MultiplicationX"),
+      std::string(15, ' '),
+  };
+  for (const std::string& type : types) {
+    std::string image = handMadeRecord();
+    image.replace(20, 15, type);
+    const WorksheetFormat f = formatFromImage(image);
+    EXPECT_EQ(f.settings.problemType, type);
+    EXPECT_EQ(formatImage(f), image);
+  }
+}
+
 TEST(FormatRecord, IntegersAreSignedLittleEndian) {
   WorksheetFormat f;
   f.settings.low[4] = -2;        // at offset 63
