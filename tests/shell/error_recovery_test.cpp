@@ -196,6 +196,55 @@ INSTANTIATE_TEST_SUITE_P(
         UnexpectedCase{P::MENUS3, IoError(123), " AN UNANTICIPATED ERROR HAS OCCURRED: # 123 ", 3, 3},
         UnexpectedCase{P::MENUS3, IoError::FileAlreadyOpen, " AN UNANTICIPATED ERROR HAS OCCURRED: # 55 ", 0, 0}));
 
+// What each named code shows: in the help and file utilities (MWSSUB3, which retries every
+// code that has a message) its message, or for a code without one the unanticipated-error
+// prompt with its number; and in the calendar, which only reports, its number.
+TEST(ErrorRecovery, EveryNamedCodeShowsItsMessageAndItsNumber) {
+  struct Case {
+    IoError code;
+    std::string number;
+    int column;          // where the red part starts in MWSSUB3
+    std::string prompt;  // the red part
+  };
+  const std::string unanticipated = " AN UNANTICIPATED ERROR HAS OCCURRED  # ";
+  const std::vector<Case> cases = {
+      {IoError::IllegalFunction, "5", 22, unanticipated + "5 "},
+      {IoError::Overflow, "6", 22, unanticipated + "6 "},
+      {IoError::OutOfMemory, "7", 22, unanticipated + "7 "},
+      {IoError::SubscriptOutOfRange, "9", 22, unanticipated + "9 "},
+      {IoError::PrinterNotReady, "25", 19, " PRINTER NOT READY "},
+      {IoError::OutOfPaper, "27", 19, " PRINTER NOT READY "},
+      {IoError::BadFileNumber, "52", 22, unanticipated + "52 "},
+      {IoError::FileNotFound, "53", 19, " FILE NOT FOUND "},
+      {IoError::FileAlreadyOpen, "55", 22, " YOU ARE TRYING TO COPY A FILE TO ITSELF "},
+      {IoError::FileExists, "58", 22, unanticipated + "58 "},
+      {IoError::DiskFull, "61", 19, " DISK IS FULL "},
+      {IoError::BadFileName, "64", 19, " BAD FILE NAME "},
+      {IoError::TooManyFiles, "67", 22, unanticipated + "67 "},
+      {IoError::DeviceUnavailable, "68", 19, " DEVICE UNAVAILABLE "},
+      {IoError::PermissionDenied, "70", 19, " DISK PROTECTED "},
+      {IoError::DiskNotReady, "71", 19, " DISK NOT READY "},
+      {IoError::DiskMediaError, "72", 19, " DISK MEDIA ERROR "},
+      {IoError::RenameAcrossDisks, "74", 22, unanticipated + "74 "},
+      {IoError::PathFileAccess, "75", 22, unanticipated + "75 "},
+      {IoError::PathNotFound, "76", 19, " PATH NOT FOUND "},
+      {IoError::HelpFileEmpty, "99", 19, " HELP FILE EMPTY "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.code));
+    TestPlatform files;
+    files.keys.press(keys::esc);
+    recoverFromError(files.app, c.code, P::MWSSUB3);
+    EXPECT_EQ(files.text(25, c.column, int(c.prompt.size())), c.prompt);
+
+    TestPlatform calendar;
+    calendar.keys.press(keys::esc);
+    recoverFromError(calendar.app, c.code, P::CAL);
+    const std::string reported = " AN UNANTICIPATED ERROR HAS OCCURRED: # " + c.number + " ";
+    EXPECT_EQ(calendar.text(25, 22, int(reported.size())), reported);
+  }
+}
+
 TEST(ErrorRecovery, ProfilesHideTheCursorOrLeaveItAsItWas) {
   const std::vector<std::pair<P, bool>> stays = {
       {P::MWSSUB3, true}, {P::FORMAT3, false}, {P::PRINT, false}, {P::NUMBRAX2, false},
