@@ -27,7 +27,7 @@ enum class IoError : int {
   RenameAcrossDisks = 74,
   PathFileAccess = 75,     // any other failure of the file system
   PathNotFound = 76,
-  HelpFileEmpty = 99,      // raised by the help viewer for a help file with no line in it
+  HelpFileEmpty = 99,      // raised by the help viewer for an empty help file
 };
 
 }  // namespace numbrax2
