@@ -33,8 +33,8 @@ struct EscKeyboard : Keyboard {
 };
 
 struct NoPrinter : LinePrinter {
-  int write(std::string_view) override { return 0; }
-  int endJob() override { return 0; }
+  IoError write(std::string_view) override { return IoError::Ok; }
+  IoError endJob() override { return IoError::Ok; }
 };
 
 long peakKilobytes() {

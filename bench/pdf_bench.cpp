@@ -103,10 +103,10 @@ int main(int argc, char** argv) {
     double first = 0;
     for (int run = 0; run <= runs; ++run) {
       const auto start = std::chrono::steady_clock::now();
-      const int code = renderPdf(text, paper, pdf);
+      const IoError code = renderPdf(text, paper, pdf);
       const auto end = std::chrono::steady_clock::now();
-      if (code != 0) {
-        std::fprintf(stderr, "renderPdf answered %d\n", code);
+      if (code != IoError::Ok) {
+        std::fprintf(stderr, "renderPdf answered %d\n", int(code));
         return 1;
       }
       // The first render of the process also reads the font file.

@@ -67,7 +67,7 @@ std::string chooseFile(App& app) {
             colors::black, colors::white);
   if (!isPlainFileName(name)) {
     // A typed name is a file name, never a way into another folder.
-    guarded(app, profile, [] { return ioerr::badFileName; });
+    guarded(app, profile, [] { return IoError::BadFileName; });
     return "";
   }
   return name;
@@ -185,7 +185,7 @@ bool copyWithDrive(App& app, int operation, const std::string& name) {
   if (!guarded(app, profile, [&] { return app.files.sameFile(source, destination, same); }))
     return false;
   if (same) {
-    recoverFromError(app, ioerr::fileAlreadyOpen, profile);
+    recoverFromError(app, IoError::FileAlreadyOpen, profile);
     return false;
   }
   copyFile(app, source, destination);

@@ -18,7 +18,7 @@ constexpr std::int64_t copyChunk = 64 * 1024;
 
 // One statement of the formats file, guarded with the saved formats' profile, or given up
 // at once without a prompt when the program is being ended.
-bool statement(App& app, bool quiet, const std::function<int()>& operation) {
+bool statement(App& app, bool quiet, const std::function<IoError()>& operation) {
   if (quiet) return quietly(app, operation);
   return guarded(app, RecoveryProfile::FORMAT3, operation);
 }
@@ -31,13 +31,13 @@ std::int64_t recordOffset(std::int64_t n) { return (n - 1) * recordSize; }
 // Opens the formats file for reading only: loading asks for no more, so a file or folder
 // shared read-only loads like any other. A missing file is created empty where the folder
 // allows it; where it does not, there is simply nothing to load (`file` stays 0).
-int openToLoad(Files& files, FileId& file) {
+IoError openToLoad(Files& files, FileId& file) {
   file = 0;
-  int code = files.open(formatsFileName, FileMode::Read, file);
-  if (code != ioerr::fileNotFound) return code;
+  IoError code = files.open(formatsFileName, FileMode::Read, file);
+  if (code != IoError::FileNotFound) return code;
   file = 0;
-  if (files.open(formatsFileName, FileMode::ReadWrite, file) != ioerr::ok) file = 0;
-  return ioerr::ok;
+  if (files.open(formatsFileName, FileMode::ReadWrite, file) != IoError::Ok) file = 0;
+  return IoError::Ok;
 }
 
 // Reads the first `records` records of an open formats file; false when a read was
@@ -46,7 +46,7 @@ bool readRecords(App& app, FileId file, std::int64_t records, FormatTable& into)
   for (std::int64_t n = 1; n <= records; ++n) {
     std::string image;
     if (!guarded(app, RecoveryProfile::FORMAT3, [&] {
-          if (int code = app.files.seek(file, recordOffset(n))) return code;
+          if (IoError code = app.files.seek(file, recordOffset(n)); code != IoError::Ok) return code;
           return app.files.read(file, recordSize, image);
         }))
       return false;
@@ -71,7 +71,7 @@ bool copyRange(App& app, bool quiet, FileId source, std::int64_t from, FileId ta
     const std::int64_t take = std::min(copyChunk, bytes - done);
     std::string chunk;
     if (!statement(app, quiet, [&] {
-          if (int code = app.files.seek(source, from + done)) return code;
+          if (IoError code = app.files.seek(source, from + done); code != IoError::Ok) return code;
           return app.files.read(source, std::size_t(take), chunk);
         }))
       return false;
@@ -79,7 +79,7 @@ bool copyRange(App& app, bool quiet, FileId source, std::int64_t from, FileId ta
     const bool last = done + take == bytes;
     if (last || !allZero(chunk)) {
       if (!statement(app, quiet, [&] {
-            if (int code = app.files.seek(target, to + done)) return code;
+            if (IoError code = app.files.seek(target, to + done); code != IoError::Ok) return code;
             return app.files.write(target, chunk);
           }))
         return false;
@@ -187,7 +187,7 @@ bool FormatsRewrite::writeTable() {
   for (int n = 1; n <= table.formatCount; ++n) {
     const std::string image = formatImage(table.entries[n]);
     if (!statement(app, quiet, [&] {
-          if (int code = app.files.seek(file, recordOffset(n))) return code;
+          if (IoError code = app.files.seek(file, recordOffset(n)); code != IoError::Ok) return code;
           return app.files.write(file, image);
         }))
       return fail();

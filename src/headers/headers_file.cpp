@@ -16,20 +16,20 @@ constexpr RecoveryProfile profile = RecoveryProfile::MWSSUB3;
 // the new one this many bytes at a time, so a file of any size takes little memory.
 constexpr std::int64_t copyChunk = 64 * 1024;
 
-bool run(App& app, const std::function<int()>& operation) {
+bool run(App& app, const std::function<IoError()>& operation) {
   return guarded(app, profile, operation);
 }
 
 // Opens the file for reading only: showing the headers asks for no more, so a file or
 // folder shared read-only opens like any other. A missing file is created empty where the
 // folder allows it; where it does not, there is simply nothing to show (`file` stays 0).
-int openToLoad(Files& files, FileId& file) {
+IoError openToLoad(Files& files, FileId& file) {
   file = 0;
-  int code = files.open(header::fileName, FileMode::Read, file);
-  if (code != ioerr::fileNotFound) return code;
+  IoError code = files.open(header::fileName, FileMode::Read, file);
+  if (code != IoError::FileNotFound) return code;
   file = 0;
-  if (files.open(header::fileName, FileMode::ReadWrite, file) != ioerr::ok) file = 0;
-  return ioerr::ok;
+  if (files.open(header::fileName, FileMode::ReadWrite, file) != IoError::Ok) file = 0;
+  return IoError::Ok;
 }
 
 bool allZero(const std::string& bytes) {
@@ -47,7 +47,7 @@ bool copyTail(App& app, FileId source, FileId target, std::int64_t from, std::in
     const std::int64_t take = std::min(copyChunk, to - at);
     std::string chunk;
     if (!run(app, [&] {
-          if (int code = app.files.seek(source, at)) return code;
+          if (IoError code = app.files.seek(source, at); code != IoError::Ok) return code;
           return app.files.read(source, std::size_t(take), chunk);
         }))
       return false;
@@ -55,7 +55,7 @@ bool copyTail(App& app, FileId source, FileId target, std::int64_t from, std::in
     const bool last = at + std::int64_t(chunk.size()) == to;
     if (last || !allZero(chunk)) {
       if (!run(app, [&] {
-            if (int code = app.files.seek(target, at)) return code;
+            if (IoError code = app.files.seek(target, at); code != IoError::Ok) return code;
             return app.files.write(target, chunk);
           }))
         return false;

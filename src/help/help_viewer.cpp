@@ -145,8 +145,8 @@ bool readHelpIndex(App& app, FileId file, HelpIndex& index) {
   bool atEnd = false;
   // A file without a first line is reported as empty; retrying reads it again.
   if (!guarded(app, profile, [&] {
-        const int code = app.files.readLine(file, line, atEnd);
-        return code ? code : atEnd ? helpFileEmpty : ioerr::ok;
+        const IoError code = app.files.readLine(file, line, atEnd);
+        return code != IoError::Ok ? code : atEnd ? IoError::HelpFileEmpty : IoError::Ok;
       }))
     return false;
   index.pageCount = wholeValue(line).value_or(0);

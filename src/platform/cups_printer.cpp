@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/files.h"
+#include "platform/io_error.h"
 #include "platform/paper.h"
 #include "platform/pdf_pages.h"
 #include "platform/system_printer.h"
@@ -15,15 +15,15 @@ namespace numbrax2 {
 
 namespace {
 
-constexpr int notReady = ioerr::printerNotReady;
-constexpr int outOfPaper = ioerr::outOfPaper;
+constexpr IoError notReady = IoError::PrinterNotReady;
+constexpr IoError outOfPaper = IoError::OutOfPaper;
 constexpr const char* jobTitle = "NUMBRAX 2";
 constexpr const char* pdfFormat = "application/pdf";
 constexpr int connectTimeoutMs = 30000;
 constexpr std::size_t chunkSize = 64 * 1024;
 
-// Why a destination cannot take a job now, as the program's code; 0 when it can.
-int readiness(const cups_dest_t& dest) {
+// Why a destination cannot take a job now, as the program's code; Ok when it can.
+IoError readiness(const cups_dest_t& dest) {
   const char* state = cupsGetOption("printer-state", dest.num_options, dest.options);
   const char* accepting =
       cupsGetOption("printer-is-accepting-jobs", dest.num_options, dest.options);
@@ -36,7 +36,7 @@ int readiness(const cups_dest_t& dest) {
   }
   if (state && std::string(state) == std::to_string(int(IPP_PSTATE_STOPPED))) return notReady;
   if (accepting && std::string(accepting) == "false") return notReady;
-  return 0;
+  return IoError::Ok;
 }
 
 // A connection to the scheduler for one exchange, closed when it is done: nothing is left
@@ -100,39 +100,39 @@ class CupsPrinter : public LinePrinter {
       : destination_(std::move(destination)), format_(format) {}
   ~CupsPrinter() override { endJob(); }
 
-  int write(std::string_view bytes) override {
+  IoError write(std::string_view bytes) override {
     if (!open_) {
       // The first byte of a task asks whether the destination can take a job at all, so
       // that a missing or stopped printer is reported before the task goes on.
       Connection connection;
       std::string queue;
-      if (int code = ready(connection, queue)) return code;
+      if (IoError code = ready(connection, queue); code != IoError::Ok) return code;
       open_ = true;
     }
     kept_.append(bytes);
-    return 0;
+    return IoError::Ok;
   }
 
-  int endJob() override {
-    if (!open_) return 0;
+  IoError endJob() override {
+    if (!open_) return IoError::Ok;
     Connection connection;
     cancelBrokenJobs(connection);
     if (kept_.empty()) {
       open_ = false;
-      return 0;
+      return IoError::Ok;
     }
     std::string queue;
     std::optional<Paper> paper;
-    if (int code = ready(connection, queue, &paper)) return code;
+    if (IoError code = ready(connection, queue, &paper); code != IoError::Ok) return code;
     if (format_ == CupsFormat::Raw) {
-      if (int code = send(connection, queue, kept_, CUPS_FORMAT_RAW)) return code;
+      if (IoError code = send(connection, queue, kept_, CUPS_FORMAT_RAW); code != IoError::Ok) return code;
     } else {
       std::string pdf;
-      if (int code = renderPdf(kept_, choosePaper(paper), pdf)) return code;
-      if (int code = send(connection, queue, pdf, pdfFormat)) return code;
+      if (IoError code = renderPdf(kept_, choosePaper(paper), pdf); code != IoError::Ok) return code;
+      if (IoError code = send(connection, queue, pdf, pdfFormat); code != IoError::Ok) return code;
     }
     discardJob();
-    return 0;
+    return IoError::Ok;
   }
 
   bool textOnly() const override { return format_ != CupsFormat::Raw; }
@@ -149,23 +149,23 @@ class CupsPrinter : public LinePrinter {
  private:
   // Finds the destination (its name as CUPS resolved it and, when asked, its default
   // paper) and answers whether it can take a job now.
-  int ready(const Connection& connection, std::string& queue,
+  IoError ready(const Connection& connection, std::string& queue,
             std::optional<Paper>* paper = nullptr) const {
     if (!connection.get()) return notReady;
     cups_dest_t* dest = cupsGetNamedDest(connection.get(),
                                          destination_.empty() ? nullptr : destination_.c_str(),
                                          nullptr);
     if (!dest) return notReady;
-    const int code = readiness(*dest);
+    const IoError code = readiness(*dest);
     queue = dest->name;
-    if (paper && code == 0) *paper = defaultPaper(connection.get(), dest);
+    if (paper && code == IoError::Ok) *paper = defaultPaper(connection.get(), dest);
     cupsFreeDests(1, dest);
     return code;
   }
 
   // Sends `document` as one job. A job that the scheduler created but did not take whole
   // is cancelled, now or, when the scheduler cannot be reached, before the next try.
-  int send(const Connection& connection, const std::string& queue, const std::string& document,
+  IoError send(const Connection& connection, const std::string& queue, const std::string& document,
            const char* format) {
     http_t* http = connection.get();
     const int job = cupsCreateJob(http, queue.c_str(), jobTitle, 0, nullptr);
@@ -176,7 +176,7 @@ class CupsPrinter : public LinePrinter {
       const std::size_t size = std::min(chunkSize, document.size() - at);
       taken = cupsWriteRequestData(http, document.data() + at, size) == HTTP_STATUS_CONTINUE;
     }
-    if (taken && cupsFinishDocument(http, queue.c_str()) == IPP_STATUS_OK) return 0;
+    if (taken && cupsFinishDocument(http, queue.c_str()) == IPP_STATUS_OK) return IoError::Ok;
     brokenJobs_.push_back({queue, job});
     Connection fresh;
     cancelBrokenJobs(fresh);

@@ -1,36 +1,13 @@
 // The file system as the program sees it: files in the current directory and on drives
-// A to K, each operation answering 0 or one of the program's error codes.
+// A to K, each operation answering IoError::Ok or one of the program's error codes.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-namespace numbrax2 {
+#include "platform/io_error.h"
 
-// Error codes that file and printer operations report (0 is success).
-namespace ioerr {
-inline constexpr int ok = 0;
-inline constexpr int illegalFunction = 5;
-inline constexpr int overflow = 6;
-inline constexpr int outOfMemory = 7;
-inline constexpr int subscriptOutOfRange = 9;
-inline constexpr int printerNotReady = 25;   // device fault, cannot be reached
-inline constexpr int outOfPaper = 27;
-inline constexpr int badFileNumber = 52;
-inline constexpr int fileNotFound = 53;
-inline constexpr int fileAlreadyOpen = 55;   // also: a copy onto itself
-inline constexpr int fileExists = 58;
-inline constexpr int diskFull = 61;
-inline constexpr int badFileName = 64;
-inline constexpr int tooManyFiles = 67;
-inline constexpr int deviceUnavailable = 68;
-inline constexpr int permissionDenied = 70;  // write-protected disk
-inline constexpr int diskNotReady = 71;      // a drive without its folder
-inline constexpr int diskMediaError = 72;
-inline constexpr int renameAcrossDisks = 74;
-inline constexpr int pathFileAccess = 75;    // any other failure of the file system
-inline constexpr int pathNotFound = 76;
-}  // namespace ioerr
+namespace numbrax2 {
 
 enum class FileMode {
   Read,       // an existing file, read from the start
@@ -42,49 +19,49 @@ enum class FileMode {
 using FileId = int;  // 0 is no file
 
 // Names are plain file names in the current directory, or "X:name" for drive X (A to K,
-// either case). Every call answers 0 or an error code from `ioerr`.
+// either case). Every call answers IoError::Ok or an error code.
 class Files {
  public:
   virtual ~Files() = default;
 
-  virtual int open(const std::string& name, FileMode mode, FileId& file) = 0;
+  virtual IoError open(const std::string& name, FileMode mode, FileId& file) = 0;
   // A data file supplied with the program (printer database, help text): the current
   // directory's copy when there is one, else the one installed with the program.
-  virtual int openSupplied(const std::string& name, FileId& file) = 0;
+  virtual IoError openSupplied(const std::string& name, FileId& file) = 0;
   // Closing 0 or an unknown id does nothing and succeeds.
-  virtual int close(FileId file) = 0;
-  virtual int length(FileId file, std::int64_t& bytes) = 0;
-  virtual int seek(FileId file, std::int64_t offset) = 0;
+  virtual IoError close(FileId file) = 0;
+  virtual IoError length(FileId file, std::int64_t& bytes) = 0;
+  virtual IoError seek(FileId file, std::int64_t offset) = 0;
   // Up to `count` bytes from the position; fewer (or none) at the end of the file.
-  virtual int read(FileId file, std::size_t count, std::string& bytes) = 0;
+  virtual IoError read(FileId file, std::size_t count, std::string& bytes) = 0;
   // The next line without its carriage return and line feed; `atEnd` when none is left.
   // An overlong line is cut at a length no screen reaches, and the rest of it passed over.
-  virtual int readLine(FileId file, std::string& line, bool& atEnd) = 0;
-  virtual int write(FileId file, std::string_view bytes) = 0;
+  virtual IoError readLine(FileId file, std::string& line, bool& atEnd) = 0;
+  virtual IoError write(FileId file, std::string_view bytes) = 0;
   // Makes what was written to the file durable on the disk.
-  virtual int flush(FileId file) = 0;
+  virtual IoError flush(FileId file) = 0;
 
-  virtual int remove(const std::string& name) = 0;
+  virtual IoError remove(const std::string& name) = 0;
   // Renames in one step, replacing `to` when it exists, and makes it durable.
-  virtual int rename(const std::string& from, const std::string& to) = 0;
+  virtual IoError rename(const std::string& from, const std::string& to) = 0;
   // Whether two names denote the same file (same device and inode); false when either
   // does not exist.
-  virtual int sameFile(const std::string& a, const std::string& b, bool& same) = 0;
+  virtual IoError sameFile(const std::string& a, const std::string& b, bool& same) = 0;
   // Whether the file exists, and its length if it does, without opening or creating it.
-  virtual int probe(const std::string& name, bool& exists, std::int64_t& bytes) = 0;
+  virtual IoError probe(const std::string& name, bool& exists, std::int64_t& bytes) = 0;
 
   // A file that replaces `name` as a whole: written to a temporary file beside it, then
   // made durable and renamed over `name` by commitReplacement. Until then `name` is
   // untouched. A failed commit keeps the temporary file so that it can be retried;
   // abandonReplacement (or closing it) removes it, so none is left behind.
-  virtual int openReplacement(const std::string& name, FileId& file) = 0;
-  virtual int commitReplacement(FileId file) = 0;
-  virtual int abandonReplacement(FileId file) = 0;
+  virtual IoError openReplacement(const std::string& name, FileId& file) = 0;
+  virtual IoError commitReplacement(FileId file) = 0;
+  virtual IoError abandonReplacement(FileId file) = 0;
 
   // A new, empty file of its own, open for writing: whatever held the name before (a file
   // left behind, a link) is removed first, and the file is then created exclusively, never
   // through a link, so nothing it is given can reach another file.
-  virtual int openFresh(const std::string& name, FileId& file) = 0;
+  virtual IoError openFresh(const std::string& name, FileId& file) = 0;
 
   // Closes every open file (quietly, ignoring failures).
   virtual void closeAll() = 0;

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
-#include "platform/files.h"
+#include "platform/io_error.h"
 
 namespace numbrax2 {
 
@@ -246,9 +246,9 @@ PaperSize sizeOf(Paper paper) {
                             : PaperSize{8.5 * pointsPerInch, 11 * pointsPerInch};
 }
 
-int codeOf(cairo_status_t status) {
-  if (status == CAIRO_STATUS_SUCCESS) return ioerr::ok;
-  return status == CAIRO_STATUS_NO_MEMORY ? ioerr::outOfMemory : ioerr::illegalFunction;
+IoError codeOf(cairo_status_t status) {
+  if (status == CAIRO_STATUS_SUCCESS) return IoError::Ok;
+  return status == CAIRO_STATUS_NO_MEMORY ? IoError::OutOfMemory : IoError::IllegalFunction;
 }
 
 // One line of cells: its glyphs at exact cell positions, with the text they stand for so
@@ -269,7 +269,7 @@ void drawLine(cairo_t* cr, const Font& font, const std::string& row, double base
                          clusters.data(), int(clusters.size()), cairo_text_cluster_flags_t(0));
 }
 
-int drawPages(const std::vector<PageLines>& pages, Paper paper, const Font& font, Sink& sink) {
+IoError drawPages(const std::vector<PageLines>& pages, Paper paper, const Font& font, Sink& sink) {
   const PaperSize size = sizeOf(paper);
   Surface owned(cairo_pdf_surface_create_for_stream(appendToSink, &sink, size.width, size.height));
   cairo_surface_t* surface = owned.get();
@@ -313,25 +313,25 @@ int drawPages(const std::vector<PageLines>& pages, Paper paper, const Font& font
   context.reset();
   cairo_surface_finish(surface);  // writes the rest of the PDF
   if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
-  if (sink.outOfMemory) return ioerr::outOfMemory;
+  if (sink.outOfMemory) return IoError::OutOfMemory;
   return codeOf(status);
 }
 
 }  // namespace
 
-int renderPdf(std::string_view text, Paper paper, std::string& pdf) {
+IoError renderPdf(std::string_view text, Paper paper, std::string& pdf) {
   pdf.clear();
   const Font* font = findFont();
-  if (!font) return ioerr::deviceUnavailable;
+  if (!font) return IoError::DeviceUnavailable;
   try {
     LinePrinterForm form;
     form.feed(text);
     Sink sink;
-    const int code = drawPages(form.finish(), paper, *font, sink);
-    if (code == ioerr::ok) pdf = std::move(sink.bytes);
+    const IoError code = drawPages(form.finish(), paper, *font, sink);
+    if (code == IoError::Ok) pdf = std::move(sink.bytes);
     return code;
   } catch (const std::bad_alloc&) {
-    return ioerr::outOfMemory;
+    return IoError::OutOfMemory;
   }
 }
 

@@ -20,16 +20,18 @@
 #include <string>
 #include <string_view>
 
+#include "platform/io_error.h"
+
 namespace numbrax2 {
 
 enum class Paper { Letter, A4 };
 
-// Lays out `text` as a line printer with a 66-line form prints it and answers 0 with the
-// PDF's bytes in `pdf`, or an error code from `ioerr` (platform/files.h) with `pdf` left empty:
-// ioerr::deviceUnavailable (68) when the monospaced font with every code page 437 glyph
-// (DejaVu Sans Mono) cannot be found, ioerr::outOfMemory (7) when cairo runs out of memory,
-// ioerr::illegalFunction (5) for any other failure of cairo. The font is looked up on every
+// Lays out `text` as a line printer with a 66-line form prints it and answers Ok with the
+// PDF's bytes in `pdf`, or an error code (platform/io_error.h) with `pdf` left empty:
+// IoError::DeviceUnavailable (68) when the monospaced font with every code page 437 glyph
+// (DejaVu Sans Mono) cannot be found, IoError::OutOfMemory (7) when cairo runs out of memory,
+// IoError::IllegalFunction (5) for any other failure of cairo. The font is looked up on every
 // call, so a retry finds a font installed in the meantime.
-int renderPdf(std::string_view text, Paper paper, std::string& pdf);
+IoError renderPdf(std::string_view text, Paper paper, std::string& pdf);
 
 }  // namespace numbrax2

@@ -41,23 +41,23 @@ namespace {
 // are decided before the operating system is asked.
 struct ErrnoCode {
   int error;
-  int code;
+  IoError code;
 };
 constexpr ErrnoCode errnoTable[] = {
-    {ENOENT, ioerr::fileNotFound},     {ENOTDIR, ioerr::pathNotFound},
-    {ENOSPC, ioerr::diskFull},         {EDQUOT, ioerr::diskFull},
-    {EFBIG, ioerr::diskFull},          {ENAMETOOLONG, ioerr::badFileName},
-    {EILSEQ, ioerr::badFileName},      {EINVAL, ioerr::badFileName},
-    {EISDIR, ioerr::badFileName},      {ELOOP, ioerr::badFileName},
-    {ENXIO, ioerr::deviceUnavailable}, {ENODEV, ioerr::deviceUnavailable},
-    {EBUSY, ioerr::deviceUnavailable}, {EACCES, ioerr::permissionDenied},
-    {EPERM, ioerr::permissionDenied},  {EROFS, ioerr::permissionDenied},
-    {ETXTBSY, ioerr::permissionDenied}, {EIO, ioerr::diskMediaError},
-    {EMFILE, ioerr::tooManyFiles},     {ENFILE, ioerr::tooManyFiles},
-    {EEXIST, ioerr::fileExists},       {EXDEV, ioerr::renameAcrossDisks},
-    {EBADF, ioerr::badFileNumber},     {ENOMEM, ioerr::outOfMemory},
+    {ENOENT, IoError::FileNotFound},     {ENOTDIR, IoError::PathNotFound},
+    {ENOSPC, IoError::DiskFull},         {EDQUOT, IoError::DiskFull},
+    {EFBIG, IoError::DiskFull},          {ENAMETOOLONG, IoError::BadFileName},
+    {EILSEQ, IoError::BadFileName},      {EINVAL, IoError::BadFileName},
+    {EISDIR, IoError::BadFileName},      {ELOOP, IoError::BadFileName},
+    {ENXIO, IoError::DeviceUnavailable}, {ENODEV, IoError::DeviceUnavailable},
+    {EBUSY, IoError::DeviceUnavailable}, {EACCES, IoError::PermissionDenied},
+    {EPERM, IoError::PermissionDenied},  {EROFS, IoError::PermissionDenied},
+    {ETXTBSY, IoError::PermissionDenied}, {EIO, IoError::DiskMediaError},
+    {EMFILE, IoError::TooManyFiles},     {ENFILE, IoError::TooManyFiles},
+    {EEXIST, IoError::FileExists},       {EXDEV, IoError::RenameAcrossDisks},
+    {EBADF, IoError::BadFileNumber},     {ENOMEM, IoError::OutOfMemory},
 #ifdef ENOMEDIUM
-    {ENOMEDIUM, ioerr::diskNotReady},
+    {ENOMEDIUM, IoError::DiskNotReady},
 #endif
 };
 
@@ -76,24 +76,24 @@ bool isDirectory(const std::string& path) {
 // The data files are plain files. Anything else with their name (a named pipe, a device,
 // a socket) is refused before it is read or written: opening a pipe would wait for a
 // writer for ever, and a device could feed bytes without end.
-int refusedKind(const struct stat& st) {
-  if (S_ISDIR(st.st_mode)) return ioerr::badFileName;
-  if (!S_ISREG(st.st_mode)) return ioerr::deviceUnavailable;
-  return ioerr::ok;
+IoError refusedKind(const struct stat& st) {
+  if (S_ISDIR(st.st_mode)) return IoError::BadFileName;
+  if (!S_ISREG(st.st_mode)) return IoError::DeviceUnavailable;
+  return IoError::Ok;
 }
 
-// What an existing name may not be used for: 0 when it is missing or a plain file.
-int refusedPath(const std::string& path) {
+// What an existing name may not be used for: Ok when it is missing or a plain file.
+IoError refusedPath(const std::string& path) {
   struct stat st{};
-  return ::stat(path.c_str(), &st) == 0 ? refusedKind(st) : ioerr::ok;
+  return ::stat(path.c_str(), &st) == 0 ? refusedKind(st) : IoError::Ok;
 }
 
 // A missing file is "file not found" when its folder exists, else "path not found".
-int missingCode(const std::string& path) {
-  return isDirectory(parentOf(path)) ? ioerr::fileNotFound : ioerr::pathNotFound;
+IoError missingCode(const std::string& path) {
+  return isDirectory(parentOf(path)) ? IoError::FileNotFound : IoError::PathNotFound;
 }
 
-int failure(const std::string& path) {
+IoError failure(const std::string& path) {
   int e = errno;
   if (e == ENOENT) return missingCode(path);
   return classifyErrno(e);
@@ -166,10 +166,10 @@ bool isReplacementTemporary(const std::string& name) {
          std::all_of(name.end() - std::ptrdiff_t(tempUnique), name.end(), isTempChar);
 }
 
-int classifyErrno(int error) {
+IoError classifyErrno(int error) {
   for (const auto& entry : errnoTable)
     if (entry.error == error) return entry.code;
-  return ioerr::pathFileAccess;
+  return IoError::PathFileAccess;
 }
 
 DiskLayout systemDiskLayout() {
@@ -203,23 +203,23 @@ PosixFiles::PosixFiles(DiskLayout layout) : layout_(std::move(layout)) {
 
 PosixFiles::~PosixFiles() { closeAll(); }
 
-int PosixFiles::resolve(const std::string& name, std::string& path) const {
-  if (name.empty() || name.find('\0') != std::string::npos) return ioerr::badFileName;
+IoError PosixFiles::resolve(const std::string& name, std::string& path) const {
+  if (name.empty() || name.find('\0') != std::string::npos) return IoError::BadFileName;
   if (name.size() >= 2 && name[1] == ':') {
     char letter = char(std::toupper((unsigned char)name[0]));
-    if (letter < 'A' || letter > 'K' || !layout_.driveDir) return ioerr::deviceUnavailable;
+    if (letter < 'A' || letter > 'K' || !layout_.driveDir) return IoError::DeviceUnavailable;
     std::string dir = layout_.driveDir(letter);
-    if (!isDirectory(dir)) return ioerr::diskNotReady;
+    if (!isDirectory(dir)) return IoError::DiskNotReady;
     std::string rest = name.substr(2);
-    if (rest.empty()) return ioerr::badFileName;
+    if (rest.empty()) return IoError::BadFileName;
     path = dir + "/" + rest;
-    return ioerr::ok;
+    return IoError::Ok;
   }
   if (name[0] == '/' || layout_.currentDir.empty())
     path = name;
   else
     path = layout_.currentDir + "/" + name;
-  return ioerr::ok;
+  return IoError::Ok;
 }
 
 PosixFiles::OpenFile* PosixFiles::find(FileId file) {
@@ -229,8 +229,8 @@ PosixFiles::OpenFile* PosixFiles::find(FileId file) {
 
 // The open itself never waits (O_NONBLOCK), whatever the name denotes; the file is
 // checked to be a plain one before it is used, and then read and written as usual.
-int PosixFiles::openPath(const std::string& path, FileMode mode, FileId& file) {
-  if (int code = refusedPath(path)) return code;
+IoError PosixFiles::openPath(const std::string& path, FileMode mode, FileId& file) {
+  if (IoError code = refusedPath(path); code != IoError::Ok) return code;
   int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
   switch (mode) {
     case FileMode::Read: flags |= O_RDONLY; break;
@@ -243,21 +243,21 @@ int PosixFiles::openPath(const std::string& path, FileMode mode, FileId& file) {
   while (fd < 0 && errno == EINTR);
   if (fd < 0) return failure(path);
   struct stat st{};
-  int code = ::fstat(fd, &st) != 0 ? classifyErrno(errno) : refusedKind(st);
-  if (!code && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+  IoError code = ::fstat(fd, &st) != 0 ? classifyErrno(errno) : refusedKind(st);
+  if (code == IoError::Ok && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
     code = classifyErrno(errno);
-  if (code) {
+  if (code != IoError::Ok) {
     ::close(fd);
     return code;
   }
   file = nextId_++;
   open_[file].fd = fd;
-  return ioerr::ok;
+  return IoError::Ok;
 }
 
-int PosixFiles::open(const std::string& name, FileMode mode, FileId& file) {
+IoError PosixFiles::open(const std::string& name, FileMode mode, FileId& file) {
   std::string path;
-  if (int code = resolve(name, path)) return code;
+  if (IoError code = resolve(name, path); code != IoError::Ok) return code;
   const std::string dir = parentOf(path);
   if (swept_.insert(dir).second) removeStaleTemporaries(dir);
   return openPath(path, mode, file);
@@ -265,14 +265,14 @@ int PosixFiles::open(const std::string& name, FileMode mode, FileId& file) {
 
 // A supplied file that is neither here nor installed is missing, whether or not the
 // folder of the installed files exists.
-int PosixFiles::openSupplied(const std::string& name, FileId& file) {
+IoError PosixFiles::openSupplied(const std::string& name, FileId& file) {
   std::string path;
-  if (int code = resolve(name, path)) return code;
+  if (IoError code = resolve(name, path); code != IoError::Ok) return code;
   struct stat st{};
   if (::stat(path.c_str(), &st) != 0 && !layout_.suppliedDir.empty())
     path = layout_.suppliedDir + "/" + name;
-  const int code = openPath(path, FileMode::Read, file);
-  return code == ioerr::pathNotFound ? ioerr::fileNotFound : code;
+  const IoError code = openPath(path, FileMode::Read, file);
+  return code == IoError::PathNotFound ? IoError::FileNotFound : code;
 }
 
 void PosixFiles::removeStaleTemporaries(const std::string& dir) {
@@ -285,9 +285,9 @@ void PosixFiles::removeStaleTemporaries(const std::string& dir) {
   for (const std::string& path : found) removeIfStale(path);
 }
 
-int PosixFiles::close(FileId file) {
+IoError PosixFiles::close(FileId file) {
   auto it = open_.find(file);
-  if (it == open_.end()) return ioerr::ok;
+  if (it == open_.end()) return IoError::Ok;
   OpenFile f = std::move(it->second);
   open_.erase(it);
   if (!f.tempPath.empty()) {
@@ -295,44 +295,44 @@ int PosixFiles::close(FileId file) {
     // for a stale one meanwhile.
     ::unlink(f.tempPath.c_str());
     if (f.fd >= 0) ::close(f.fd);
-    return ioerr::ok;
+    return IoError::Ok;
   }
   if (f.fd >= 0 && ::close(f.fd) != 0 && errno != EINTR) return classifyErrno(errno);
-  return ioerr::ok;
+  return IoError::Ok;
 }
 
 void PosixFiles::closeAll() {
   while (!open_.empty()) close(open_.begin()->first);
 }
 
-int PosixFiles::length(FileId file, std::int64_t& bytes) {
+IoError PosixFiles::length(FileId file, std::int64_t& bytes) {
   OpenFile* f = find(file);
-  if (!f || f->fd < 0) return ioerr::badFileNumber;
+  if (!f || f->fd < 0) return IoError::BadFileNumber;
   struct stat st{};
   if (::fstat(f->fd, &st) != 0) return classifyErrno(errno);
   bytes = st.st_size;
-  return ioerr::ok;
+  return IoError::Ok;
 }
 
-int PosixFiles::dropReadAhead(OpenFile& f) {
+IoError PosixFiles::dropReadAhead(OpenFile& f) {
   std::size_t unread = f.buffer.size() - f.taken;
   f.buffer.clear();
   f.taken = 0;
   if (unread && ::lseek(f.fd, -off_t(unread), SEEK_CUR) < 0) return classifyErrno(errno);
-  return ioerr::ok;
+  return IoError::Ok;
 }
 
-int PosixFiles::seek(FileId file, std::int64_t offset) {
+IoError PosixFiles::seek(FileId file, std::int64_t offset) {
   OpenFile* f = find(file);
-  if (!f || f->fd < 0) return ioerr::badFileNumber;
-  if (offset < 0) return ioerr::illegalFunction;
+  if (!f || f->fd < 0) return IoError::BadFileNumber;
+  if (offset < 0) return IoError::IllegalFunction;
   f->buffer.clear();
   f->taken = 0;
   if (::lseek(f->fd, off_t(offset), SEEK_SET) < 0) return classifyErrno(errno);
-  return ioerr::ok;
+  return IoError::Ok;
 }
 
-int PosixFiles::fill(OpenFile& f, bool& atEnd) {
+IoError PosixFiles::fill(OpenFile& f, bool& atEnd) {
   char chunk[4096];
   ssize_t n;
   do n = ::read(f.fd, chunk, sizeof chunk);
@@ -344,26 +344,26 @@ int PosixFiles::fill(OpenFile& f, bool& atEnd) {
   }
   f.buffer.append(chunk, std::size_t(n));
   atEnd = n == 0;
-  return ioerr::ok;
+  return IoError::Ok;
 }
 
 // The bytes asked for are held at once, so a request that memory cannot hold (the whole of
 // an enormous file) is refused as out of memory before anything is read.
-int PosixFiles::read(FileId file, std::size_t count, std::string& bytes) {
+IoError PosixFiles::read(FileId file, std::size_t count, std::string& bytes) {
   OpenFile* f = find(file);
-  if (!f || f->fd < 0) return ioerr::badFileNumber;
+  if (!f || f->fd < 0) return IoError::BadFileNumber;
   struct stat st{};
   if (::fstat(f->fd, &st) != 0) return classifyErrno(errno);
   std::string out;
   try {
     out.reserve(std::min(count, std::size_t(st.st_size) + (f->buffer.size() - f->taken)));
   } catch (const std::exception&) {
-    return ioerr::outOfMemory;
+    return IoError::OutOfMemory;
   }
   bool atEnd = false;
   while (out.size() < count) {
     if (f->taken == f->buffer.size()) {
-      if (int code = fill(*f, atEnd)) return code;
+      if (IoError code = fill(*f, atEnd); code != IoError::Ok) return code;
       if (atEnd) break;
     }
     std::size_t take = std::min(count - out.size(), f->buffer.size() - f->taken);
@@ -371,17 +371,17 @@ int PosixFiles::read(FileId file, std::size_t count, std::string& bytes) {
     f->taken += take;
   }
   bytes = std::move(out);
-  return ioerr::ok;
+  return IoError::Ok;
 }
 
 // Passes over the rest of a line too long to keep, up to and including its line feed.
 // Holes of a sparse file hold no line feed, so they are passed over without reading them.
-int PosixFiles::skipLine(OpenFile& f) {
+IoError PosixFiles::skipLine(OpenFile& f) {
   for (;;) {
     auto nl = f.buffer.find('\n', f.taken);
     if (nl != std::string::npos) {
       f.taken = nl + 1;
-      return ioerr::ok;
+      return IoError::Ok;
     }
     f.buffer.clear();
     f.taken = 0;
@@ -389,28 +389,28 @@ int PosixFiles::skipLine(OpenFile& f) {
     if (here >= 0 && ::lseek(f.fd, here, SEEK_DATA) < 0) {
       if (errno == ENXIO) {  // nothing but a hole up to the end
         ::lseek(f.fd, 0, SEEK_END);
-        return ioerr::ok;
+        return IoError::Ok;
       }
       ::lseek(f.fd, here, SEEK_SET);
     }
     bool end = false;
-    if (int code = fill(f, end)) return code;
-    if (end) return ioerr::ok;
+    if (IoError code = fill(f, end); code != IoError::Ok) return code;
+    if (end) return IoError::Ok;
   }
 }
 
 // A line is kept up to maxLineLength characters; the rest of a longer one is passed over,
 // so that a file without line ends costs no more than that.
-int PosixFiles::readLine(FileId file, std::string& line, bool& atEnd) {
+IoError PosixFiles::readLine(FileId file, std::string& line, bool& atEnd) {
   OpenFile* f = find(file);
-  if (!f || f->fd < 0) return ioerr::badFileNumber;
+  if (!f || f->fd < 0) return IoError::BadFileNumber;
   constexpr std::size_t kept = maxLineLength + 1;  // the text and its carriage return
   for (;;) {
     const auto nl = f->buffer.find('\n', f->taken);
     const std::size_t length = (nl == std::string::npos ? f->buffer.size() : nl) - f->taken;
     bool end = false;
     if (nl == std::string::npos && length <= kept) {
-      if (int code = fill(*f, end)) return code;
+      if (IoError code = fill(*f, end); code != IoError::Ok) return code;
       if (!end) continue;
     }
     atEnd = end && length == 0;
@@ -423,25 +423,25 @@ int PosixFiles::readLine(FileId file, std::string& line, bool& atEnd) {
       f->taken = f->buffer.size();
     } else {
       f->taken += kept;
-      if (int code = skipLine(*f)) return code;
+      if (IoError code = skipLine(*f); code != IoError::Ok) return code;
     }
-    return ioerr::ok;
+    return IoError::Ok;
   }
 }
 
 // A write that fails part-way is undone: the file is put back to its length and position
 // before the write, so that retrying the same write cannot leave the first, partial copy
 // of its bytes in the file.
-int PosixFiles::write(FileId file, std::string_view bytes) {
+IoError PosixFiles::write(FileId file, std::string_view bytes) {
   OpenFile* f = find(file);
-  if (!f || f->fd < 0) return ioerr::badFileNumber;
-  if (int code = dropReadAhead(*f)) return code;
+  if (!f || f->fd < 0) return IoError::BadFileNumber;
+  if (IoError code = dropReadAhead(*f); code != IoError::Ok) return code;
   struct stat before{};
   const bool known = ::fstat(f->fd, &before) == 0 && S_ISREG(before.st_mode);
   const off_t start = known ? ::lseek(f->fd, 0, SEEK_CUR) : -1;
   const bool appending = known && (::fcntl(f->fd, F_GETFL) & O_APPEND);
   std::size_t written = 0;
-  int code = ioerr::ok;
+  IoError code = IoError::Ok;
   while (written < bytes.size()) {
     ssize_t n = ::write(f->fd, bytes.data() + written, bytes.size() - written);
     if (n < 0) {
@@ -450,12 +450,12 @@ int PosixFiles::write(FileId file, std::string_view bytes) {
       break;
     }
     if (n == 0) {  // no progress: the device takes no more
-      code = ioerr::diskFull;
+      code = IoError::DiskFull;
       break;
     }
     written += std::size_t(n);
   }
-  if (code && written > 0 && known && start >= 0) {
+  if (code != IoError::Ok && written > 0 && known && start >= 0) {
     // Back to the old length where the write made the file longer, and back to where the
     // write began (bytes it overwrote inside the old length are written again on retry).
     if (appending || start + off_t(written) > before.st_size) {
@@ -467,25 +467,25 @@ int PosixFiles::write(FileId file, std::string_view bytes) {
   return code;
 }
 
-int PosixFiles::flush(FileId file) {
+IoError PosixFiles::flush(FileId file) {
   OpenFile* f = find(file);
-  if (!f || f->fd < 0) return ioerr::badFileNumber;
+  if (!f || f->fd < 0) return IoError::BadFileNumber;
   if (::fsync(f->fd) != 0 && errno != EINVAL) return classifyErrno(errno);
-  return ioerr::ok;
+  return IoError::Ok;
 }
 
-int PosixFiles::remove(const std::string& name) {
+IoError PosixFiles::remove(const std::string& name) {
   std::string path;
-  if (int code = resolve(name, path)) return code;
-  if (isDirectory(path)) return ioerr::badFileName;
+  if (IoError code = resolve(name, path); code != IoError::Ok) return code;
+  if (isDirectory(path)) return IoError::BadFileName;
   if (::unlink(path.c_str()) != 0) return failure(path);
-  return ioerr::ok;
+  return IoError::Ok;
 }
 
-int PosixFiles::rename(const std::string& from, const std::string& to) {
+IoError PosixFiles::rename(const std::string& from, const std::string& to) {
   std::string a, b;
-  if (int code = resolve(from, a)) return code;
-  if (int code = resolve(to, b)) return code;
+  if (IoError code = resolve(from, a); code != IoError::Ok) return code;
+  if (IoError code = resolve(to, b); code != IoError::Ok) return code;
   if (::rename(a.c_str(), b.c_str()) != 0) {
     // A missing folder on the new name's side is no missing file on the old one's.
     struct stat st{};
@@ -493,48 +493,48 @@ int PosixFiles::rename(const std::string& from, const std::string& to) {
     return failure(a);
   }
   syncDirectory(parentOf(b));
-  return ioerr::ok;
+  return IoError::Ok;
 }
 
-int PosixFiles::sameFile(const std::string& a, const std::string& b, bool& same) {
+IoError PosixFiles::sameFile(const std::string& a, const std::string& b, bool& same) {
   std::string pa, pb;
-  if (int code = resolve(a, pa)) return code;
-  if (int code = resolve(b, pb)) return code;
+  if (IoError code = resolve(a, pa); code != IoError::Ok) return code;
+  if (IoError code = resolve(b, pb); code != IoError::Ok) return code;
   struct stat sa{}, sb{};
   same = false;
-  if (::stat(pa.c_str(), &sa) != 0) return errno == ENOENT ? ioerr::ok : classifyErrno(errno);
-  if (int code = refusedKind(sa)) return code;
-  if (::stat(pb.c_str(), &sb) != 0) return errno == ENOENT ? ioerr::ok : classifyErrno(errno);
-  if (int code = refusedKind(sb)) return code;
+  if (::stat(pa.c_str(), &sa) != 0) return errno == ENOENT ? IoError::Ok : classifyErrno(errno);
+  if (IoError code = refusedKind(sa); code != IoError::Ok) return code;
+  if (::stat(pb.c_str(), &sb) != 0) return errno == ENOENT ? IoError::Ok : classifyErrno(errno);
+  if (IoError code = refusedKind(sb); code != IoError::Ok) return code;
   same = sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-  return ioerr::ok;
+  return IoError::Ok;
 }
 
-int PosixFiles::probe(const std::string& name, bool& exists, std::int64_t& bytes) {
+IoError PosixFiles::probe(const std::string& name, bool& exists, std::int64_t& bytes) {
   std::string path;
-  if (int code = resolve(name, path)) return code;
+  if (IoError code = resolve(name, path); code != IoError::Ok) return code;
   struct stat st{};
   exists = false;
   bytes = 0;
   if (::stat(path.c_str(), &st) != 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return ioerr::ok;
+    if (errno == ENOENT || errno == ENOTDIR) return IoError::Ok;
     return classifyErrno(errno);
   }
-  if (int code = refusedKind(st)) return code;
+  if (IoError code = refusedKind(st); code != IoError::Ok) return code;
   exists = true;
   bytes = st.st_size;
-  return ioerr::ok;
+  return IoError::Ok;
 }
 
 // The temporary file is locked for as long as it is open, so that a copy of the program
 // that finds it unlocked knows it for the leftover of a copy that was ended before it could
 // remove it (see removeStaleTemporaries).
-int PosixFiles::openReplacement(const std::string& name, FileId& file) {
+IoError PosixFiles::openReplacement(const std::string& name, FileId& file) {
   std::string path;
-  if (int code = resolve(name, path)) return code;
-  if (int code = refusedPath(path)) return code;
+  if (IoError code = resolve(name, path); code != IoError::Ok) return code;
+  if (IoError code = refusedPath(path); code != IoError::Ok) return code;
   std::string dir = parentOf(path);
-  if (!isDirectory(dir)) return ioerr::pathNotFound;
+  if (!isDirectory(dir)) return IoError::PathNotFound;
   removeStaleTemporaries(dir);
   swept_.insert(dir);
   std::string temp;
@@ -549,7 +549,7 @@ int PosixFiles::openReplacement(const std::string& name, FileId& file) {
     if (lockNow(fd) && ::fstat(fd, &st) == 0 && st.st_nlink > 0) break;
     ::close(fd);
     fd = -1;
-    if (attempt == 8) return ioerr::pathFileAccess;
+    if (attempt == 8) return IoError::PathFileAccess;
   }
   ::fchmod(fd, replacementMode(path));
   file = nextId_++;
@@ -557,27 +557,27 @@ int PosixFiles::openReplacement(const std::string& name, FileId& file) {
   f.fd = fd;
   f.tempPath = temp;
   f.targetPath = path;
-  return ioerr::ok;
+  return IoError::Ok;
 }
 
 // The temporary file stays open, and locked, until it has its new name.
-int PosixFiles::commitReplacement(FileId file) {
+IoError PosixFiles::commitReplacement(FileId file) {
   OpenFile* f = find(file);
-  if (!f || f->tempPath.empty()) return ioerr::badFileNumber;
+  if (!f || f->tempPath.empty()) return IoError::BadFileNumber;
   if (::fsync(f->fd) != 0) return classifyErrno(errno);
   if (::rename(f->tempPath.c_str(), f->targetPath.c_str()) != 0) return failure(f->targetPath);
   syncDirectory(parentOf(f->targetPath));
   ::close(f->fd);  // its bytes are on the disk already
   open_.erase(file);
-  return ioerr::ok;
+  return IoError::Ok;
 }
 
-int PosixFiles::abandonReplacement(FileId file) { return close(file); }
+IoError PosixFiles::abandonReplacement(FileId file) { return close(file); }
 
-int PosixFiles::openFresh(const std::string& name, FileId& file) {
+IoError PosixFiles::openFresh(const std::string& name, FileId& file) {
   std::string path;
-  if (int code = resolve(name, path)) return code;
-  if (isDirectory(path)) return ioerr::badFileName;
+  if (IoError code = resolve(name, path); code != IoError::Ok) return code;
+  if (isDirectory(path)) return IoError::BadFileName;
   // unlink removes a link itself, never the file it points to.
   if (::unlink(path.c_str()) != 0 && errno != ENOENT) return failure(path);
   int fd;
@@ -586,7 +586,7 @@ int PosixFiles::openFresh(const std::string& name, FileId& file) {
   if (fd < 0) return failure(path);
   file = nextId_++;
   open_[file].fd = fd;
-  return ioerr::ok;
+  return IoError::Ok;
 }
 
 }  // namespace numbrax2

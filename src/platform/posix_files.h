@@ -22,7 +22,7 @@ struct DiskLayout {
 DiskLayout systemDiskLayout();
 
 // The program's error code for an operating system error number.
-int classifyErrno(int error);
+IoError classifyErrno(int error);
 
 // Whether a file name has the form of the temporary file that a replacement is written to.
 bool isReplacementTemporary(const std::string& name);
@@ -36,27 +36,27 @@ class PosixFiles : public Files {
   explicit PosixFiles(DiskLayout layout);
   ~PosixFiles() override;
 
-  int open(const std::string& name, FileMode mode, FileId& file) override;
-  int openSupplied(const std::string& name, FileId& file) override;
-  int close(FileId file) override;
-  int length(FileId file, std::int64_t& bytes) override;
-  int seek(FileId file, std::int64_t offset) override;
-  int read(FileId file, std::size_t count, std::string& bytes) override;
-  int readLine(FileId file, std::string& line, bool& atEnd) override;
-  int write(FileId file, std::string_view bytes) override;
-  int flush(FileId file) override;
-  int remove(const std::string& name) override;
-  int rename(const std::string& from, const std::string& to) override;
-  int sameFile(const std::string& a, const std::string& b, bool& same) override;
-  int probe(const std::string& name, bool& exists, std::int64_t& bytes) override;
-  int openReplacement(const std::string& name, FileId& file) override;
-  int commitReplacement(FileId file) override;
-  int abandonReplacement(FileId file) override;
-  int openFresh(const std::string& name, FileId& file) override;
+  IoError open(const std::string& name, FileMode mode, FileId& file) override;
+  IoError openSupplied(const std::string& name, FileId& file) override;
+  IoError close(FileId file) override;
+  IoError length(FileId file, std::int64_t& bytes) override;
+  IoError seek(FileId file, std::int64_t offset) override;
+  IoError read(FileId file, std::size_t count, std::string& bytes) override;
+  IoError readLine(FileId file, std::string& line, bool& atEnd) override;
+  IoError write(FileId file, std::string_view bytes) override;
+  IoError flush(FileId file) override;
+  IoError remove(const std::string& name) override;
+  IoError rename(const std::string& from, const std::string& to) override;
+  IoError sameFile(const std::string& a, const std::string& b, bool& same) override;
+  IoError probe(const std::string& name, bool& exists, std::int64_t& bytes) override;
+  IoError openReplacement(const std::string& name, FileId& file) override;
+  IoError commitReplacement(FileId file) override;
+  IoError abandonReplacement(FileId file) override;
+  IoError openFresh(const std::string& name, FileId& file) override;
   void closeAll() override;
 
   // The path that a program name denotes, or an error code.
-  int resolve(const std::string& name, std::string& path) const;
+  IoError resolve(const std::string& name, std::string& path) const;
 
  private:
   struct OpenFile {
@@ -66,11 +66,11 @@ class PosixFiles : public Files {
     std::string tempPath;    // replacement: the temporary file
     std::string targetPath;  // replacement: the file it replaces
   };
-  int openPath(const std::string& path, FileMode mode, FileId& file);
+  IoError openPath(const std::string& path, FileMode mode, FileId& file);
   OpenFile* find(FileId file);
-  int dropReadAhead(OpenFile& f);
-  int fill(OpenFile& f, bool& atEnd);
-  int skipLine(OpenFile& f);
+  IoError dropReadAhead(OpenFile& f);
+  IoError fill(OpenFile& f, bool& atEnd);
+  IoError skipLine(OpenFile& f);
   // Removes the temporary files in `dir` that copies of the program left when they were
   // ended in the middle of a replacement; those of a running copy are locked and stay.
   void removeStaleTemporaries(const std::string& dir);

@@ -1,19 +1,21 @@
-// The line printer: bytes in order, each write answering 0 or an error code.
+// The line printer: bytes in order, each write answering IoError::Ok or an error code.
 #pragma once
 #include <string_view>
+
+#include "platform/io_error.h"
 
 namespace numbrax2 {
 
 class LinePrinter {
  public:
   virtual ~LinePrinter() = default;
-  // Sends bytes, opening a print job with the first byte of a task. Answers 0, 25 when the
-  // printer cannot be reached or refuses, 27 when it reports that it is out of paper.
-  virtual int write(std::string_view bytes) = 0;
+  // Sends bytes, opening a print job with the first byte of a task. Answers Ok, PrinterNotReady
+  // when the printer cannot be reached or refuses, OutOfPaper when it reports so.
+  virtual IoError write(std::string_view bytes) = 0;
   // Finishes the job of the current task, if one is open (when the task returns to the
   // main menu). A printer that keeps the task's bytes until the job is taken answers the
   // failure and keeps them, so that calling it again sends the whole task once more.
-  virtual int endJob() = 0;
+  virtual IoError endJob() = 0;
   // Drops the current task's job and whatever of it is kept, when the user gave up
   // finishing it.
   virtual void discardJob() {}

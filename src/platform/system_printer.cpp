@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/files.h"
+#include "platform/io_error.h"
 
 namespace numbrax2 {
 
@@ -25,35 +25,35 @@ class DevicePrinter : public LinePrinter {
   }
   ~DevicePrinter() override { endJob(); }
 
-  int write(std::string_view bytes) override {
+  IoError write(std::string_view bytes) override {
     if (fd_ < 0) {
       // Opened without waiting (for a pipe nobody reads yet, or a serial line without its
       // carrier): such a printer is not ready now. The writes then wait as usual.
       fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
                    0644);
-      if (fd_ < 0) return ioerr::printerNotReady;
+      if (fd_ < 0) return IoError::PrinterNotReady;
       const int flags = ::fcntl(fd_, F_GETFL);
       if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) < 0) {
         ::close(fd_);
         fd_ = -1;
-        return ioerr::printerNotReady;
+        return IoError::PrinterNotReady;
       }
     }
     while (!bytes.empty()) {
       ssize_t n = ::write(fd_, bytes.data(), bytes.size());
       if (n < 0) {
         if (errno == EINTR) continue;
-        return errno == ENOSPC ? ioerr::outOfPaper : ioerr::printerNotReady;
+        return errno == ENOSPC ? IoError::OutOfPaper : IoError::PrinterNotReady;
       }
       bytes.remove_prefix(std::size_t(n));
     }
-    return 0;
+    return IoError::Ok;
   }
 
-  int endJob() override {
+  IoError endJob() override {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
-    return 0;
+    return IoError::Ok;
   }
 
  private:

@@ -48,7 +48,7 @@ struct CustomPrinterTable {
   int newFunctionSlot() const { return stored < maxSlots ? stored + 1 : 0; }
 };
 
-bool run(App& app, const std::function<int()>& operation) {
+bool run(App& app, const std::function<IoError()>& operation) {
   return guarded(app, RecoveryProfile::MWSSUB3, operation);
 }
 
@@ -79,13 +79,13 @@ void clearMessage(App& app) {
 // Opens NUMBRAX2.PRC for reading only: showing the definition asks for no more, so a file
 // or folder shared read-only opens like any other. A missing file is created empty where
 // the folder allows it; where it does not, there is simply nothing to show (`file` stays 0).
-int openToLoad(Files& files, FileId& file) {
+IoError openToLoad(Files& files, FileId& file) {
   file = 0;
-  int code = files.open(customPrinterFile, FileMode::Read, file);
-  if (code != ioerr::fileNotFound) return code;
+  IoError code = files.open(customPrinterFile, FileMode::Read, file);
+  if (code != IoError::FileNotFound) return code;
   file = 0;
-  if (files.open(customPrinterFile, FileMode::ReadWrite, file) != ioerr::ok) file = 0;
-  return ioerr::ok;
+  if (files.open(customPrinterFile, FileMode::ReadWrite, file) != IoError::Ok) file = 0;
+  return IoError::Ok;
 }
 
 // Loads NUMBRAX2.PRC. Only the eleven records the editor shows are read; records past

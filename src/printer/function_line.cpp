@@ -1,13 +1,8 @@
 #include "printer/function_line.h"
 
-#include "platform/files.h"
 #include "shell/line_input.h"
 
 namespace numbrax2 {
-
-namespace {
-constexpr int overflowError = 6;
-}
 
 std::string withoutCaret(std::string_view text) {
   std::string result(text);
@@ -30,16 +25,16 @@ std::vector<std::string> functionCodes(std::string_view line) {
   return fields;
 }
 
-int codeValue(std::string_view field, int& code) {
+IoError codeValue(std::string_view field, int& code) {
   // Blanks anywhere in a code field are ignored ("2 7" is 27), unlike in a typed number.
   std::string digits;
   for (char c : field)
     if (c != ' ') digits += c;
   std::optional<int> value = wholeValue(digits);
-  if (!value) return overflowError;
-  if (*value < 0 || *value > 255) return ioerr::illegalFunction;
+  if (!value) return IoError::Overflow;
+  if (*value < 0 || *value > 255) return IoError::IllegalFunction;
   code = *value;
-  return 0;
+  return IoError::Ok;
 }
 
 }  // namespace numbrax2

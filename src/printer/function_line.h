@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/io_error.h"
+
 namespace numbrax2 {
 
 // The function that the page output sends before the first page of a worksheet.
@@ -19,7 +21,7 @@ std::string functionName(std::string_view line);
 // The fields after the name, one per code, as written.
 std::vector<std::string> functionCodes(std::string_view line);
 // The byte a code field stands for: read as a decimal number (blanks ignored, an empty
-// field 0) and rounded. Answers 0, or the error code of a value that is no byte.
-int codeValue(std::string_view field, int& code);
+// field 0) and rounded. Answers Ok, or the error code of a value that is no byte.
+IoError codeValue(std::string_view field, int& code);
 
 }  // namespace numbrax2

@@ -40,7 +40,7 @@ struct PrinterDatabase {
   int customEntry = 0;  // 1-based; 0 when the database has none
 };
 
-bool run(App& app, const std::function<int()>& operation) {
+bool run(App& app, const std::function<IoError()>& operation) {
   return guarded(app, RecoveryProfile::PRINT, operation);
 }
 

@@ -54,7 +54,7 @@ struct InstalledPrinter {
 // or, at the start of a page, abandoned at once without a prompt. False when the reading
 // was given up.
 bool readInstalledPrinter(App& app, bool quiet, InstalledPrinter& printer) {
-  auto run = [&](const std::function<int()>& operation) {
+  auto run = [&](const std::function<IoError()>& operation) {
     return quiet ? quietly(app, operation) : guarded(app, RecoveryProfile::PRINT, operation);
   };
   FileId file = 0;
@@ -116,8 +116,8 @@ bool sendLine(App& app, PrinterCodesMode mode, const std::string& line, std::str
   if (mode != PrinterCodesMode::PageStartFile && app.printer.textOnly()) return true;
   for (const std::string& field : functionCodes(line)) {
     int code = 0;
-    int failure = codeValue(field, code);
-    if (failure != 0) {
+    IoError failure = codeValue(field, code);
+    if (failure != IoError::Ok) {
       recoverFromError(app, failure, RecoveryProfile::PRINT);
       if (mode == PrinterCodesMode::PageStartFile) continue;
       app.abortFlag = AbortFlag::CodesAbandoned;

@@ -80,12 +80,13 @@ bool writeWholeFile(App& app, const std::string& name, const std::string& pdf) {
   const bool written = guarded(app, RecoveryProfile::PRINT, [&] {
     if (file) app.files.abandonReplacement(file);
     file = 0;
-    if (int code = app.files.openReplacement(name, file)) return code;
+    if (IoError code = app.files.openReplacement(name, file); code != IoError::Ok) return code;
     for (std::size_t at = 0; at < pdf.size(); at += pdfWriteSize)
-      if (int code = app.files.write(file, std::string_view(pdf).substr(at, pdfWriteSize)))
+      if (IoError code = app.files.write(file, std::string_view(pdf).substr(at, pdfWriteSize));
+          code != IoError::Ok)
         return code;
-    const int code = app.files.commitReplacement(file);
-    if (code == 0) file = 0;
+    const IoError code = app.files.commitReplacement(file);
+    if (code == IoError::Ok) file = 0;
     return code;
   });
   if (file) app.files.abandonReplacement(file);

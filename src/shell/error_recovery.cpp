@@ -13,46 +13,46 @@ namespace numbrax2 {
 namespace {
 
 struct CodeMessage {
-  int code;
+  IoError code;
   const char* message;
 };
 
 constexpr CodeMessage messages[] = {
-    {ioerr::printerNotReady, " PRINTER NOT READY "},
-    {ioerr::outOfPaper, " PRINTER NOT READY "},
-    {ioerr::fileNotFound, " FILE NOT FOUND "},
-    {ioerr::diskFull, " DISK IS FULL "},
-    {ioerr::badFileName, " BAD FILE NAME "},
-    {ioerr::deviceUnavailable, " DEVICE UNAVAILABLE "},
-    {ioerr::permissionDenied, " DISK PROTECTED "},
-    {ioerr::diskNotReady, " DISK NOT READY "},
-    {ioerr::diskMediaError, " DISK MEDIA ERROR "},
-    {ioerr::pathNotFound, " PATH NOT FOUND "},
-    {helpFileEmpty, " HELP FILE EMPTY "},
+    {IoError::PrinterNotReady, " PRINTER NOT READY "},
+    {IoError::OutOfPaper, " PRINTER NOT READY "},
+    {IoError::FileNotFound, " FILE NOT FOUND "},
+    {IoError::DiskFull, " DISK IS FULL "},
+    {IoError::BadFileName, " BAD FILE NAME "},
+    {IoError::DeviceUnavailable, " DEVICE UNAVAILABLE "},
+    {IoError::PermissionDenied, " DISK PROTECTED "},
+    {IoError::DiskNotReady, " DISK NOT READY "},
+    {IoError::DiskMediaError, " DISK MEDIA ERROR "},
+    {IoError::PathNotFound, " PATH NOT FOUND "},
+    {IoError::HelpFileEmpty, " HELP FILE EMPTY "},
 };
 
 // The codes a profile lets the user correct and retry; every other code meets the
 // unexpected-error prompt.
-constexpr int helpAndFileFaults[] = {
-    ioerr::printerNotReady, ioerr::outOfPaper, ioerr::fileNotFound, ioerr::diskFull,
-    ioerr::badFileName, ioerr::deviceUnavailable, ioerr::permissionDenied, ioerr::diskNotReady,
-    ioerr::diskMediaError, ioerr::pathNotFound, helpFileEmpty,
+constexpr IoError helpAndFileFaults[] = {
+    IoError::PrinterNotReady, IoError::OutOfPaper, IoError::FileNotFound, IoError::DiskFull,
+    IoError::BadFileName, IoError::DeviceUnavailable, IoError::PermissionDenied, IoError::DiskNotReady,
+    IoError::DiskMediaError, IoError::PathNotFound, IoError::HelpFileEmpty,
 };
-constexpr int fileAndPrinterFaults[] = {
-    ioerr::printerNotReady, ioerr::outOfPaper, ioerr::fileNotFound, ioerr::diskFull,
-    ioerr::badFileName, ioerr::deviceUnavailable, ioerr::permissionDenied, ioerr::diskNotReady,
-    ioerr::diskMediaError, ioerr::pathNotFound,
+constexpr IoError fileAndPrinterFaults[] = {
+    IoError::PrinterNotReady, IoError::OutOfPaper, IoError::FileNotFound, IoError::DiskFull,
+    IoError::BadFileName, IoError::DeviceUnavailable, IoError::PermissionDenied, IoError::DiskNotReady,
+    IoError::DiskMediaError, IoError::PathNotFound,
 };
 // As above, less a bad file name and a missing path.
-constexpr int worksheetFaults[] = {
-    ioerr::printerNotReady, ioerr::outOfPaper, ioerr::fileNotFound, ioerr::diskFull,
-    ioerr::deviceUnavailable, ioerr::permissionDenied, ioerr::diskNotReady, ioerr::diskMediaError,
+constexpr IoError worksheetFaults[] = {
+    IoError::PrinterNotReady, IoError::OutOfPaper, IoError::FileNotFound, IoError::DiskFull,
+    IoError::DeviceUnavailable, IoError::PermissionDenied, IoError::DiskNotReady, IoError::DiskMediaError,
 };
-constexpr int deviceFaults[] = {ioerr::deviceUnavailable};
+constexpr IoError deviceFaults[] = {IoError::DeviceUnavailable};
 
 struct ProfileRules {
   RecoveryProfile profile;
-  std::span<const int> correctable;
+  std::span<const IoError> correctable;
   bool copyOntoItself;    // code 55 has its own Esc-only message
   bool colonText;         // "...OCCURRED: #" rather than "...OCCURRED " + " #"
   bool setsAbortOnUnexpected;
@@ -75,7 +75,7 @@ const ProfileRules& rulesOf(RecoveryProfile profile) {
   return profiles[0];
 }
 
-const CodeMessage* messageOf(int code) {
+const CodeMessage* messageOf(IoError code) {
   for (const auto& m : messages)
     if (m.code == code) return &m;
   return nullptr;
@@ -87,14 +87,14 @@ void showPleaseWait(App& app) {
   writeAt(app, 25, 1, legendLine({{35, "PLEASE WAIT"}}), colors::blue, colors::cyan);
 }
 
-Recovery recoverFromError(App& app, int code, RecoveryProfile profile) {
+Recovery recoverFromError(App& app, IoError code, RecoveryProfile profile) {
   const ProfileRules& rules = rulesOf(profile);
   if (rules.hidesCursor) app.screen.showCursor(false);
   app.screen.locate(25, 1);
 
   const CodeMessage* message = messageOf(code);
   bool correctable = false;
-  for (int c : rules.correctable) correctable = correctable || c == code;
+  for (IoError c : rules.correctable) correctable = correctable || c == code;
 
   if (correctable && message) {
     const int messageColumn = 19;
@@ -112,7 +112,7 @@ Recovery recoverFromError(App& app, int code, RecoveryProfile profile) {
     return Recovery::Retry;
   }
 
-  if (code == ioerr::fileAlreadyOpen && rules.copyOntoItself) {
+  if (code == IoError::FileAlreadyOpen && rules.copyOntoItself) {
     writePieces(app, 25, 1,
                 legendPieces({{4, "<Esc> - exit"},
                               {22, " YOU ARE TRYING TO COPY A FILE TO ITSELF ", colors::white,
@@ -122,7 +122,7 @@ Recovery recoverFromError(App& app, int code, RecoveryProfile profile) {
     return Recovery::Abandon;
   }
 
-  std::string digits = std::to_string(code);
+  std::string digits = std::to_string(int(code));
   std::string text = rules.colonText ? " AN UNANTICIPATED ERROR HAS OCCURRED: #"
                                      : " AN UNANTICIPATED ERROR HAS OCCURRED  #";
   writePieces(app, 25, 1,
@@ -133,30 +133,30 @@ Recovery recoverFromError(App& app, int code, RecoveryProfile profile) {
   return Recovery::Abandon;
 }
 
-bool guarded(App& app, RecoveryProfile profile, const std::function<int()>& operation) {
+bool guarded(App& app, RecoveryProfile profile, const std::function<IoError()>& operation) {
   app.abortFlag = AbortFlag::Clear;
   for (;;) {
     app.keys.present();
-    int code = operation();
-    if (code == ioerr::ok) return true;
+    IoError code = operation();
+    if (code == IoError::Ok) return true;
     if (recoverFromError(app, code, profile) == Recovery::Abandon) return false;
   }
 }
 
-bool quietly(App& app, const std::function<int()>& operation) {
+bool quietly(App& app, const std::function<IoError()>& operation) {
   app.abortFlag = AbortFlag::Clear;
   app.keys.present();
-  if (operation() == ioerr::ok) return true;
+  if (operation() == IoError::Ok) return true;
   app.abortFlag = AbortFlag::Abandoned;
   return false;
 }
 
-int unexpectedErrorCode(const std::exception& failure) {
-  if (dynamic_cast<const std::bad_alloc*>(&failure)) return ioerr::outOfMemory;
-  if (dynamic_cast<const std::out_of_range*>(&failure)) return ioerr::subscriptOutOfRange;
-  if (dynamic_cast<const std::overflow_error*>(&failure)) return ioerr::overflow;
-  if (dynamic_cast<const std::length_error*>(&failure)) return ioerr::outOfMemory;
-  return ioerr::illegalFunction;
+IoError unexpectedErrorCode(const std::exception& failure) {
+  if (dynamic_cast<const std::bad_alloc*>(&failure)) return IoError::OutOfMemory;
+  if (dynamic_cast<const std::out_of_range*>(&failure)) return IoError::SubscriptOutOfRange;
+  if (dynamic_cast<const std::overflow_error*>(&failure)) return IoError::Overflow;
+  if (dynamic_cast<const std::length_error*>(&failure)) return IoError::OutOfMemory;
+  return IoError::IllegalFunction;
 }
 
 void runScreen(App& app, RecoveryProfile profile, const std::function<void()>& screen) {

@@ -3,6 +3,7 @@
 #pragma once
 #include <functional>
 
+#include "platform/io_error.h"
 #include "shell/app.h"
 
 namespace numbrax2 {
@@ -20,28 +21,25 @@ enum class RecoveryProfile {
 
 enum class Recovery { Retry, Abandon };
 
-// Error code raised by the help viewer for an empty help file.
-inline constexpr int helpFileEmpty = 99;
-
 // Shows the prompt for `code`, waits for the user and sets abortFlag: 0 on retry, 1 on
 // abandon (the report-only profiles CAL and MENUS3 leave it as it was).
-Recovery recoverFromError(App& app, int code, RecoveryProfile profile);
+Recovery recoverFromError(App& app, IoError code, RecoveryProfile profile);
 
 // Runs `operation` guarded: abortFlag to 0, run, and on failure recover, repeating while
 // the user retries. The screen is brought up to date before every attempt, since a file
 // or printer operation may take a while. True when the operation finally succeeded; false when it was
 // abandoned (abortFlag then says so).
-bool guarded(App& app, RecoveryProfile profile, const std::function<int()>& operation);
+bool guarded(App& app, RecoveryProfile profile, const std::function<IoError()>& operation);
 
 // Runs `operation` with quiet handling: a failure is abandoned at once, with nothing
 // shown (abortFlag 1).
-bool quietly(App& app, const std::function<int()>& operation);
+bool quietly(App& app, const std::function<IoError()>& operation);
 
 // Row 25 in blue on cyan: 34 blanks, "PLEASE WAIT", 35 blanks.
 void showPleaseWait(App& app);
 
 // The error code an unexpected failure (an exception from the standard library) carries.
-int unexpectedErrorCode(const std::exception& failure);
+IoError unexpectedErrorCode(const std::exception& failure);
 
 // Runs a screen so that an unexpected failure inside it is reported with the screen's
 // profile instead of ending the program.

@@ -145,7 +145,7 @@ TEST(FileUtility, ADiskThatFillsPartWayLeavesTheOldCopyIntact) {
   const std::string big(200000, 'x');
   t.writeFile("NUMBRAX2.DAT", big);
   t.writeFile("A:NUMBRAX2.DAT", "the old backup");
-  t.files.fail(FileOp::Write, ioerr::diskFull, 1, 1);
+  t.files.fail(FileOp::Write, IoError::DiskFull, 1, 1);
   t.keys.press({"f", "a", "y", "y"}).check([&] { EXPECT_EQ(t.text(25, 19, 14), " DISK IS FULL "); });
   t.keys.press(keys::esc);
   fileUtility(t.app, 2);
@@ -161,7 +161,7 @@ TEST(FileUtility, ARetriedWriteContinuesTheCopy) {
   t.makeDrive('A');
   const std::string big(100000, 'y');
   t.writeFile("NUMBRAX2.DAT", big);
-  t.files.fail(FileOp::Write, ioerr::permissionDenied, 1, 2);
+  t.files.fail(FileOp::Write, IoError::PermissionDenied, 1, 2);
   t.keys.press({"f", "a", "y"}).check([&] { EXPECT_EQ(t.text(25, 19, 16), " DISK PROTECTED "); });
   t.keys.press(" ");
   fileUtility(t.app, 2);
@@ -178,7 +178,7 @@ TEST(FileUtility, ClosingTheSourceAfterTheCopyIsGuarded) {
     f.settings.problemType = padded("Division", 15);
     t.writeFile("A:NUMBRAX2.DAT", formatImage(f));
     t.app.formats.formatsLoaded = true;
-    t.files.fail(FileOp::Close, ioerr::diskMediaError, 1, 1, "A:NUMBRAX2.DAT");
+    t.files.fail(FileOp::Close, IoError::DiskMediaError, 1, 1, "A:NUMBRAX2.DAT");
     t.keys.press({"f", "a", "y"}).check([&] {
       EXPECT_EQ(t.text(25, 19, 18), " DISK MEDIA ERROR ");
     });

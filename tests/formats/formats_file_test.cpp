@@ -137,7 +137,7 @@ TEST(LoadFormats, AbandonedOpenOrReadLeavesTableUnloaded) {
     TestPlatform t;
     t.writeFile("NUMBRAX2.DAT", image(numbered(3)));
     t.app.formats.formatCount = 7;  // whatever the table held before
-    t.files.fail(c.op, ioerr::diskNotReady, 1, c.skip, "NUMBRAX2.DAT");
+    t.files.fail(c.op, IoError::DiskNotReady, 1, c.skip, "NUMBRAX2.DAT");
     t.keys.press(keys::esc);
     loadFormats(t.app);
     EXPECT_EQ(int(t.app.abortFlag), 1);
@@ -152,7 +152,7 @@ TEST(LoadFormats, AbandonedOpenOrReadLeavesTableUnloaded) {
 TEST(LoadFormats, RetriedReadCompletesTheLoad) {
   TestPlatform t;
   t.writeFile("NUMBRAX2.DAT", image(numbered(3)));
-  t.files.fail(FileOp::Read, ioerr::diskMediaError, 1, 1);
+  t.files.fail(FileOp::Read, IoError::DiskMediaError, 1, 1);
   t.keys.press("x");
   loadFormats(t.app);
   EXPECT_EQ(int(t.app.abortFlag), 0);
@@ -287,7 +287,7 @@ TEST(SaveFormats, AbandonedStepLeavesOldFileAndPendingTable) {
     t.writeFile("NUMBRAX2.DAT", old);
     setTable(t.app, numbered(5));
     t.app.formats.tableChanged = TableChange::ListPending;
-    t.files.fail(c.op, ioerr::diskFull, 1, c.skip);
+    t.files.fail(c.op, IoError::DiskFull, 1, c.skip);
     t.keys.press(keys::esc);
     saveFormats(t.app);
     EXPECT_EQ(t.readFile("NUMBRAX2.DAT"), old) << c.step;
@@ -309,7 +309,7 @@ TEST(SaveFormats, RetriedStepShowsPromptAndCompletes) {
   TestPlatform t;
   setTable(t.app, numbered(3));
   t.app.formats.tableChanged = TableChange::SavePending;
-  t.files.fail(FileOp::Rename, ioerr::diskNotReady, 1);
+  t.files.fail(FileOp::Rename, IoError::DiskNotReady, 1);
   t.keys.press(keys::enter);
   saveFormats(t.app);
   EXPECT_EQ(int(t.app.abortFlag), 0);
@@ -323,16 +323,16 @@ TEST(SaveFormats, RetriedStepShowsPromptAndCompletes) {
 // through a record. Everything else goes to the test platform's files.
 class TornFiles : public Files {
  public:
-  TornFiles(Files& inner, FileOp op, int tornAt, int code)
+  TornFiles(Files& inner, FileOp op, int tornAt, IoError code)
       : inner_(inner), op_(op), tornAt_(tornAt), code_(code) {}
   static constexpr std::size_t tornBytes = 30;
 
-  int open(const std::string& n, FileMode m, FileId& f) override { return inner_.open(n, m, f); }
-  int openSupplied(const std::string& n, FileId& f) override { return inner_.openSupplied(n, f); }
-  int close(FileId f) override { return inner_.close(f); }
-  int length(FileId f, std::int64_t& b) override { return inner_.length(f, b); }
-  int seek(FileId f, std::int64_t o) override { return inner_.seek(f, o); }
-  int read(FileId f, std::size_t count, std::string& bytes) override {
+  IoError open(const std::string& n, FileMode m, FileId& f) override { return inner_.open(n, m, f); }
+  IoError openSupplied(const std::string& n, FileId& f) override { return inner_.openSupplied(n, f); }
+  IoError close(FileId f) override { return inner_.close(f); }
+  IoError length(FileId f, std::int64_t& b) override { return inner_.length(f, b); }
+  IoError seek(FileId f, std::int64_t o) override { return inner_.seek(f, o); }
+  IoError read(FileId f, std::size_t count, std::string& bytes) override {
     if (op_ == FileOp::Read && ++count_ == tornAt_) {
       std::string part;
       inner_.read(f, tornBytes, part);
@@ -340,32 +340,32 @@ class TornFiles : public Files {
     }
     return inner_.read(f, count, bytes);
   }
-  int readLine(FileId f, std::string& l, bool& e) override { return inner_.readLine(f, l, e); }
-  int write(FileId f, std::string_view bytes) override {
+  IoError readLine(FileId f, std::string& l, bool& e) override { return inner_.readLine(f, l, e); }
+  IoError write(FileId f, std::string_view bytes) override {
     if (op_ == FileOp::Write && ++count_ == tornAt_) {
       inner_.write(f, bytes.substr(0, tornBytes));
       return code_;
     }
     return inner_.write(f, bytes);
   }
-  int flush(FileId f) override { return inner_.flush(f); }
-  int remove(const std::string& n) override { return inner_.remove(n); }
-  int rename(const std::string& a, const std::string& b) override { return inner_.rename(a, b); }
-  int sameFile(const std::string& a, const std::string& b, bool& s) override {
+  IoError flush(FileId f) override { return inner_.flush(f); }
+  IoError remove(const std::string& n) override { return inner_.remove(n); }
+  IoError rename(const std::string& a, const std::string& b) override { return inner_.rename(a, b); }
+  IoError sameFile(const std::string& a, const std::string& b, bool& s) override {
     return inner_.sameFile(a, b, s);
   }
-  int probe(const std::string& n, bool& e, std::int64_t& b) override { return inner_.probe(n, e, b); }
-  int openReplacement(const std::string& n, FileId& f) override { return inner_.openReplacement(n, f); }
-  int commitReplacement(FileId f) override { return inner_.commitReplacement(f); }
-  int abandonReplacement(FileId f) override { return inner_.abandonReplacement(f); }
-  int openFresh(const std::string& n, FileId& f) override { return inner_.openFresh(n, f); }
+  IoError probe(const std::string& n, bool& e, std::int64_t& b) override { return inner_.probe(n, e, b); }
+  IoError openReplacement(const std::string& n, FileId& f) override { return inner_.openReplacement(n, f); }
+  IoError commitReplacement(FileId f) override { return inner_.commitReplacement(f); }
+  IoError abandonReplacement(FileId f) override { return inner_.abandonReplacement(f); }
+  IoError openFresh(const std::string& n, FileId& f) override { return inner_.openFresh(n, f); }
   void closeAll() override { inner_.closeAll(); }
 
  private:
   Files& inner_;
   FileOp op_;
   int tornAt_;
-  int code_;
+  IoError code_;
   int count_ = 0;
 };
 
@@ -373,7 +373,7 @@ class TornFiles : public Files {
 // through, so no record is shifted.
 TEST(SaveFormats, RetryAfterAWriteFailedHalfwayLeavesNoStrayBytes) {
   TestPlatform t;
-  TornFiles torn(t.files, FileOp::Write, 3, ioerr::diskFull);
+  TornFiles torn(t.files, FileOp::Write, 3, IoError::DiskFull);
   App app{t.screen, t.keys, t.printer, torn, t.clock, t.random};
   t.writeFile("NUMBRAX2.DAT", image(numbered(2, "Old")));
   setTable(app, numbered(5));
@@ -389,7 +389,7 @@ TEST(SaveFormats, RetryAfterAWriteFailedHalfwayLeavesNoStrayBytes) {
 
 TEST(LoadFormats, RetryAfterAReadFailedHalfwayLoadsEveryRecordWhole) {
   TestPlatform t;
-  TornFiles torn(t.files, FileOp::Read, 2, ioerr::diskMediaError);
+  TornFiles torn(t.files, FileOp::Read, 2, IoError::DiskMediaError);
   App app{t.screen, t.keys, t.printer, torn, t.clock, t.random};
   t.writeFile("NUMBRAX2.DAT", image(numbered(4)));
   t.keys.press("x");
@@ -406,7 +406,7 @@ TEST(SaveFormats, QuietRewriteGivesUpWithoutPrompt) {
   t.writeFile("NUMBRAX2.DAT", old);
   setTable(t.app, numbered(3));
   t.app.formats.tableChanged = TableChange::ListPending;
-  t.files.fail(FileOp::Write, ioerr::diskFull, 1, 1);
+  t.files.fail(FileOp::Write, IoError::DiskFull, 1, 1);
   rewriteFormats(t.app, true);  // no key is scripted: any prompt would fail the test
   EXPECT_EQ(t.readFile("NUMBRAX2.DAT"), old);
   EXPECT_EQ(t.app.formats.tableChanged, TableChange::ListPending);

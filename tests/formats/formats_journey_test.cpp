@@ -18,7 +18,7 @@ TEST(FormatsJourney, ChangeWhoseWriteWasAbandonedIsWrittenOnExit) {
   TestPlatform t;
   wireRoutines(t.app);
   t.writeFile("NUMBRAX2.DAT", image(numbered(3)));
-  t.files.fail(FileOp::Rename, ioerr::diskNotReady);
+  t.files.fail(FileOp::Rename, IoError::DiskNotReady);
   t.keys.press({keys::enter, "r", "v"});                          // Worksheets > Recall > View list
   t.keys.press({keys::down, keys::enter, "d", "y", "y"});          // delete F2
   t.keys.press({keys::esc, keys::esc});                           // leave; abandon the rewrite
@@ -41,7 +41,7 @@ TEST(FormatsJourney, AbandonedWriteAtTheExitAsksBeforeTheChangesAreLost) {
   TestPlatform t;
   wireRoutines(t.app);
   t.writeFile("NUMBRAX2.DAT", image(numbered(3)));
-  t.files.fail(FileOp::Rename, ioerr::diskNotReady, 2);
+  t.files.fail(FileOp::Rename, IoError::DiskNotReady, 2);
   t.keys.press({keys::enter, "r", "v"});
   t.keys.press({keys::down, keys::enter, "d", "y", "y"});  // delete F2
   t.keys.press({keys::esc, keys::esc});                    // leave the list; abandon the rewrite
@@ -71,7 +71,7 @@ TEST(FormatsJourney, LeavingAnywayAfterAnAbandonedWriteEndsTheProgram) {
   TestPlatform t;
   wireRoutines(t.app);
   t.writeFile("NUMBRAX2.DAT", image(numbered(3)));
-  t.files.fail(FileOp::Rename, ioerr::diskNotReady, FaultyFiles::forever);
+  t.files.fail(FileOp::Rename, IoError::DiskNotReady, FaultyFiles::forever);
   t.keys.press({keys::enter, "r", "v", keys::enter, "d", "y", "y", keys::esc, keys::esc});
   t.keys.press({keys::esc, "y", keys::esc, "y"});
   mainMenu(t.app);

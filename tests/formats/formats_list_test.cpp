@@ -207,7 +207,7 @@ TEST(FormatsList, DeletingTheOnlyFormatLeavesAnEmptyList) {
 TEST(FormatsList, AbandonedRewriteOnLeavingKeepsTheChangePending) {
   TestPlatform t;
   saveFile(t, numbered(3));
-  t.files.fail(FileOp::Rename, ioerr::permissionDenied);
+  t.files.fail(FileOp::Rename, IoError::PermissionDenied);
   t.keys.press({keys::enter, "d", "y", "y", keys::esc, keys::esc});
   viewFormatsList(t.app);
   EXPECT_TRUE(t.keys.exhausted());
@@ -225,7 +225,7 @@ TEST(FormatsList, AbandonedRewriteOnLeavingKeepsTheChangePending) {
 TEST(FormatsList, AbandonedPrintingFromTheDetailsLeavesTheListWithChangesPending) {
   TestPlatform t;
   saveFile(t, numbered(3));
-  t.printer.fail(ioerr::printerNotReady, CapturingPrinter::forever);
+  t.printer.fail(IoError::PrinterNotReady, CapturingPrinter::forever);
   t.keys.press({keys::enter, "d", "y", "y"});         // a change of the list, not yet written
   t.keys.press({keys::enter, "v", keys::enter, "1", "p", "n", "n", "n", keys::esc});
   viewFormatsList(t.app);
@@ -237,7 +237,7 @@ TEST(FormatsList, AbandonedPrintingFromTheDetailsLeavesTheListWithChangesPending
 
 TEST(FormatsList, AbandonedLoadEndsTheScreen) {
   TestPlatform t;
-  t.files.fail(FileOp::Open, ioerr::diskNotReady);
+  t.files.fail(FileOp::Open, IoError::DiskNotReady);
   t.keys.press(keys::esc);
   viewFormatsList(t.app);
   EXPECT_TRUE(t.keys.exhausted());
@@ -330,7 +330,7 @@ TEST(WritePendingFormats, AnswersFalseWhenTheWriteFailsQuietly) {
   saveFile(t, numbered(2, "Old"));
   setTable(t.app, numbered(3));
   t.app.formats.tableChanged = TableChange::ListPending;
-  t.files.fail(FileOp::Rename, ioerr::diskNotReady);
+  t.files.fail(FileOp::Rename, IoError::DiskNotReady);
   EXPECT_FALSE(writePendingFormats(t.app, true));
   EXPECT_EQ(t.app.formats.tableChanged, TableChange::ListPending);
 }

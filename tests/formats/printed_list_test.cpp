@@ -112,7 +112,7 @@ TEST(PrintFormatsList, AbandonedThirdLineStopsWithoutFormFeed) {
   TestPlatform t;
   setTable(t.app, threeFormats());
   // The heading is eight printer lines; the third format's line is the eleventh.
-  t.printer.fail(ioerr::printerNotReady, 1, 10);
+  t.printer.fail(IoError::PrinterNotReady, 1, 10);
   t.keys.press({"y", keys::esc});
   printFormatsList(t.app);
   EXPECT_TRUE(t.keys.exhausted());
@@ -124,7 +124,7 @@ TEST(PrintFormatsList, AbandonedThirdLineStopsWithoutFormFeed) {
 TEST(PrintFormatsList, RetriedLineIsPrintedOnce) {
   TestPlatform t;
   setTable(t.app, {threeFormats()[2]});
-  t.printer.fail(ioerr::outOfPaper, 2, 3);
+  t.printer.fail(IoError::OutOfPaper, 2, 3);
   t.keys.press({"y"}).check([&] { EXPECT_EQ(t.text(25, 19, 19), " PRINTER NOT READY "); });
   t.keys.press({keys::enter, "r"});
   printFormatsList(t.app);

@@ -149,7 +149,7 @@ TEST(SaveFormat, AbandonedRewriteKeepsTheNewFormatPendingForTheNextSave) {
   TestPlatform t;
   t.writeFile("NUMBRAX2.DAT", image(numbered(2)));
   const WorksheetSettings first = settingsOf("Addition", 1), second = settingsOf("Variety", 2);
-  t.files.fail(FileOp::Rename, ioerr::diskFull);
+  t.files.fail(FileOp::Rename, IoError::DiskFull);
   enterName(t, "One");
   t.keys.press(keys::esc);
   saveFormat(t.app, first);

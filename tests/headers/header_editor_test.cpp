@@ -270,7 +270,7 @@ TEST_F(HeaderEditor, TheSampleOfABlankHeaderIsAnEmptyHeader) {
 TEST_F(HeaderEditor, AnAbandonedSaveLeavesTheEditorAndTheFileAsItWas) {
   const std::string before = records({"One", "Two"});
   t.writeFile(hdrFile, before);
-  t.files.fail(FileOp::Write, ioerr::diskFull);
+  t.files.fail(FileOp::Write, IoError::DiskFull);
   run({keys::down, replaceWith("X"), keys::enter, keys::esc});
   EXPECT_EQ(t.readFile(hdrFile), before);
   EXPECT_EQ(t.listing(), hdrFile);
@@ -279,7 +279,7 @@ TEST_F(HeaderEditor, AnAbandonedSaveLeavesTheEditorAndTheFileAsItWas) {
 
 TEST_F(HeaderEditor, ASaveRetriedAfterTheFaultGoesThrough) {
   t.writeFile(hdrFile, records({"One", "Two"}));
-  t.files.fail(FileOp::Write, ioerr::diskFull);
+  t.files.fail(FileOp::Write, IoError::DiskFull);
   run({keys::down, replaceWith("X"), keys::enter, "r", keys::esc});
   EXPECT_EQ(t.readFile(hdrFile), records({"One", "X"}));
   EXPECT_EQ(position(5), "1  of  3");
@@ -311,7 +311,7 @@ TEST_F(HeaderEditor, AReadOnlyDiskWithoutAFileShowsABlankHeader) {
 }
 
 TEST_F(HeaderEditor, AnAbandonedLoadLeavesAtOnce) {
-  t.files.fail(FileOp::Open, ioerr::diskNotReady);
+  t.files.fail(FileOp::Open, IoError::DiskNotReady);
   run({keys::esc});
   EXPECT_NE(t.row(25).find("DISK NOT READY"), std::string::npos);
   EXPECT_EQ(int(app.abortFlag), 1);

@@ -85,26 +85,26 @@ TEST(ActiveHeader, MissingShortOrUnreadableFileGivesAnEmptyHeaderQuietly) {
   struct Case {
     const char* name;
     const char* contents;  // nullptr: no file
-    int failOpen, failRead;
+    IoError failOpen, failRead;
   } cases[] = {
-      {"missing", nullptr, 0, 0},
-      {"empty", "", 0, 0},
-      {"shorter than a record", "Only thirty bytes of a header.", 0, 0},
-      {"open fails", "", ioerr::diskNotReady, 0},
-      {"read fails", "", 0, ioerr::diskMediaError},
+      {"missing", nullptr, IoError::Ok, IoError::Ok},
+      {"empty", "", IoError::Ok, IoError::Ok},
+      {"shorter than a record", "Only thirty bytes of a header.", IoError::Ok, IoError::Ok},
+      {"open fails", "", IoError::DiskNotReady, IoError::Ok},
+      {"read fails", "", IoError::Ok, IoError::DiskMediaError},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TestPlatform t;
     if (c.contents) t.writeFile("NUMBRAX2.HDR", c.contents);
-    if (c.failOpen || c.failRead) t.writeFile("NUMBRAX2.HDR", record("Stored"));
-    if (c.failOpen) t.files.fail(FileOp::Open, c.failOpen);
-    if (c.failRead) t.files.fail(FileOp::Read, c.failRead);
+    if (c.failOpen != IoError::Ok || c.failRead != IoError::Ok) t.writeFile("NUMBRAX2.HDR", record("Stored"));
+    if (c.failOpen != IoError::Ok) t.files.fail(FileOp::Open, c.failOpen);
+    if (c.failRead != IoError::Ok) t.files.fail(FileOp::Read, c.failRead);
     t.app.abortFlag = AbortFlag::Clear;
     EXPECT_EQ(loadActiveHeader(t.app), "");
     EXPECT_EQ(int(t.app.abortFlag), 0);
     EXPECT_EQ(t.row(25), std::string(80, ' '));
-    EXPECT_EQ(t.fileExists("NUMBRAX2.HDR"), c.contents != nullptr || c.failOpen || c.failRead);
+    EXPECT_EQ(t.fileExists("NUMBRAX2.HDR"), c.contents != nullptr || c.failOpen != IoError::Ok || c.failRead != IoError::Ok);
   }
 }
 
@@ -120,9 +120,9 @@ TEST(ActiveHeader, LeavesTheCallersOpenFilesOpen) {
   TestPlatform t;
   t.writeFile("NUMBRAX2.HDR", record("Header"));
   FileId out = 0;
-  ASSERT_EQ(t.app.files.open("OUT.TXT", FileMode::Write, out), 0);
+  ASSERT_EQ(t.app.files.open("OUT.TXT", FileMode::Write, out), IoError::Ok);
   loadActiveHeader(t.app);
-  EXPECT_EQ(t.app.files.write(out, "still open"), 0);
+  EXPECT_EQ(t.app.files.write(out, "still open"), IoError::Ok);
   t.app.files.close(out);
   EXPECT_EQ(t.readFile("OUT.TXT"), "still open");
 }
@@ -139,7 +139,7 @@ TEST(HeaderLines, WorksheetPageHeaderWithStatusBetweenTheEmptyLines) {
 
 TEST(HeaderLines, AnAbandonedLineEndsTheHeader) {
   TestPlatform t;
-  t.printer.fail(ioerr::outOfPaper, 1, 2);  // the header text line fails
+  t.printer.fail(IoError::OutOfPaper, 1, 2);  // the header text line fails
   t.keys.press(keys::esc);
   EXPECT_FALSE(printHeaderLines(t.app, RecoveryProfile::PRINT, {"Quiz", "123-1"}));
   EXPECT_EQ(int(t.app.abortFlag), 1);
@@ -149,7 +149,7 @@ TEST(HeaderLines, AnAbandonedLineEndsTheHeader) {
 
 TEST(HeaderLines, ARetriedLineIsSentOnce) {
   TestPlatform t;
-  t.printer.fail(ioerr::printerNotReady, 1, 3);  // the identifier line fails once
+  t.printer.fail(IoError::PrinterNotReady, 1, 3);  // the identifier line fails once
   t.keys.press("x");
   EXPECT_TRUE(printHeaderLines(t.app, RecoveryProfile::PRINT, {"Quiz", "123-1"}));
   EXPECT_EQ(int(t.app.abortFlag), 0);
@@ -181,7 +181,7 @@ TEST(SampleHeader, PrintsBothPlaceholderFormsAndABlankHeaderAsEmpty) {
 
 TEST(SampleHeader, AbandonedPrintStopsQuietly) {
   TestPlatform t;
-  t.printer.fail(ioerr::printerNotReady, CapturingPrinter::forever);
+  t.printer.fail(IoError::PrinterNotReady, CapturingPrinter::forever);
   t.keys.press(keys::esc);
   printSampleHeader(t.app, "Quiz");
   EXPECT_EQ(t.printer.bytes(), "");

@@ -385,9 +385,9 @@ TEST(HelpViewer, FoundInTheDataFolderWhenNotInTheCurrentDirectory) {
   {
     std::string path = t.suppliedDir() + "/NUMBRAX2.HLP";
     FileId f = 0;
-    ASSERT_EQ(t.files.real().open(path, FileMode::Write, f), 0);
-    ASSERT_EQ(t.files.real().write(f, threePages()), 0);
-    ASSERT_EQ(t.files.real().close(f), 0);
+    ASSERT_EQ(t.files.real().open(path, FileMode::Write, f), IoError::Ok);
+    ASSERT_EQ(t.files.real().write(f, threePages()), IoError::Ok);
+    ASSERT_EQ(t.files.real().close(f), IoError::Ok);
   }
   t.keys.check([&] { EXPECT_EQ(t.text(6, 29, 11), "First topic"); }).press(keys::left);
   EXPECT_EQ(showHelp(t.app), 2);
@@ -398,7 +398,7 @@ TEST(HelpViewer, FailedReadOfAPage) {
   for (bool retry : {true, false}) {
     TestPlatform t;
     t.writeFile("NUMBRAX2.HLP", threePages());
-    t.files.fail(FileOp::Seek, ioerr::diskMediaError);
+    t.files.fail(FileOp::Seek, IoError::DiskMediaError);
     t.keys.press(keys::enter).check([&] {
       EXPECT_EQ(t.text(25, 19, 18), " DISK MEDIA ERROR ");
     });

@@ -38,7 +38,7 @@ struct SuppliedHelp {
   bool open() {
     EXPECT_TRUE(built) << NUMBRAX2_BUILT_HELP_FILE << " was not built";
     if (!built) return false;
-    EXPECT_EQ(t.app.files.openSupplied(helpfile::name, file), 0);
+    EXPECT_EQ(t.app.files.openSupplied(helpfile::name, file), IoError::Ok);
     return file != 0 && readHelpIndex(t.app, file, index);
   }
   ~SuppliedHelp() { t.app.files.close(file); }
@@ -59,7 +59,7 @@ TEST(SuppliedHelpFile, EveryIndexEntryOpensAPageThatExists) {
   ASSERT_LE(index.entries.size(), std::size_t(helpfile::shownEntries));
 
   std::int64_t length = 0;
-  ASSERT_EQ(app.files.length(file, length), 0);
+  ASSERT_EQ(app.files.length(file, length), IoError::Ok);
   EXPECT_EQ(length, helpfile::pageOffset(index.pageCount + 1)) << "a whole block per page";
 
   int previous = 0;

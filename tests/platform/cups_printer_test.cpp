@@ -325,12 +325,12 @@ TEST_F(CupsPrinterTest, RawBytesArriveUnchangedOneJobPerTask) {
   auto printer = makeSystemPrinter();
   const std::string first = std::string("\x1b" "C") + '\0' + "B" + "line 1\r\n\f";
   const std::string second = everyByte();
-  ASSERT_EQ(printer->write(first.substr(0, 3)), 0);
-  ASSERT_EQ(printer->write(first.substr(3)), 0);
-  ASSERT_EQ(printer->endJob(), 0);
-  ASSERT_EQ(printer->write(second), 0);
-  ASSERT_EQ(printer->endJob(), 0);
-  EXPECT_EQ(printer->endJob(), 0);  // no job open: nothing to finish
+  ASSERT_EQ(printer->write(first.substr(0, 3)), IoError::Ok);
+  ASSERT_EQ(printer->write(first.substr(3)), IoError::Ok);
+  ASSERT_EQ(printer->endJob(), IoError::Ok);
+  ASSERT_EQ(printer->write(second), IoError::Ok);
+  ASSERT_EQ(printer->endJob(), IoError::Ok);
+  EXPECT_EQ(printer->endJob(), IoError::Ok);  // no job open: nothing to finish
 
   EXPECT_EQ(cups_->formatsAfter("rawq", 2), "application/vnd.cups-raw\napplication/vnd.cups-raw\n")
       << cups_->errorLog();
@@ -349,8 +349,8 @@ TEST_F(CupsPrinterTest, TextAndPdfFormatsSendThePagesAsAPdf) {
     EnvSetting chosenFormat("NUMBRAX2_PRINTER_FORMAT", format);
     auto printer = makeSystemPrinter();
     EXPECT_TRUE(printer->textOnly()) << format;
-    ASSERT_EQ(printer->write("Page one\r\n\fPage two \xf6\r\n"), 0);
-    ASSERT_EQ(printer->endJob(), 0);
+    ASSERT_EQ(printer->write("Page one\r\n\fPage two \xf6\r\n"), IoError::Ok);
+    ASSERT_EQ(printer->endJob(), IoError::Ok);
     EXPECT_EQ(cups_->formatsAfter(queue, 1), "application/pdf\n") << cups_->errorLog();
     const std::string pdf = readAll(cups_->jobsFile(queue));
     EXPECT_EQ(pdfPages(pdf), 2) << format;
@@ -365,8 +365,8 @@ TEST_F(CupsPrinterTest, UnsetVariableUsesTheDefaultDestination) {
   EnvSetting chosen("NUMBRAX2_PRINTER", nullptr);
   EnvSetting lpdest("LPDEST", "defaultq");  // the standard way to name the default
   auto printer = makeSystemPrinter();
-  ASSERT_EQ(printer->write("default"), 0);
-  ASSERT_EQ(printer->endJob(), 0);
+  ASSERT_EQ(printer->write("default"), IoError::Ok);
+  ASSERT_EQ(printer->endJob(), IoError::Ok);
   cups_->formatsAfter("defaultq", 1);
   EXPECT_EQ(readAll(cups_->jobsFile("defaultq")), "default");
 }
@@ -375,9 +375,9 @@ TEST_F(CupsPrinterTest, NoDestinationStoppedOrRefusingQueueIsNotReady) {
   for (const char* queue : {"nosuchq", "stoppedq", "refusingq"}) {
     EnvSetting chosen("NUMBRAX2_PRINTER", queue);
     auto printer = makeSystemPrinter();
-    EXPECT_EQ(printer->write("x"), 25) << queue;
-    EXPECT_EQ(printer->write("x"), 25) << queue << ", asked again";
-    EXPECT_EQ(printer->endJob(), 0) << queue;
+    EXPECT_EQ(printer->write("x"), IoError::PrinterNotReady) << queue;
+    EXPECT_EQ(printer->write("x"), IoError::PrinterNotReady) << queue << ", asked again";
+    EXPECT_EQ(printer->endJob(), IoError::Ok) << queue;
   }
 }
 
@@ -385,10 +385,10 @@ TEST_F(CupsPrinterTest, QueueReadyAgainTakesTheRetriedByte) {
   ASSERT_TRUE(cups_->addQueue("laterq") && cups_->command("cupsdisable laterq"));
   EnvSetting chosen("NUMBRAX2_PRINTER", "laterq");
   auto printer = makeSystemPrinter();
-  EXPECT_EQ(printer->write("A"), 25);
+  EXPECT_EQ(printer->write("A"), IoError::PrinterNotReady);
   ASSERT_TRUE(cups_->command("cupsenable laterq"));
-  EXPECT_EQ(printer->write("A"), 0);
-  ASSERT_EQ(printer->endJob(), 0);
+  EXPECT_EQ(printer->write("A"), IoError::Ok);
+  ASSERT_EQ(printer->endJob(), IoError::Ok);
   cups_->formatsAfter("laterq", 1);
   EXPECT_EQ(readAll(cups_->jobsFile("laterq")), "A");
 }
@@ -397,12 +397,12 @@ TEST_F(CupsPrinterTest, AJobOfASchedulerThatStoppedIsSentWholeOnceItRunsAgain) {
   ASSERT_TRUE(cups_->addQueue("restartq"));
   EnvSetting chosen("NUMBRAX2_PRINTER", "restartq");
   auto printer = makeSystemPrinter();
-  ASSERT_EQ(printer->write("page 1\r\n"), 0);
+  ASSERT_EQ(printer->write("page 1\r\n"), IoError::Ok);
   cups_->stopScheduler();
-  EXPECT_EQ(printer->write("page 2\r\n"), 0) << "the task goes on; its bytes are kept";
-  EXPECT_EQ(printer->endJob(), 25) << "the job cannot be sent: not ready, to retry";
+  EXPECT_EQ(printer->write("page 2\r\n"), IoError::Ok) << "the task goes on; its bytes are kept";
+  EXPECT_EQ(printer->endJob(), IoError::PrinterNotReady) << "the job cannot be sent: not ready, to retry";
   ASSERT_TRUE(cups_->startScheduler()) << cups_->problem();
-  ASSERT_EQ(printer->endJob(), 0);
+  ASSERT_EQ(printer->endJob(), IoError::Ok);
 
   EXPECT_EQ(cups_->formatsAfter("restartq", 1), "application/vnd.cups-raw\n") << cups_->errorLog();
   EXPECT_EQ(readAll(cups_->jobsFile("restartq")), "page 1\r\npage 2\r\n");
@@ -413,11 +413,11 @@ TEST_F(CupsPrinterTest, ATaskThatOutlastsTheSchedulersTimeoutIsPrintedWhole) {
   ASSERT_TRUE(cups_->addQueue("slowq"));
   EnvSetting chosen("NUMBRAX2_PRINTER", "slowq");
   auto printer = makeSystemPrinter();
-  ASSERT_EQ(printer->write("worksheet\r\n"), 0);
+  ASSERT_EQ(printer->write("worksheet\r\n"), IoError::Ok);
   // The user reads the ANSWERS prompt for longer than the scheduler waits on a client.
   std::this_thread::sleep_for(std::chrono::seconds(idleTimeoutSeconds + 2));
-  ASSERT_EQ(printer->write("answers\r\n"), 0);
-  ASSERT_EQ(printer->endJob(), 0);
+  ASSERT_EQ(printer->write("answers\r\n"), IoError::Ok);
+  ASSERT_EQ(printer->endJob(), IoError::Ok);
   cups_->formatsAfter("slowq", 1);
   EXPECT_EQ(readAll(cups_->jobsFile("slowq")), "worksheet\r\nanswers\r\n") << cups_->errorLog();
 }
@@ -426,13 +426,13 @@ TEST_F(CupsPrinterTest, AJobGivenUpLeavesNothingQueued) {
   ASSERT_TRUE(cups_->addQueue("droppedq"));
   EnvSetting chosen("NUMBRAX2_PRINTER", "droppedq");
   auto printer = makeSystemPrinter();
-  ASSERT_EQ(printer->write("abandoned"), 0);
+  ASSERT_EQ(printer->write("abandoned"), IoError::Ok);
   cups_->stopScheduler();
-  EXPECT_EQ(printer->endJob(), 25);
+  EXPECT_EQ(printer->endJob(), IoError::PrinterNotReady);
   printer->discardJob();
   ASSERT_TRUE(cups_->startScheduler()) << cups_->problem();
-  ASSERT_EQ(printer->write("next task"), 0);
-  ASSERT_EQ(printer->endJob(), 0);
+  ASSERT_EQ(printer->write("next task"), IoError::Ok);
+  ASSERT_EQ(printer->endJob(), IoError::Ok);
   cups_->formatsAfter("droppedq", 1);
   EXPECT_EQ(readAll(cups_->jobsFile("droppedq")), "next task");
   EXPECT_EQ(cups_->unfinishedJobs("droppedq"), "");
@@ -460,8 +460,8 @@ TEST_F(CupsPrinterTest, EachPageArrivesOnASheetOfItsOwnWithItsFirstLineAtTheTop)
     EnvSetting chosen("NUMBRAX2_PRINTER", queue.c_str());
     EnvSetting chosenFormat("NUMBRAX2_PRINTER_FORMAT", format);
     auto printer = makeSystemPrinter();
-    ASSERT_EQ(printer->write(twoPagesAndAnswers()), 0);
-    ASSERT_EQ(printer->endJob(), 0);
+    ASSERT_EQ(printer->write(twoPagesAndAnswers()), IoError::Ok);
+    ASSERT_EQ(printer->endJob(), IoError::Ok);
     cups_->formatsAfter(queue, 1);
     // The printer's PDF, without the job-control wrapper its driver puts around it.
     std::string printed = readAll(cups_->jobsFile(queue));
@@ -512,8 +512,8 @@ TEST_F(CupsPrinterTest, PaperIsTheUsersChoiceElseTheDestinationsDefault) {
     EnvSetting chosen("NUMBRAX2_PRINTER", c.queue);
     EnvSetting paper("NUMBRAX2_PAPER", c.paperVariable);
     auto printer = makeSystemPrinter();
-    ASSERT_EQ(printer->write("one page\r\n"), 0);
-    ASSERT_EQ(printer->endJob(), 0);
+    ASSERT_EQ(printer->write("one page\r\n"), IoError::Ok);
+    ASSERT_EQ(printer->endJob(), IoError::Ok);
     const int done = ++jobs[std::string(c.queue) == "a4q" ? 0 : 1];
     cups_->formatsAfter(c.queue, done);
     // The job just printed is the last PDF the queue's backend appended.
@@ -530,13 +530,13 @@ TEST_F(CupsPrinterTest, WithoutTheFontThePagesWaitForItAndNothingIsSent) {
   const fs::path noFonts = fs::temp_directory_path() / ("numbrax2-nofonts-" + std::to_string(::getpid()));
   writeText(noFonts, "<?xml version=\"1.0\"?><fontconfig></fontconfig>\n");
   auto printer = makeSystemPrinter();
-  ASSERT_EQ(printer->write("worksheet\r\n"), 0);
+  ASSERT_EQ(printer->write("worksheet\r\n"), IoError::Ok);
   {
     EnvSetting fonts("FONTCONFIG_FILE", noFonts.c_str());
-    EXPECT_EQ(printer->endJob(), 68) << "device unavailable, to retry once the font is there";
+    EXPECT_EQ(printer->endJob(), IoError::DeviceUnavailable) << "device unavailable, to retry once the font is there";
   }
   fs::remove(noFonts);
-  ASSERT_EQ(printer->endJob(), 0);
+  ASSERT_EQ(printer->endJob(), IoError::Ok);
   EXPECT_EQ(cups_->formatsAfter("fontq", 1), "application/pdf\n");
   EXPECT_NE(pdfText(readAll(cups_->jobsFile("fontq"))).find("worksheet"), std::string::npos);
   EXPECT_EQ(cups_->unfinishedJobs("fontq"), "");
@@ -558,7 +558,7 @@ TEST_F(CupsPrinterTest, AWorksheetPrintedAsPdfShowsNoneOfThePrintersCodes) {
   t.keys.press({"2", "E", "M", "S", "P", "N", keys::enter});
   printSetUp(app, s, PrintOrigin::CreateFlow);
   EXPECT_TRUE(t.keys.exhausted());
-  ASSERT_EQ(printer->endJob(), 0);
+  ASSERT_EQ(printer->endJob(), IoError::Ok);
   cups_->formatsAfter("worksheetq", 1);
   std::string printed = readAll(cups_->jobsFile("worksheetq"));
   ASSERT_NE(printed.find("%PDF-"), std::string::npos) << cups_->errorLog();
@@ -574,13 +574,13 @@ TEST_F(CupsPrinterTest, AJobWhoseDocumentIsRefusedIsCancelledNotLeftEmpty) {
   ASSERT_TRUE(cups_->addQueue("refusedq"));
   EnvSetting chosen("NUMBRAX2_PRINTER", "refusedq");
   auto printer = makeSystemPrinter();
-  ASSERT_EQ(printer->write(std::string(2 * largestRequest, 'x')), 0);
-  EXPECT_EQ(printer->endJob(), 25);
-  EXPECT_EQ(printer->endJob(), 25) << "retried: refused again";
+  ASSERT_EQ(printer->write(std::string(2 * largestRequest, 'x')), IoError::Ok);
+  EXPECT_EQ(printer->endJob(), IoError::PrinterNotReady);
+  EXPECT_EQ(printer->endJob(), IoError::PrinterNotReady) << "retried: refused again";
   printer->discardJob();
   EXPECT_EQ(cups_->unfinishedJobs("refusedq"), "") << "the jobs created for it are cancelled";
-  ASSERT_EQ(printer->write("next task"), 0);
-  ASSERT_EQ(printer->endJob(), 0);
+  ASSERT_EQ(printer->write("next task"), IoError::Ok);
+  ASSERT_EQ(printer->endJob(), IoError::Ok);
   cups_->formatsAfter("refusedq", 1);
   EXPECT_EQ(readAll(cups_->jobsFile("refusedq")), "next task");
 }

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "platform/system_printer.h"
+#include "support/io_error_print.h"
 
 using namespace numbrax2;
 
@@ -50,23 +51,23 @@ TEST_F(DevicePrinterTest, BytesAreAppendedUnchangedTaskAfterTask) {
   std::string every;
   for (int b = 0; b < 256; ++b) every += char(b);
   const std::string setPage = std::string("\x1b" "C") + '\0' + "B";
-  ASSERT_EQ(printer->write(setPage), 0);
-  ASSERT_EQ(printer->write("line\r\n\f"), 0);
-  ASSERT_EQ(printer->endJob(), 0);
+  ASSERT_EQ(printer->write(setPage), IoError::Ok);
+  ASSERT_EQ(printer->write("line\r\n\f"), IoError::Ok);
+  ASSERT_EQ(printer->endJob(), IoError::Ok);
   EXPECT_EQ(contents(device), "already there|" + setPage + "line\r\n\f");
-  ASSERT_EQ(printer->write(every), 0);
-  ASSERT_EQ(printer->endJob(), 0);
+  ASSERT_EQ(printer->write(every), IoError::Ok);
+  ASSERT_EQ(printer->endJob(), IoError::Ok);
   EXPECT_EQ(contents(device), "already there|" + setPage + "line\r\n\f" + every);
 }
 
 TEST_F(DevicePrinterTest, UnreachableDeviceIsNotReadyUntilItIsThere) {
   const fs::path device = dir_ / "missing" / "lp0";
   auto printer = makeDevicePrinter(device.string());
-  EXPECT_EQ(printer->write("A"), 25);
-  EXPECT_EQ(printer->endJob(), 0);
+  EXPECT_EQ(printer->write("A"), IoError::PrinterNotReady);
+  EXPECT_EQ(printer->endJob(), IoError::Ok);
   fs::create_directories(device.parent_path());
-  EXPECT_EQ(printer->write("A"), 0);  // the retried byte
-  EXPECT_EQ(printer->endJob(), 0);
+  EXPECT_EQ(printer->write("A"), IoError::Ok);  // the retried byte
+  EXPECT_EQ(printer->endJob(), IoError::Ok);
   EXPECT_EQ(contents(device), "A");
 }
 
@@ -78,13 +79,13 @@ TEST_F(DevicePrinterTest, PipeWithoutItsReaderIsNotReady) {
   const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
   auto printer = makeDevicePrinter(pipe.string());
-  ASSERT_EQ(printer->write("A"), 0);
+  ASSERT_EQ(printer->write("A"), IoError::Ok);
   char got = 0;
   ASSERT_EQ(::read(reader, &got, 1), 1);
   EXPECT_EQ(got, 'A');
   ::close(reader);
-  EXPECT_EQ(printer->write("B"), 25);
-  EXPECT_EQ(printer->endJob(), 0);
+  EXPECT_EQ(printer->write("B"), IoError::PrinterNotReady);
+  EXPECT_EQ(printer->endJob(), IoError::Ok);
 }
 
 // Nobody reads the pipe yet: the printer is not ready at once, it does not wait for a
@@ -101,15 +102,15 @@ TEST_F(DevicePrinterTest, PipeNobodyReadsIsNotReadyUntilSomeoneDoes) {
     ::close(release);
     FAIL() << "the write waited for a reader";
   }
-  EXPECT_EQ(first.get(), 25);
+  EXPECT_EQ(first.get(), IoError::PrinterNotReady);
 
   const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
-  ASSERT_EQ(printer->write("AB"), 0);
+  ASSERT_EQ(printer->write("AB"), IoError::Ok);
   char got[3] = {};
   ASSERT_EQ(::read(reader, got, 2), 2);
   EXPECT_STREQ(got, "AB");
-  EXPECT_EQ(printer->endJob(), 0);
+  EXPECT_EQ(printer->endJob(), IoError::Ok);
   ::close(reader);
 }
 

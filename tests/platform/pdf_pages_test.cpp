@@ -19,7 +19,8 @@
 #include <vector>
 
 #include "platform/cp437.h"
-#include "platform/files.h"
+#include "platform/io_error.h"
+#include "support/io_error_print.h"
 
 using namespace numbrax2;
 
@@ -268,7 +269,7 @@ class PdfPagesTest : public ::testing::Test {
 
   RenderedPdf render(const std::string& text, Paper paper = Paper::Letter) {
     std::string pdf;
-    EXPECT_EQ(renderPdf(text, paper, pdf), ioerr::ok);
+    EXPECT_EQ(renderPdf(text, paper, pdf), IoError::Ok);
     EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
     return RenderedPdf(dir_, pdf, paper);
   }
@@ -491,8 +492,8 @@ TEST_F(PdfPagesTest, TheFormIsCentredAndScaledToFitTheMargins) {
 TEST_F(PdfPagesTest, TheSameTextGivesTheSameBytes) {
   const std::string bytes = fixture("division_solid_right_mixed");
   std::string first, second;
-  ASSERT_EQ(renderPdf(bytes, Paper::Letter, first), ioerr::ok);
-  ASSERT_EQ(renderPdf(bytes, Paper::Letter, second), ioerr::ok);
+  ASSERT_EQ(renderPdf(bytes, Paper::Letter, first), IoError::Ok);
+  ASSERT_EQ(renderPdf(bytes, Paper::Letter, second), IoError::Ok);
   EXPECT_TRUE(first == second);
   RenderedPdf pdf(dir_, first, Paper::Letter);
   EXPECT_EQ(pdf.info().find("CreationDate"), std::string::npos) << pdf.info();
@@ -504,8 +505,8 @@ TEST_F(PdfPagesTest, TheSameTextGivesTheSameBytes) {
 
 class PdfWithoutTheFontTest : public PdfPagesTest {
  protected:
-  // The code renderPdf answers under `config`, or -1; `wrote` whether it left a PDF.
-  int renderUnder(const std::string& config, bool& wrote) {
+  // The code renderPdf answers under `config`, or IoError(-1); `wrote` whether it left a PDF.
+  IoError renderUnder(const std::string& config, bool& wrote) {
     const fs::path file = dir_ / "fonts.conf";
     std::ofstream(file) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
                         << "<fontconfig>\n<cachedir>" << (dir_ / "cache").string()
@@ -515,19 +516,19 @@ class PdfWithoutTheFontTest : public PdfPagesTest {
     if (child == 0) {
       ::setenv("FONTCONFIG_FILE", file.c_str(), 1);
       std::string pdf = "left over";
-      const int code = renderPdf("1\r\n\xc4\r\n2\r\n", Paper::Letter, pdf);
+      const int code = int(renderPdf("1\r\n\xc4\r\n2\r\n", Paper::Letter, pdf));
       ::_exit(code > 99 ? 99 : code + (pdf.empty() ? 0 : 100));
     }
     int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return IoError(-1);
     wrote = WEXITSTATUS(status) >= 100;
-    return WEXITSTATUS(status) % 100;
+    return IoError(WEXITSTATUS(status) % 100);
   }
 };
 
 TEST_F(PdfWithoutTheFontTest, NoFontsAtAllIsDeviceUnavailableAndNoPdf) {
   bool wrote = true;
-  EXPECT_EQ(renderUnder("", wrote), ioerr::deviceUnavailable);
+  EXPECT_EQ(renderUnder("", wrote), IoError::DeviceUnavailable);
   EXPECT_FALSE(wrote);
 }
 
@@ -544,15 +545,15 @@ TEST_F(PdfWithoutTheFontTest, OnlyAMonospacedFontOfTheFamilyIsTheFont) {
     const char* name;
     std::string font;
     const char *family, *renamedTo;  // none when null
-    int code;
+    IoError code;
   };
   const Case cases[] = {
-      {"DejaVu Sans in its place", sans, nullptr, nullptr, ioerr::deviceUnavailable},
+      {"DejaVu Sans in its place", sans, nullptr, nullptr, IoError::DeviceUnavailable},
       {"a monospaced font with every glyph, of another family", mono, "DejaVu Sans Mono",
-       "Other Mono", ioerr::deviceUnavailable},
+       "Other Mono", IoError::DeviceUnavailable},
       {"a font of the family that is not monospaced", sans, "DejaVu Sans", "DejaVu Sans Mono",
-       ioerr::deviceUnavailable},
-      {"the font itself", mono, nullptr, nullptr, ioerr::ok},
+       IoError::DeviceUnavailable},
+      {"the font itself", mono, nullptr, nullptr, IoError::Ok},
   };
   int folder = 0;
   for (const Case& c : cases) {
@@ -565,9 +566,9 @@ TEST_F(PdfWithoutTheFontTest, OnlyAMonospacedFontOfTheFamilyIsTheFont) {
       config += std::string("<match target=\"scan\"><test name=\"family\"><string>") + c.family +
                 "</string></test><edit name=\"family\" mode=\"assign\"><string>" + c.renamedTo +
                 "</string></edit></match>\n";
-    bool wrote = c.code != ioerr::ok;
+    bool wrote = c.code != IoError::Ok;
     EXPECT_EQ(renderUnder(config, wrote), c.code);
-    EXPECT_EQ(wrote, c.code == ioerr::ok);
+    EXPECT_EQ(wrote, c.code == IoError::Ok);
   }
 }
 

@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 
 struct ErrnoCase {
   int error;
-  int code;
+  IoError code;
 };
 
 void PrintTo(const ErrnoCase& c, std::ostream* os) { *os << "errno " << c.error; }
@@ -39,14 +39,14 @@ TEST_P(Classification, GivesTheProgramsCode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Classification,
-    ::testing::Values(ErrnoCase{ENOENT, 53}, ErrnoCase{ENOTDIR, 76}, ErrnoCase{ENOSPC, 61},
-                      ErrnoCase{EDQUOT, 61}, ErrnoCase{EFBIG, 61}, ErrnoCase{ENAMETOOLONG, 64},
-                      ErrnoCase{EINVAL, 64}, ErrnoCase{EISDIR, 64}, ErrnoCase{ENXIO, 68},
-                      ErrnoCase{ENODEV, 68}, ErrnoCase{EACCES, 70}, ErrnoCase{EPERM, 70},
-                      ErrnoCase{EROFS, 70}, ErrnoCase{EIO, 72}, ErrnoCase{EMFILE, 67},
-                      ErrnoCase{EEXIST, 58}, ErrnoCase{EXDEV, 74}, ErrnoCase{EBADF, 52},
-                      ErrnoCase{ENOMEM, 7}, ErrnoCase{ENOMEDIUM, 71}, ErrnoCase{EPIPE, 75},
-                      ErrnoCase{0, 75}));
+    ::testing::Values(ErrnoCase{ENOENT, IoError::FileNotFound}, ErrnoCase{ENOTDIR, IoError::PathNotFound}, ErrnoCase{ENOSPC, IoError::DiskFull},
+                      ErrnoCase{EDQUOT, IoError::DiskFull}, ErrnoCase{EFBIG, IoError::DiskFull}, ErrnoCase{ENAMETOOLONG, IoError::BadFileName},
+                      ErrnoCase{EINVAL, IoError::BadFileName}, ErrnoCase{EISDIR, IoError::BadFileName}, ErrnoCase{ENXIO, IoError::DeviceUnavailable},
+                      ErrnoCase{ENODEV, IoError::DeviceUnavailable}, ErrnoCase{EACCES, IoError::PermissionDenied}, ErrnoCase{EPERM, IoError::PermissionDenied},
+                      ErrnoCase{EROFS, IoError::PermissionDenied}, ErrnoCase{EIO, IoError::DiskMediaError}, ErrnoCase{EMFILE, IoError::TooManyFiles},
+                      ErrnoCase{EEXIST, IoError::FileExists}, ErrnoCase{EXDEV, IoError::RenameAcrossDisks}, ErrnoCase{EBADF, IoError::BadFileNumber},
+                      ErrnoCase{ENOMEM, IoError::OutOfMemory}, ErrnoCase{ENOMEDIUM, IoError::DiskNotReady}, ErrnoCase{EPIPE, IoError::PathFileAccess},
+                      ErrnoCase{0, IoError::PathFileAccess}));
 
 // ---------------------------------------------------------------- the files of a folder
 
@@ -57,17 +57,17 @@ class PosixFilesTest : public ::testing::Test {
 
   std::string readAll(const std::string& name) {
     FileId f = 0;
-    EXPECT_EQ(files.open(name, FileMode::Read, f), 0);
+    EXPECT_EQ(files.open(name, FileMode::Read, f), IoError::Ok);
     std::string bytes;
-    EXPECT_EQ(files.read(f, 1 << 20, bytes), 0);
-    EXPECT_EQ(files.close(f), 0);
+    EXPECT_EQ(files.read(f, 1 << 20, bytes), IoError::Ok);
+    EXPECT_EQ(files.close(f), IoError::Ok);
     return bytes;
   }
   void writeAll(const std::string& name, FileMode mode, const std::string& bytes) {
     FileId f = 0;
-    ASSERT_EQ(files.open(name, mode, f), 0);
-    ASSERT_EQ(files.write(f, bytes), 0);
-    ASSERT_EQ(files.close(f), 0);
+    ASSERT_EQ(files.open(name, mode, f), IoError::Ok);
+    ASSERT_EQ(files.write(f, bytes), IoError::Ok);
+    ASSERT_EQ(files.close(f), IoError::Ok);
   }
 };
 
@@ -89,15 +89,15 @@ TEST_F(PosixFilesTest, OpenFailuresCarryTheirCodes) {
   struct Case {
     std::string name;
     FileMode mode;
-    int code;
+    IoError code;
   };
-  for (const Case& c : {Case{"MISSING.TXT", FileMode::Read, 53},
-                        Case{"NOFOLDER/X.TXT", FileMode::Write, 76},
-                        Case{"NOFOLDER/X.TXT", FileMode::Read, 76},
-                        Case{"SUB", FileMode::Read, 64}, Case{"SUB", FileMode::Write, 64},
-                        Case{"", FileMode::Read, 64},
-                        Case{std::string("A\0B", 3), FileMode::Write, 64},
-                        Case{std::string(300, 'N'), FileMode::Write, 64}}) {
+  for (const Case& c : {Case{"MISSING.TXT", FileMode::Read, IoError::FileNotFound},
+                        Case{"NOFOLDER/X.TXT", FileMode::Write, IoError::PathNotFound},
+                        Case{"NOFOLDER/X.TXT", FileMode::Read, IoError::PathNotFound},
+                        Case{"SUB", FileMode::Read, IoError::BadFileName}, Case{"SUB", FileMode::Write, IoError::BadFileName},
+                        Case{"", FileMode::Read, IoError::BadFileName},
+                        Case{std::string("A\0B", 3), FileMode::Write, IoError::BadFileName},
+                        Case{std::string(300, 'N'), FileMode::Write, IoError::BadFileName}}) {
     FileId f = 0;
     EXPECT_EQ(files.open(c.name, c.mode, f), c.code) << c.name.substr(0, 20);
     EXPECT_EQ(f, 0);
@@ -124,21 +124,21 @@ TEST_F(PosixFilesTest, ANamedPipeOrADeviceIsRefusedWithoutWaiting) {
   for (const std::string name : {"NUMBRAX2.PDB", "A:NUMBRAX2.DAT", "NUMBRAX2.HLP"}) {
     for (FileMode mode : {FileMode::Read, FileMode::Write, FileMode::Append, FileMode::ReadWrite}) {
       FileId f = 0;
-      EXPECT_EQ(files.open(name, mode, f), ioerr::deviceUnavailable) << name << " " << int(mode);
+      EXPECT_EQ(files.open(name, mode, f), IoError::DeviceUnavailable) << name << " " << int(mode);
       EXPECT_EQ(f, 0);
     }
     FileId f = 0;
-    EXPECT_EQ(files.openReplacement(name, f), ioerr::deviceUnavailable) << name;
+    EXPECT_EQ(files.openReplacement(name, f), IoError::DeviceUnavailable) << name;
     bool exists = false, same = true;
     std::int64_t bytes = 0;
-    EXPECT_EQ(files.probe(name, exists, bytes), ioerr::deviceUnavailable) << name;
-    EXPECT_EQ(files.sameFile(name, "PLAIN.DAT", same), ioerr::deviceUnavailable) << name;
-    EXPECT_EQ(files.sameFile("PLAIN.DAT", name, same), ioerr::deviceUnavailable) << name;
-    EXPECT_EQ(files.sameFile(name, "MISSING.DAT", same), ioerr::deviceUnavailable) << name;
+    EXPECT_EQ(files.probe(name, exists, bytes), IoError::DeviceUnavailable) << name;
+    EXPECT_EQ(files.sameFile(name, "PLAIN.DAT", same), IoError::DeviceUnavailable) << name;
+    EXPECT_EQ(files.sameFile("PLAIN.DAT", name, same), IoError::DeviceUnavailable) << name;
+    EXPECT_EQ(files.sameFile(name, "MISSING.DAT", same), IoError::DeviceUnavailable) << name;
   }
   FileId f = 0;
-  EXPECT_EQ(files.openSupplied("NUMBRAX2.PDB", f), ioerr::deviceUnavailable);
-  EXPECT_EQ(files.openSupplied("NUMBRAX2.HLP", f), ioerr::deviceUnavailable);
+  EXPECT_EQ(files.openSupplied("NUMBRAX2.PDB", f), IoError::DeviceUnavailable);
+  EXPECT_EQ(files.openSupplied("NUMBRAX2.HLP", f), IoError::DeviceUnavailable);
   struct stat st{};
   ASSERT_EQ(::lstat(t.path("A:NUMBRAX2.DAT").c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the pipe is left as it was";
@@ -148,25 +148,25 @@ TEST_F(PosixFilesTest, ANamedPipeOrADeviceIsRefusedWithoutWaiting) {
 
 TEST_F(PosixFilesTest, FixedRecordsAreReadAndRewrittenInPlace) {
   FileId f = 0;
-  ASSERT_EQ(files.open("REC.DAT", FileMode::ReadWrite, f), 0);
-  ASSERT_EQ(files.write(f, "AAAAABBBBBCCCCC"), 0);
+  ASSERT_EQ(files.open("REC.DAT", FileMode::ReadWrite, f), IoError::Ok);
+  ASSERT_EQ(files.write(f, "AAAAABBBBBCCCCC"), IoError::Ok);
   std::int64_t bytes = 0;
-  ASSERT_EQ(files.length(f, bytes), 0);
+  ASSERT_EQ(files.length(f, bytes), IoError::Ok);
   EXPECT_EQ(bytes, 15);
   std::string record;
-  ASSERT_EQ(files.seek(f, 5), 0);
-  ASSERT_EQ(files.read(f, 5, record), 0);
+  ASSERT_EQ(files.seek(f, 5), IoError::Ok);
+  ASSERT_EQ(files.read(f, 5, record), IoError::Ok);
   EXPECT_EQ(record, "BBBBB");
-  ASSERT_EQ(files.seek(f, 5), 0);
-  ASSERT_EQ(files.write(f, "bbbbb"), 0);
-  ASSERT_EQ(files.seek(f, 15), 0);
-  ASSERT_EQ(files.write(f, "DDDDD"), 0);  // a new record at the end
-  ASSERT_EQ(files.seek(f, 0), 0);
-  ASSERT_EQ(files.read(f, 100, record), 0);
+  ASSERT_EQ(files.seek(f, 5), IoError::Ok);
+  ASSERT_EQ(files.write(f, "bbbbb"), IoError::Ok);
+  ASSERT_EQ(files.seek(f, 15), IoError::Ok);
+  ASSERT_EQ(files.write(f, "DDDDD"), IoError::Ok);  // a new record at the end
+  ASSERT_EQ(files.seek(f, 0), IoError::Ok);
+  ASSERT_EQ(files.read(f, 100, record), IoError::Ok);
   EXPECT_EQ(record, "AAAAAbbbbbCCCCCDDDDD");
-  ASSERT_EQ(files.read(f, 5, record), 0);
+  ASSERT_EQ(files.read(f, 5, record), IoError::Ok);
   EXPECT_EQ(record, "");  // nothing past the end
-  ASSERT_EQ(files.close(f), 0);
+  ASSERT_EQ(files.close(f), IoError::Ok);
   EXPECT_EQ(t.readFile("REC.DAT"), "AAAAAbbbbbCCCCCDDDDD");
 }
 
@@ -195,15 +195,15 @@ TEST_F(PosixFilesTest, AWriteThatFailsPartWayIsUndoneSoARetryLeavesNoPartialCopy
   for (FileMode mode : {FileMode::Write, FileMode::Append, FileMode::ReadWrite}) {
     t.writeFile("PART.TXT", "");
     FileId f = 0;
-    ASSERT_EQ(files.open("PART.TXT", mode, f), 0);
-    ASSERT_EQ(files.write(f, "first line\r\n"), 0);
+    ASSERT_EQ(files.open("PART.TXT", mode, f), IoError::Ok);
+    ASSERT_EQ(files.write(f, "first line\r\n"), IoError::Ok);
     {
       FileSizeLimit limit(20);
-      EXPECT_EQ(files.write(f, "a line too long for the disk\r\n"), ioerr::diskFull);
+      EXPECT_EQ(files.write(f, "a line too long for the disk\r\n"), IoError::DiskFull);
       EXPECT_EQ(t.readFile("PART.TXT"), "first line\r\n") << int(mode) << ": the partial bytes are gone";
     }
-    ASSERT_EQ(files.write(f, "a line too long for the disk\r\n"), 0) << "the retry, once there is room";
-    ASSERT_EQ(files.close(f), 0);
+    ASSERT_EQ(files.write(f, "a line too long for the disk\r\n"), IoError::Ok) << "the retry, once there is room";
+    ASSERT_EQ(files.close(f), IoError::Ok);
     EXPECT_EQ(t.readFile("PART.TXT"), "first line\r\na line too long for the disk\r\n") << int(mode);
   }
 }
@@ -220,10 +220,10 @@ TEST_F(PosixFilesTest, AWritePastTheFileSizeLimitIsADiskFullNotTheProgramsEnd) {
     rlimit limit{20, 20};
     ::setrlimit(RLIMIT_FSIZE, &limit);
     FileId f = 0;
-    int opened = own.open("BIG.TXT", FileMode::Write, f);
-    int first = own.write(f, std::string(30, 'a'));
-    int again = own.write(f, "b");
-    std::_Exit(opened == 0 && first == ioerr::diskFull && again == 0 ? 0 : 1);
+    IoError opened = own.open("BIG.TXT", FileMode::Write, f);
+    IoError first = own.write(f, std::string(30, 'a'));
+    IoError again = own.write(f, "b");
+    std::_Exit(opened == IoError::Ok && first == IoError::DiskFull && again == IoError::Ok ? 0 : 1);
   };
   EXPECT_EXIT(writePastTheLimit(), ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(t.readFile("BIG.TXT"), "b") << "the refused write was undone";
@@ -232,48 +232,48 @@ TEST_F(PosixFilesTest, AWritePastTheFileSizeLimitIsADiskFullNotTheProgramsEnd) {
 TEST_F(PosixFilesTest, AFailedRecordWriteInsideTheFileGoesBackToItsPlace) {
   t.writeFile("REC.DAT", "AAAAABBBBB");
   FileId f = 0;
-  ASSERT_EQ(files.open("REC.DAT", FileMode::ReadWrite, f), 0);
-  ASSERT_EQ(files.seek(f, 5), 0);
+  ASSERT_EQ(files.open("REC.DAT", FileMode::ReadWrite, f), IoError::Ok);
+  ASSERT_EQ(files.seek(f, 5), IoError::Ok);
   {
     FileSizeLimit limit(12);
-    EXPECT_EQ(files.write(f, "bbbbbCCCCC"), ioerr::diskFull);
+    EXPECT_EQ(files.write(f, "bbbbbCCCCC"), IoError::DiskFull);
   }
   EXPECT_EQ(t.readFile("REC.DAT").size(), 10u) << "the file is back to its old length";
-  ASSERT_EQ(files.write(f, "bbbbbCCCCC"), 0);
-  ASSERT_EQ(files.close(f), 0);
+  ASSERT_EQ(files.write(f, "bbbbbCCCCC"), IoError::Ok);
+  ASSERT_EQ(files.close(f), IoError::Ok);
   EXPECT_EQ(t.readFile("REC.DAT"), "AAAAAbbbbbCCCCC");
 }
 
 TEST_F(PosixFilesTest, AWriteAfterAReadGoesToThePositionNotBehindTheReadAhead) {
   t.writeFile("RW.DAT", "abcdefgh");
   FileId f = 0;
-  ASSERT_EQ(files.open("RW.DAT", FileMode::ReadWrite, f), 0);
+  ASSERT_EQ(files.open("RW.DAT", FileMode::ReadWrite, f), IoError::Ok);
   std::string got;
-  ASSERT_EQ(files.read(f, 2, got), 0);
-  ASSERT_EQ(files.write(f, "XY"), 0);
-  ASSERT_EQ(files.read(f, 2, got), 0);
+  ASSERT_EQ(files.read(f, 2, got), IoError::Ok);
+  ASSERT_EQ(files.write(f, "XY"), IoError::Ok);
+  ASSERT_EQ(files.read(f, 2, got), IoError::Ok);
   EXPECT_EQ(got, "ef");
-  ASSERT_EQ(files.close(f), 0);
+  ASSERT_EQ(files.close(f), IoError::Ok);
   EXPECT_EQ(t.readFile("RW.DAT"), "abXYefgh");
 }
 
 TEST_F(PosixFilesTest, ANegativeSeekIsRefused) {
   t.writeFile("R.DAT", "abc");
   FileId f = 0;
-  ASSERT_EQ(files.open("R.DAT", FileMode::Read, f), 0);
-  EXPECT_EQ(files.seek(f, -1), ioerr::illegalFunction);
+  ASSERT_EQ(files.open("R.DAT", FileMode::Read, f), IoError::Ok);
+  EXPECT_EQ(files.seek(f, -1), IoError::IllegalFunction);
 }
 
 TEST_F(PosixFilesTest, OperationsOnAFileThatIsNotOpenReportABadFileNumber) {
   std::string bytes;
   std::int64_t length = 0;
   bool atEnd = false;
-  EXPECT_EQ(files.read(42, 1, bytes), ioerr::badFileNumber);
-  EXPECT_EQ(files.readLine(42, bytes, atEnd), ioerr::badFileNumber);
-  EXPECT_EQ(files.write(42, "x"), ioerr::badFileNumber);
-  EXPECT_EQ(files.length(42, length), ioerr::badFileNumber);
-  EXPECT_EQ(files.close(42), 0);
-  EXPECT_EQ(files.close(0), 0);
+  EXPECT_EQ(files.read(42, 1, bytes), IoError::BadFileNumber);
+  EXPECT_EQ(files.readLine(42, bytes, atEnd), IoError::BadFileNumber);
+  EXPECT_EQ(files.write(42, "x"), IoError::BadFileNumber);
+  EXPECT_EQ(files.length(42, length), IoError::BadFileNumber);
+  EXPECT_EQ(files.close(42), IoError::Ok);
+  EXPECT_EQ(files.close(0), IoError::Ok);
 }
 
 // Lines as text files hold them: ended by carriage return and line feed.
@@ -291,12 +291,12 @@ TEST_P(ReadLines, SplitsAtLineEndsAndSaysWhenNoneIsLeft) {
   const LinesCase& c = GetParam();
   t.writeFile("T.TXT", c.bytes);
   FileId f = 0;
-  ASSERT_EQ(files.open("T.TXT", FileMode::Read, f), 0);
+  ASSERT_EQ(files.open("T.TXT", FileMode::Read, f), IoError::Ok);
   std::vector<std::string> got;
   for (int guard = 0; guard < 10; ++guard) {
     std::string line;
     bool atEnd = false;
-    ASSERT_EQ(files.readLine(f, line, atEnd), 0);
+    ASSERT_EQ(files.readLine(f, line, atEnd), IoError::Ok);
     if (atEnd) {
       EXPECT_EQ(line, "");
       break;
@@ -335,30 +335,30 @@ TEST_F(PosixFilesTest, AHugeFileWithoutLineEndsGivesOneCutLine) {
   if (::truncate(t.path("NUMBRAX2.HLP").c_str(), off_t(1) << 40) != 0)
     GTEST_SKIP() << "this file system holds no file of a terabyte";
   FileId f = 0;
-  ASSERT_EQ(files.openSupplied("NUMBRAX2.HLP", f), 0);
+  ASSERT_EQ(files.openSupplied("NUMBRAX2.HLP", f), IoError::Ok);
   std::string line;
   bool atEnd = true;
-  ASSERT_EQ(files.readLine(f, line, atEnd), 0);
+  ASSERT_EQ(files.readLine(f, line, atEnd), IoError::Ok);
   EXPECT_FALSE(atEnd);
   EXPECT_EQ(line, std::string(PosixFiles::maxLineLength, '\0'));
-  ASSERT_EQ(files.readLine(f, line, atEnd), 0);
+  ASSERT_EQ(files.readLine(f, line, atEnd), IoError::Ok);
   EXPECT_TRUE(atEnd);
-  EXPECT_EQ(files.close(f), 0);
+  EXPECT_EQ(files.close(f), IoError::Ok);
 }
 
 TEST_F(PosixFilesTest, LinesAndRecordsMixAfterASeek) {
   t.writeFile("M.TXT", "head\r\nbody\r\n");
   FileId f = 0;
-  ASSERT_EQ(files.open("M.TXT", FileMode::Read, f), 0);
+  ASSERT_EQ(files.open("M.TXT", FileMode::Read, f), IoError::Ok);
   std::string line;
   bool atEnd = false;
-  ASSERT_EQ(files.readLine(f, line, atEnd), 0);
-  ASSERT_EQ(files.seek(f, 0), 0);
-  ASSERT_EQ(files.read(f, 4, line), 0);
+  ASSERT_EQ(files.readLine(f, line, atEnd), IoError::Ok);
+  ASSERT_EQ(files.seek(f, 0), IoError::Ok);
+  ASSERT_EQ(files.read(f, 4, line), IoError::Ok);
   EXPECT_EQ(line, "head");
-  ASSERT_EQ(files.readLine(f, line, atEnd), 0);
+  ASSERT_EQ(files.readLine(f, line, atEnd), IoError::Ok);
   EXPECT_EQ(line, "");
-  ASSERT_EQ(files.readLine(f, line, atEnd), 0);
+  ASSERT_EQ(files.readLine(f, line, atEnd), IoError::Ok);
   EXPECT_EQ(line, "body");
 }
 
@@ -366,16 +366,16 @@ TEST_F(PosixFilesTest, RemoveAndRename) {
   t.writeFile("A.TXT", "a");
   t.writeFile("B.TXT", "b");
   fs::create_directories(t.path("DIR"));
-  EXPECT_EQ(files.rename("A.TXT", "C.TXT"), 0);
+  EXPECT_EQ(files.rename("A.TXT", "C.TXT"), IoError::Ok);
   EXPECT_EQ(t.readFile("C.TXT"), "a");
-  EXPECT_EQ(files.rename("C.TXT", "B.TXT"), 0);  // replaces the old B.TXT
+  EXPECT_EQ(files.rename("C.TXT", "B.TXT"), IoError::Ok);  // replaces the old B.TXT
   EXPECT_EQ(t.readFile("B.TXT"), "a");
-  EXPECT_EQ(files.rename("MISSING.TXT", "D.TXT"), 53);
-  EXPECT_EQ(files.rename("B.TXT", "NOFOLDER/D.TXT"), 76);
-  EXPECT_EQ(files.remove("B.TXT"), 0);
-  EXPECT_EQ(files.remove("B.TXT"), 53);
-  EXPECT_EQ(files.remove("NOFOLDER/B.TXT"), 76);
-  EXPECT_EQ(files.remove("DIR"), 64);
+  EXPECT_EQ(files.rename("MISSING.TXT", "D.TXT"), IoError::FileNotFound);
+  EXPECT_EQ(files.rename("B.TXT", "NOFOLDER/D.TXT"), IoError::PathNotFound);
+  EXPECT_EQ(files.remove("B.TXT"), IoError::Ok);
+  EXPECT_EQ(files.remove("B.TXT"), IoError::FileNotFound);
+  EXPECT_EQ(files.remove("NOFOLDER/B.TXT"), IoError::PathNotFound);
+  EXPECT_EQ(files.remove("DIR"), IoError::BadFileName);
   EXPECT_EQ(t.listing(), "DIR");
 }
 
@@ -394,35 +394,35 @@ TEST_F(PosixFilesTest, SameFileIsDecidedByDeviceAndInode) {
                         Case{"ONE.TXT", "TWO.TXT", false}, Case{"ONE.TXT", "B:ONE.TXT", false},
                         Case{"ONE.TXT", "NONE.TXT", false}, Case{"NONE.TXT", "NONE.TXT", false}}) {
     bool same = !c.same;
-    EXPECT_EQ(files.sameFile(c.a, c.b, same), 0) << c.a << " " << c.b;
+    EXPECT_EQ(files.sameFile(c.a, c.b, same), IoError::Ok) << c.a << " " << c.b;
     EXPECT_EQ(same, c.same) << c.a << " " << c.b;
   }
   bool same = true;
-  EXPECT_EQ(files.sameFile("ONE.TXT", "C:ONE.TXT", same), ioerr::diskNotReady);
+  EXPECT_EQ(files.sameFile("ONE.TXT", "C:ONE.TXT", same), IoError::DiskNotReady);
 }
 
 TEST_F(PosixFilesTest, DrivesAToKAreFolders) {
   for (char letter = 'A'; letter <= 'K'; ++letter) {
     const std::string name = std::string(1, letter) + ":F.TXT";
     FileId f = 0;
-    EXPECT_EQ(files.open(name, FileMode::Write, f), ioerr::diskNotReady) << letter;
+    EXPECT_EQ(files.open(name, FileMode::Write, f), IoError::DiskNotReady) << letter;
     t.makeDrive(letter);
-    ASSERT_EQ(files.open(name, FileMode::Write, f), 0) << letter;
-    ASSERT_EQ(files.write(f, std::string(1, letter)), 0);
-    ASSERT_EQ(files.close(f), 0);
+    ASSERT_EQ(files.open(name, FileMode::Write, f), IoError::Ok) << letter;
+    ASSERT_EQ(files.write(f, std::string(1, letter)), IoError::Ok);
+    ASSERT_EQ(files.close(f), IoError::Ok);
     EXPECT_EQ(t.readFile(name), std::string(1, letter));
   }
   EXPECT_EQ(readAll("e:F.TXT"), "E");  // either case names the drive
   FileId f = 0;
-  EXPECT_EQ(files.open("L:F.TXT", FileMode::Write, f), ioerr::deviceUnavailable);
-  EXPECT_EQ(files.open("A:", FileMode::Write, f), ioerr::badFileName);
-  EXPECT_EQ(files.open("A:NONE.TXT", FileMode::Read, f), ioerr::fileNotFound);
+  EXPECT_EQ(files.open("L:F.TXT", FileMode::Write, f), IoError::DeviceUnavailable);
+  EXPECT_EQ(files.open("A:", FileMode::Write, f), IoError::BadFileName);
+  EXPECT_EQ(files.open("A:NONE.TXT", FileMode::Read, f), IoError::FileNotFound);
   bool exists = true;
   std::int64_t bytes = 0;
-  EXPECT_EQ(files.probe("A:F.TXT", exists, bytes), 0);
+  EXPECT_EQ(files.probe("A:F.TXT", exists, bytes), IoError::Ok);
   EXPECT_TRUE(exists);
   EXPECT_EQ(bytes, 1);
-  EXPECT_EQ(files.probe("A:NONE.TXT", exists, bytes), 0);
+  EXPECT_EQ(files.probe("A:NONE.TXT", exists, bytes), IoError::Ok);
   EXPECT_FALSE(exists);
   EXPECT_EQ(t.listing(), "");  // nothing landed in the current directory
 }
@@ -431,22 +431,22 @@ TEST_F(PosixFilesTest, ASuppliedFileIsTakenFromTheCurrentFolderFirst) {
   std::ofstream(t.suppliedDir() + "/NUMBRAX2.HLP") << "installed";
   auto readSupplied = [&](std::string& out) {
     FileId f = 0;
-    int code = files.openSupplied("NUMBRAX2.HLP", f);
-    if (code == 0) files.read(f, 100, out), files.close(f);
+    IoError code = files.openSupplied("NUMBRAX2.HLP", f);
+    if (code == IoError::Ok) files.read(f, 100, out), files.close(f);
     return code;
   };
   std::string got;
-  ASSERT_EQ(readSupplied(got), 0);
+  ASSERT_EQ(readSupplied(got), IoError::Ok);
   EXPECT_EQ(got, "installed");
   t.writeFile("NUMBRAX2.HLP", "local");
-  ASSERT_EQ(readSupplied(got), 0);
+  ASSERT_EQ(readSupplied(got), IoError::Ok);
   EXPECT_EQ(got, "local");
   fs::remove(t.path("NUMBRAX2.HLP"));
   fs::remove(t.suppliedDir() + "/NUMBRAX2.HLP");
-  EXPECT_EQ(readSupplied(got), 53);
+  EXPECT_EQ(readSupplied(got), IoError::FileNotFound);
   // The program copied to a folder of its own, without the folder of the supplied files.
   fs::remove_all(t.suppliedDir());
-  EXPECT_EQ(readSupplied(got), 53);
+  EXPECT_EQ(readSupplied(got), IoError::FileNotFound);
 }
 
 // ---------------------------------------------------------------- replacing a file whole
@@ -454,22 +454,22 @@ TEST_F(PosixFilesTest, ASuppliedFileIsTakenFromTheCurrentFolderFirst) {
 TEST_F(PosixFilesTest, AReplacementLeavesTheOldFileUntilItIsCommitted) {
   t.writeFile("NUMBRAX2.DAT", "old");
   FileId f = 0;
-  ASSERT_EQ(files.openReplacement("NUMBRAX2.DAT", f), 0);
-  ASSERT_EQ(files.write(f, "new content"), 0);
+  ASSERT_EQ(files.openReplacement("NUMBRAX2.DAT", f), IoError::Ok);
+  ASSERT_EQ(files.write(f, "new content"), IoError::Ok);
   EXPECT_EQ(t.readFile("NUMBRAX2.DAT"), "old");
-  ASSERT_EQ(files.commitReplacement(f), 0);
+  ASSERT_EQ(files.commitReplacement(f), IoError::Ok);
   EXPECT_EQ(t.readFile("NUMBRAX2.DAT"), "new content");
   EXPECT_EQ(t.listing(), "NUMBRAX2.DAT");
-  EXPECT_EQ(files.abandonReplacement(f), 0);  // too late: nothing happens
+  EXPECT_EQ(files.abandonReplacement(f), IoError::Ok);  // too late: nothing happens
   EXPECT_EQ(t.readFile("NUMBRAX2.DAT"), "new content");
 }
 
 TEST_F(PosixFilesTest, AReplacementCreatesAMissingFile) {
   t.makeDrive('A');
   FileId f = 0;
-  ASSERT_EQ(files.openReplacement("A:COPY.DAT", f), 0);
-  ASSERT_EQ(files.write(f, "copied"), 0);
-  ASSERT_EQ(files.commitReplacement(f), 0);
+  ASSERT_EQ(files.openReplacement("A:COPY.DAT", f), IoError::Ok);
+  ASSERT_EQ(files.write(f, "copied"), IoError::Ok);
+  ASSERT_EQ(files.commitReplacement(f), IoError::Ok);
   EXPECT_EQ(t.readFile("A:COPY.DAT"), "copied");
   EXPECT_EQ(fs::directory_iterator(t.makeDrive('A'))->path().filename(), "COPY.DAT");
 }
@@ -478,13 +478,13 @@ TEST_F(PosixFilesTest, AnAbandonedOrClosedReplacementLeavesTheOldFileAndNoTempor
   for (int way = 0; way < 3; ++way) {
     t.writeFile("NUMBRAX2.HDR", "old");
     FileId f = 0;
-    ASSERT_EQ(files.openReplacement("NUMBRAX2.HDR", f), 0);
-    ASSERT_EQ(files.write(f, "half"), 0);
+    ASSERT_EQ(files.openReplacement("NUMBRAX2.HDR", f), IoError::Ok);
+    ASSERT_EQ(files.write(f, "half"), IoError::Ok);
     EXPECT_NE(t.listing(), "NUMBRAX2.HDR");  // the temporary file is beside it meanwhile
     if (way == 0) {
-      EXPECT_EQ(files.abandonReplacement(f), 0);
+      EXPECT_EQ(files.abandonReplacement(f), IoError::Ok);
     } else if (way == 1) {
-      EXPECT_EQ(files.close(f), 0);
+      EXPECT_EQ(files.close(f), IoError::Ok);
     } else {
       files.closeAll();
     }
@@ -497,9 +497,9 @@ TEST_F(PosixFilesTest, AReplacementKeepsThePermissionsOfTheFileItReplaces) {
   t.writeFile("PRIVATE.DAT", "old");
   ASSERT_EQ(::chmod(t.path("PRIVATE.DAT").c_str(), 0600), 0);
   FileId f = 0;
-  ASSERT_EQ(files.openReplacement("PRIVATE.DAT", f), 0);
-  ASSERT_EQ(files.write(f, "new"), 0);
-  ASSERT_EQ(files.commitReplacement(f), 0);
+  ASSERT_EQ(files.openReplacement("PRIVATE.DAT", f), IoError::Ok);
+  ASSERT_EQ(files.write(f, "new"), IoError::Ok);
+  ASSERT_EQ(files.commitReplacement(f), IoError::Ok);
   struct stat st{};
   ASSERT_EQ(::stat(t.path("PRIVATE.DAT").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
@@ -508,9 +508,9 @@ TEST_F(PosixFilesTest, AReplacementKeepsThePermissionsOfTheFileItReplaces) {
 TEST_F(PosixFilesTest, AReplacementCannotBeOpenedWhereNoFileCanBe) {
   fs::create_directories(t.path("SUB"));
   FileId f = 0;
-  EXPECT_EQ(files.openReplacement("SUB", f), ioerr::badFileName);
-  EXPECT_EQ(files.openReplacement("NOFOLDER/X.DAT", f), ioerr::pathNotFound);
-  EXPECT_EQ(files.openReplacement("D:X.DAT", f), ioerr::diskNotReady);
+  EXPECT_EQ(files.openReplacement("SUB", f), IoError::BadFileName);
+  EXPECT_EQ(files.openReplacement("NOFOLDER/X.DAT", f), IoError::PathNotFound);
+  EXPECT_EQ(files.openReplacement("D:X.DAT", f), IoError::DiskNotReady);
   EXPECT_EQ(t.listing(), "SUB");
 }
 
@@ -530,9 +530,9 @@ TEST_F(PosixFilesTest, AFreshFileReplacesWhateverHeldItsNameWithoutWritingThroug
     if (left == Hard) fs::create_hard_link(t.path("KEEP.TXT"), t.path("TEMP.DAT"));
     if (left == Dangling) fs::create_symlink(t.path("NOWHERE.TXT"), t.path("TEMP.DAT"));
     FileId f = 0;
-    ASSERT_EQ(files.openFresh("TEMP.DAT", f), 0) << left;
-    ASSERT_EQ(files.write(f, "new"), 0);
-    ASSERT_EQ(files.close(f), 0);
+    ASSERT_EQ(files.openFresh("TEMP.DAT", f), IoError::Ok) << left;
+    ASSERT_EQ(files.write(f, "new"), IoError::Ok);
+    ASSERT_EQ(files.close(f), IoError::Ok);
     EXPECT_EQ(t.readFile("TEMP.DAT"), "new") << left;
     EXPECT_EQ(t.readFile("KEEP.TXT"), "kept") << left;
     EXPECT_FALSE(fs::is_symlink(t.path("TEMP.DAT"))) << left;
@@ -542,8 +542,8 @@ TEST_F(PosixFilesTest, AFreshFileReplacesWhateverHeldItsNameWithoutWritingThroug
   }
   fs::create_directories(t.path("SUB"));
   FileId f = 0;
-  EXPECT_EQ(files.openFresh("SUB", f), ioerr::badFileName);
-  EXPECT_EQ(files.openFresh("NOFOLDER/X.DAT", f), ioerr::pathNotFound);
+  EXPECT_EQ(files.openFresh("SUB", f), IoError::BadFileName);
+  EXPECT_EQ(files.openFresh("NOFOLDER/X.DAT", f), IoError::PathNotFound);
 }
 
 // A file read whole that memory cannot hold is refused before it is read.
@@ -558,13 +558,13 @@ TEST_F(PosixFilesTest, AWholeFileTooLargeForMemoryIsOutOfMemory) {
   if (::truncate(t.path("NUMBRAX2.HDR").c_str(), off_t(1) << 42) != 0)
     GTEST_SKIP() << "this file system holds no file of four terabytes";
   FileId f = 0;
-  ASSERT_EQ(files.open("NUMBRAX2.HDR", FileMode::ReadWrite, f), 0);
+  ASSERT_EQ(files.open("NUMBRAX2.HDR", FileMode::ReadWrite, f), IoError::Ok);
   std::int64_t length = 0;
-  ASSERT_EQ(files.length(f, length), 0);
+  ASSERT_EQ(files.length(f, length), IoError::Ok);
   std::string bytes = "unchanged";
-  EXPECT_EQ(files.read(f, std::size_t(length), bytes), ioerr::outOfMemory);
+  EXPECT_EQ(files.read(f, std::size_t(length), bytes), IoError::OutOfMemory);
   EXPECT_EQ(bytes, "unchanged");
-  EXPECT_EQ(files.close(f), 0);
+  EXPECT_EQ(files.close(f), IoError::Ok);
 }
 
 // ---------------------------------------------------------------- stale temporary files
@@ -618,9 +618,9 @@ TEST_F(StaleTemporaries, AreRemovedBeforeAReplacementInTheirFolder) {
   fs::create_directories(t.path(".SUB.numbrax2-EEEEEE"));  // not a file
   ASSERT_EQ(::symlink("PLAIN", t.path(".LINK.numbrax2-FFFFFF").c_str()), 0);
   FileId f = 0;
-  ASSERT_EQ(files.openReplacement("NUMBRAX2.HDR", f), 0);
-  ASSERT_EQ(files.write(f, "new"), 0);
-  ASSERT_EQ(files.commitReplacement(f), 0);
+  ASSERT_EQ(files.openReplacement("NUMBRAX2.HDR", f), IoError::Ok);
+  ASSERT_EQ(files.write(f, "new"), IoError::Ok);
+  ASSERT_EQ(files.commitReplacement(f), IoError::Ok);
   EXPECT_EQ(t.listing(),
             ".HIDDEN.TXT .LINK.numbrax2-FFFFFF .NUMBRAX2.HDR.DDDDDD .NUMBRAX2.PRC.numbrax2-CCCCCC "
             ".SUB.numbrax2-EEEEEE NUMBRAX2.HDR");
@@ -641,15 +641,15 @@ TEST_F(StaleTemporaries, AreRemovedWhenTheProgramFirstOpensAFileOnTheirDrive) {
 TEST_F(StaleTemporaries, ARunningCopysTemporaryFileStays) {
   t.makeDrive('A');
   FileId first = 0, second = 0;
-  ASSERT_EQ(files.openReplacement("A:NUMBRAX2.DAT", first), 0);
-  ASSERT_EQ(files.write(first, "first copy"), 0);
+  ASSERT_EQ(files.openReplacement("A:NUMBRAX2.DAT", first), IoError::Ok);
+  ASSERT_EQ(files.write(first, "first copy"), IoError::Ok);
   DiskLayout layout;
   layout.currentDir = t.path("");
   layout.driveDir = [&](char letter) { return t.makeDrive(letter); };
   PosixFiles other(layout);
-  ASSERT_EQ(other.openReplacement("A:NUMBRAX2.HDR", second), 0);
-  ASSERT_EQ(other.commitReplacement(second), 0);
-  ASSERT_EQ(files.commitReplacement(first), 0);
+  ASSERT_EQ(other.openReplacement("A:NUMBRAX2.HDR", second), IoError::Ok);
+  ASSERT_EQ(other.commitReplacement(second), IoError::Ok);
+  ASSERT_EQ(files.commitReplacement(first), IoError::Ok);
   EXPECT_EQ(t.readFile("A:NUMBRAX2.DAT"), "first copy");
   EXPECT_EQ(driveListing('A'), "NUMBRAX2.DAT NUMBRAX2.HDR");
 }
@@ -658,15 +658,15 @@ TEST_F(StaleTemporaries, ARunningCopysTemporaryFileStays) {
 
 TEST(FaultyFilesTest, FailsTheNthOperationOfAKindAndThenWorks) {
   TestPlatform t;
-  t.files.fail(FileOp::Write, ioerr::diskFull, 2, 1, "OUT.TXT");
+  t.files.fail(FileOp::Write, IoError::DiskFull, 2, 1, "OUT.TXT");
   FileId f = 0;
-  ASSERT_EQ(t.files.open("OUT.TXT", FileMode::Write, f), 0);
-  EXPECT_EQ(t.files.write(f, "1"), 0);
-  EXPECT_EQ(t.files.write(f, "2"), ioerr::diskFull);
-  EXPECT_EQ(t.files.write(f, "3"), ioerr::diskFull);
-  EXPECT_EQ(t.files.write(f, "4"), 0);
+  ASSERT_EQ(t.files.open("OUT.TXT", FileMode::Write, f), IoError::Ok);
+  EXPECT_EQ(t.files.write(f, "1"), IoError::Ok);
+  EXPECT_EQ(t.files.write(f, "2"), IoError::DiskFull);
+  EXPECT_EQ(t.files.write(f, "3"), IoError::DiskFull);
+  EXPECT_EQ(t.files.write(f, "4"), IoError::Ok);
   EXPECT_EQ(t.files.calls(FileOp::Write), 4);
-  ASSERT_EQ(t.files.close(f), 0);
+  ASSERT_EQ(t.files.close(f), IoError::Ok);
   EXPECT_EQ(t.readFile("OUT.TXT"), "14");
 }
 

@@ -233,7 +233,7 @@ TEST(CustomPrinter, EraseAllAsksOnRow21) {
 TEST(CustomPrinter, AbandonedWriteSkipsThatRecordAndWritesTheOthers) {
   CustomEditor e;
   e.t.writeFile("NUMBRAX2.PRC", records({"Old", "F,1"}));
-  e.t.files.fail(FileOp::Write, ioerr::diskFull);  // the first record's write
+  e.t.files.fail(FileOp::Write, IoError::DiskFull);  // the first record's write
   e.t.keys.press(keys::ctrlBackspace).type("New").press(keys::enter);
   e.t.keys.press(keys::esc);  // abandons that write at " DISK IS FULL "
   e.t.keys.press(keys::esc);  // leaves the editor
@@ -272,7 +272,7 @@ TEST(CustomPrinter, AReadOnlyDiskWithoutAFileShowsPrinterName) {
 
 TEST(CustomPrinter, AbandonedOpenLeavesTheEditor) {
   CustomEditor e;
-  e.t.files.fail(FileOp::Open, ioerr::diskNotReady);
+  e.t.files.fail(FileOp::Open, IoError::DiskNotReady);
   e.t.keys.press(keys::esc);  // at " DISK NOT READY "; no key is read after it
   e.run();
   EXPECT_EQ(e.t.text(25, 19, 16), " DISK NOT READY ");

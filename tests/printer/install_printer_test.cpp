@@ -169,7 +169,7 @@ TEST(InstallPrinter, AbandonedWriteKeepsThePrinterInstalledBefore) {
   TestPlatform t;
   t.writeFile("NUMBRAX2.PDB", sampleDatabase);
   t.writeFile("NUMBRAX2.PRN", "Before\r\nSet Page,1\r\n");
-  t.files.fail(FileOp::Write, ioerr::diskFull, FaultyFiles::forever);
+  t.files.fail(FileOp::Write, IoError::DiskFull, FaultyFiles::forever);
   t.keys.press({"e", keys::esc});
   installPrinter(t.app);
   EXPECT_EQ(t.text(25, 19, 14), " DISK IS FULL ");
@@ -181,7 +181,7 @@ TEST(InstallPrinter, AbandonedWriteKeepsThePrinterInstalledBefore) {
 TEST(InstallPrinter, RetriedReadGoesOnAsIfNothingHappened) {
   TestPlatform t;
   t.writeFile("NUMBRAX2.PDB", sampleDatabase);
-  t.files.fail(FileOp::ReadLine, ioerr::diskNotReady, 1, 2);
+  t.files.fail(FileOp::ReadLine, IoError::DiskNotReady, 1, 2);
   t.keys.press({"x", "e"});
   installPrinter(t.app);
   EXPECT_EQ(t.readFile("NUMBRAX2.PRN"), "^Epson ESC/P\r\nSet Page,27,67,66\r\nBold,27,69\r\n");
@@ -220,7 +220,7 @@ TEST(SuppliedDatabase, EveryEntryInstallsWholeAndItsCodesAreBytes) {
     EXPECT_LE(functionName(line).size(), maxShownName) << "the lists cut " << line;
     for (const std::string& field : functionCodes(line)) {
       int code = -1;
-      EXPECT_EQ(codeValue(field, code), 0) << line;
+      EXPECT_EQ(codeValue(field, code), IoError::Ok) << line;
     }
   }
   EXPECT_GE(entries, 4);

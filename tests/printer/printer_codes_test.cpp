@@ -93,7 +93,7 @@ TEST(PrinterCodes, PageStartPrinterSendsSetPageBytesInOrderWithoutLineEnd) {
 TEST(PrinterCodes, PageStartReadFailureIsQuiet) {
   TestPlatform t;
   t.writeFile("NUMBRAX2.PRN", "Epson\r\nSet Page,27,67,0,66\r\n");
-  t.files.fail(FileOp::Open, ioerr::diskNotReady, FaultyFiles::forever);
+  t.files.fail(FileOp::Open, IoError::DiskNotReady, FaultyFiles::forever);
   std::string codes;
   sendPrinterCodes(t.app, PrinterCodesMode::PageStartPrinter, codes);  // no key is read
   EXPECT_EQ(int(t.app.abortFlag), 1);
@@ -104,7 +104,7 @@ TEST(PrinterCodes, PageStartReadFailureIsQuiet) {
 TEST(PrinterCodes, AbandonedReadInPageStartLeavesThatLineEmptyAndGoesOn) {
   TestPlatform t;
   t.writeFile("NUMBRAX2.PRN", "Epson\r\nSet Page,1\r\nSet Page,2\r\n");
-  t.files.fail(FileOp::ReadLine, ioerr::diskMediaError, 1, 1);  // the second line
+  t.files.fail(FileOp::ReadLine, IoError::DiskMediaError, 1, 1);  // the second line
   std::string codes;
   sendPrinterCodes(t.app, PrinterCodesMode::PageStartFile, codes);
   EXPECT_EQ(codes, bytes({2}));
@@ -114,7 +114,7 @@ TEST(PrinterCodes, AbandonedReadInPageStartLeavesThatLineEmptyAndGoesOn) {
 TEST(PrinterCodes, FailedPrinterRetriedSendsTheSameByteAgain) {
   TestPlatform t;
   t.writeFile("NUMBRAX2.PRN", "Epson\r\nSet Page,27,67,0,66\r\n");
-  t.printer.fail(ioerr::outOfPaper, 1, 2);
+  t.printer.fail(IoError::OutOfPaper, 1, 2);
   t.keys.press("x");
   std::string codes;
   sendPrinterCodes(t.app, PrinterCodesMode::PageStartPrinter, codes);
@@ -125,7 +125,7 @@ TEST(PrinterCodes, FailedPrinterRetriedSendsTheSameByteAgain) {
 TEST(PrinterCodes, PrinterFailingMidSendAbandonedGivesAbortFlag3) {
   TestPlatform t;
   t.writeFile("NUMBRAX2.PRN", "Epson\r\nSet Page,27,67,0,66\r\n");
-  t.printer.fail(ioerr::printerNotReady, CapturingPrinter::forever, 2);
+  t.printer.fail(IoError::PrinterNotReady, CapturingPrinter::forever, 2);
   t.keys.press(keys::esc);
   std::string codes;
   sendPrinterCodes(t.app, PrinterCodesMode::PageStartPrinter, codes);
@@ -223,11 +223,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlaceholderItems,
 class PeekingPrinter : public LinePrinter {
  public:
   PeekingPrinter(const TestPlatform& t, int row, int col) : t_(t), row_(row), col_(col) {}
-  int write(std::string_view) override {
+  IoError write(std::string_view) override {
     seen = t_.text(row_, col_, 6);
-    return 0;
+    return IoError::Ok;
   }
-  int endJob() override { return 0; }
+  IoError endJob() override { return IoError::Ok; }
   std::string seen;
 
  private:

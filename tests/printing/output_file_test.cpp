@@ -30,7 +30,7 @@ TEST(OutputToFile, FileNamePromptAndStatusForEachOrigin) {
   for (const Case& c : {Case{1, 4, 5, 19, 51, 1}, Case{2, 58, 59, 14, 7, 55}}) {
     PrintRig rig;
     WorksheetSettings s = settings();
-    rig.t.files.fail(FileOp::Write, ioerr::diskFull, 1, 66 + 1, "OUT.TXT");
+    rig.t.files.fail(FileOp::Write, IoError::DiskFull, 1, 66 + 1, "OUT.TXT");
     rig.t.keys.press({"2", "E", "F"});
     typeName(rig, "OUT.TXT");
     rig.t.keys.press({"N", "r", keys::enter});
@@ -154,7 +154,7 @@ TEST(OutputToFile, EscAtAnswersLeavesOnlyThePages) {
 TEST(OutputToFile, FullDiskAbandonedKeepsTheLinesWrittenAndEndsTheRun) {
   PrintRig rig;
   WorksheetSettings s = settings();
-  rig.t.files.fail(FileOp::Write, ioerr::diskFull, FaultyFiles::forever, 70, "FULL.TXT");
+  rig.t.files.fail(FileOp::Write, IoError::DiskFull, FaultyFiles::forever, 70, "FULL.TXT");
   rig.t.keys.press({"2", "E", "F"});
   typeName(rig, "FULL.TXT");
   rig.t.keys.press({"N", "r", keys::esc});

@@ -81,7 +81,7 @@ TEST(OutputToPdf, ADiskThatFillsPartWayAndIsAbandonedLeavesTheOldFileWhole) {
   PrintRig rig;
   rig.t.writeFile("OLD.PDF", "the worksheets of last week");
   // The first piece of the PDF goes to the disk, the next does not fit.
-  rig.t.files.fail(FileOp::Write, ioerr::diskFull, FaultyFiles::forever, 1, "OLD.PDF");
+  rig.t.files.fail(FileOp::Write, IoError::DiskFull, FaultyFiles::forever, 1, "OLD.PDF");
   twoPagesToFile(rig, "OLD.PDF", {"Y", "N", keys::enter, "r", keys::esc});
   EXPECT_NE(textOf(rig.when("r"), 25, 1, 80).find(" DISK IS FULL "), std::string::npos);
   EXPECT_GE(rig.t.files.calls(FileOp::Write), 3) << "the PDF is written in pieces, and retried";
@@ -92,7 +92,7 @@ TEST(OutputToPdf, ADiskThatFillsPartWayAndIsAbandonedLeavesTheOldFileWhole) {
 
 TEST(OutputToPdf, AFullDiskRetriedAfterRoomIsMadeWritesTheWholePdf) {
   PrintRig rig;
-  rig.t.files.fail(FileOp::Write, ioerr::diskFull, 1, 1, "NEW.PDF");
+  rig.t.files.fail(FileOp::Write, IoError::DiskFull, 1, 1, "NEW.PDF");
   twoPagesToFile(rig, "NEW.PDF", {"N", keys::enter, "r"});
   const std::string pdf = rig.t.readFile("NEW.PDF");
   EXPECT_EQ(pdfPages(pdf), 3);

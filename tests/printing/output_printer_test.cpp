@@ -134,7 +134,7 @@ TEST(OutputToPrinter, PrinterSwitchedOffOnPageTwoAndAbandoned) {
     run.origin = origin;
     const std::size_t page1 = 5 + pageBody(run.grid, 1, run.form()).size();
     // Page 2's first two header lines go out; the third fails until the user gives up.
-    rig.t.printer.fail(ioerr::printerNotReady, CapturingPrinter::forever, int(page1) + 2);
+    rig.t.printer.fail(IoError::PrinterNotReady, CapturingPrinter::forever, int(page1) + 2);
     rig.t.keys.press({"N", "r", keys::esc});
     EXPECT_FALSE(run.output(rig));
     EXPECT_TRUE(rig.t.keys.exhausted());
@@ -162,7 +162,7 @@ TEST(OutputToPrinter, AbandonedInsideAPageBodyWritesNothingMore) {
   run.pages = 1;
   ASSERT_EQ(pageBody(run.grid, 1, run.form()).size(), 61u);
   // The third body line fails for good: out of paper, and the user gives up.
-  rig.t.printer.fail(ioerr::outOfPaper, CapturingPrinter::forever, 5 + 2);
+  rig.t.printer.fail(IoError::OutOfPaper, CapturingPrinter::forever, 5 + 2);
   rig.t.keys.press({"N", keys::esc});
   EXPECT_FALSE(run.output(rig));
   EXPECT_TRUE(rig.t.keys.exhausted());

@@ -67,8 +67,8 @@ class GuardedKeyboard : public Keyboard {
 class GuardedPrinter : public LinePrinter {
  public:
   GuardedPrinter(LinePrinter& real, Guard& guard) : real_(real), guard_(guard) {}
-  int write(std::string_view bytes) override { guard_.tick(); return real_.write(bytes); }
-  int endJob() override { return real_.endJob(); }
+  IoError write(std::string_view bytes) override { guard_.tick(); return real_.write(bytes); }
+  IoError endJob() override { return real_.endJob(); }
 
  private:
   LinePrinter& real_;
@@ -78,23 +78,23 @@ class GuardedPrinter : public LinePrinter {
 class GuardedFiles : public Files {
  public:
   GuardedFiles(Files& real, Guard& guard) : f_(real), g_(guard) {}
-  int open(const std::string& n, FileMode m, FileId& id) override { g_.tick(); return f_.open(n, m, id); }
-  int openSupplied(const std::string& n, FileId& id) override { g_.tick(); return f_.openSupplied(n, id); }
-  int close(FileId id) override { g_.tick(); return f_.close(id); }
-  int length(FileId id, std::int64_t& b) override { g_.tick(); return f_.length(id, b); }
-  int seek(FileId id, std::int64_t o) override { g_.tick(); return f_.seek(id, o); }
-  int read(FileId id, std::size_t c, std::string& b) override { g_.tick(); return f_.read(id, c, b); }
-  int readLine(FileId id, std::string& l, bool& e) override { g_.tick(); return f_.readLine(id, l, e); }
-  int write(FileId id, std::string_view b) override { g_.tick(); return f_.write(id, b); }
-  int flush(FileId id) override { g_.tick(); return f_.flush(id); }
-  int remove(const std::string& n) override { g_.tick(); return f_.remove(n); }
-  int rename(const std::string& a, const std::string& b) override { g_.tick(); return f_.rename(a, b); }
-  int sameFile(const std::string& a, const std::string& b, bool& s) override { g_.tick(); return f_.sameFile(a, b, s); }
-  int probe(const std::string& n, bool& e, std::int64_t& b) override { g_.tick(); return f_.probe(n, e, b); }
-  int openReplacement(const std::string& n, FileId& id) override { g_.tick(); return f_.openReplacement(n, id); }
-  int commitReplacement(FileId id) override { g_.tick(); return f_.commitReplacement(id); }
-  int abandonReplacement(FileId id) override { g_.tick(); return f_.abandonReplacement(id); }
-  int openFresh(const std::string& n, FileId& id) override { g_.tick(); return f_.openFresh(n, id); }
+  IoError open(const std::string& n, FileMode m, FileId& id) override { g_.tick(); return f_.open(n, m, id); }
+  IoError openSupplied(const std::string& n, FileId& id) override { g_.tick(); return f_.openSupplied(n, id); }
+  IoError close(FileId id) override { g_.tick(); return f_.close(id); }
+  IoError length(FileId id, std::int64_t& b) override { g_.tick(); return f_.length(id, b); }
+  IoError seek(FileId id, std::int64_t o) override { g_.tick(); return f_.seek(id, o); }
+  IoError read(FileId id, std::size_t c, std::string& b) override { g_.tick(); return f_.read(id, c, b); }
+  IoError readLine(FileId id, std::string& l, bool& e) override { g_.tick(); return f_.readLine(id, l, e); }
+  IoError write(FileId id, std::string_view b) override { g_.tick(); return f_.write(id, b); }
+  IoError flush(FileId id) override { g_.tick(); return f_.flush(id); }
+  IoError remove(const std::string& n) override { g_.tick(); return f_.remove(n); }
+  IoError rename(const std::string& a, const std::string& b) override { g_.tick(); return f_.rename(a, b); }
+  IoError sameFile(const std::string& a, const std::string& b, bool& s) override { g_.tick(); return f_.sameFile(a, b, s); }
+  IoError probe(const std::string& n, bool& e, std::int64_t& b) override { g_.tick(); return f_.probe(n, e, b); }
+  IoError openReplacement(const std::string& n, FileId& id) override { g_.tick(); return f_.openReplacement(n, id); }
+  IoError commitReplacement(FileId id) override { g_.tick(); return f_.commitReplacement(id); }
+  IoError abandonReplacement(FileId id) override { g_.tick(); return f_.abandonReplacement(id); }
+  IoError openFresh(const std::string& n, FileId& id) override { g_.tick(); return f_.openFresh(n, id); }
   void closeAll() override { f_.closeAll(); }
 
  private:
@@ -342,15 +342,15 @@ void runMonkey(unsigned seed, int keyCount) {
       FileOp::Read, FileOp::ReadLine, FileOp::Write, FileOp::Flush, FileOp::Remove,
       FileOp::Rename, FileOp::SameFile, FileOp::Probe, FileOp::OpenReplacement,
       FileOp::CommitReplacement};
-  static const std::vector<int> codes = {ioerr::fileNotFound, ioerr::diskFull, ioerr::permissionDenied,
-                                         ioerr::diskNotReady, ioerr::diskMediaError, ioerr::pathFileAccess,
-                                         ioerr::pathNotFound, ioerr::badFileName, ioerr::tooManyFiles,
-                                         ioerr::fileAlreadyOpen, ioerr::deviceUnavailable};
+  static const std::vector<IoError> codes = {IoError::FileNotFound, IoError::DiskFull, IoError::PermissionDenied,
+                                         IoError::DiskNotReady, IoError::DiskMediaError, IoError::PathFileAccess,
+                                         IoError::PathNotFound, IoError::BadFileName, IoError::TooManyFiles,
+                                         IoError::FileAlreadyOpen, IoError::DeviceUnavailable};
   int faults = m.below(6);
   for (int i = 0; i < faults; ++i)
     t.files.fail(m.pick(ops), m.pick(codes), 1 + m.below(3), m.below(60),
                  m.chance(40) ? m.pick(written).name : "");
-  if (m.chance(50)) t.printer.fail(m.chance(50) ? ioerr::printerNotReady : ioerr::outOfPaper, 1 + m.below(3), m.below(30));
+  if (m.chance(50)) t.printer.fail(m.chance(50) ? IoError::PrinterNotReady : IoError::OutOfPaper, 1 + m.below(3), m.below(30));
 
   // After every key: the cursor inside the grid, nothing cut at the edges, and the
   // record files never half-written. (The scratch files of a rewrite exist while its

@@ -43,7 +43,7 @@ const char* nameOf(P p) {
 // ---------------------------------------------------------------- correctable prompt
 
 struct CorrectableCase {
-  int code;
+  IoError code;
   std::string message;
   int trailingBlanks;
 };
@@ -72,24 +72,24 @@ TEST_P(CorrectablePrompt, NamesTheProblemAndFillsRow25) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryCode, CorrectablePrompt,
-    ::testing::Values(CorrectableCase{25, " PRINTER NOT READY ", 3},
-                      CorrectableCase{27, " PRINTER NOT READY ", 3},
-                      CorrectableCase{53, " FILE NOT FOUND ", 6},
-                      CorrectableCase{61, " DISK IS FULL ", 8},
-                      CorrectableCase{64, " BAD FILE NAME ", 7},
-                      CorrectableCase{68, " DEVICE UNAVAILABLE ", 2},
-                      CorrectableCase{70, " DISK PROTECTED ", 6},
-                      CorrectableCase{71, " DISK NOT READY ", 6},
-                      CorrectableCase{72, " DISK MEDIA ERROR ", 4},
-                      CorrectableCase{76, " PATH NOT FOUND ", 6},
-                      CorrectableCase{99, " HELP FILE EMPTY ", 5}));
+    ::testing::Values(CorrectableCase{IoError::PrinterNotReady, " PRINTER NOT READY ", 3},
+                      CorrectableCase{IoError::OutOfPaper, " PRINTER NOT READY ", 3},
+                      CorrectableCase{IoError::FileNotFound, " FILE NOT FOUND ", 6},
+                      CorrectableCase{IoError::DiskFull, " DISK IS FULL ", 8},
+                      CorrectableCase{IoError::BadFileName, " BAD FILE NAME ", 7},
+                      CorrectableCase{IoError::DeviceUnavailable, " DEVICE UNAVAILABLE ", 2},
+                      CorrectableCase{IoError::PermissionDenied, " DISK PROTECTED ", 6},
+                      CorrectableCase{IoError::DiskNotReady, " DISK NOT READY ", 6},
+                      CorrectableCase{IoError::DiskMediaError, " DISK MEDIA ERROR ", 4},
+                      CorrectableCase{IoError::PathNotFound, " PATH NOT FOUND ", 6},
+                      CorrectableCase{IoError::HelpFileEmpty, " HELP FILE EMPTY ", 5}));
 
 TEST(ErrorRecovery, AnyKeyButEscRetriesAndShowsPleaseWait) {
   for (const std::string& key : {std::string("a"), keys::enter, keys::up, keys::f1}) {
     TestPlatform t;
     t.app.abortFlag = AbortFlag::Abandoned;
     t.keys.press(key);
-    EXPECT_EQ(recoverFromError(t.app, ioerr::diskNotReady, P::PRINT), Recovery::Retry);
+    EXPECT_EQ(recoverFromError(t.app, IoError::DiskNotReady, P::PRINT), Recovery::Retry);
     EXPECT_EQ(int(t.app.abortFlag), 0);
     EXPECT_EQ(t.text(25, 1, 80), std::string(34, ' ') + "PLEASE WAIT" + std::string(35, ' '));
     EXPECT_EQ(t.colorsAt(25, 1, 80), colorRun("13", 80));
@@ -101,7 +101,7 @@ TEST(ErrorRecovery, AnyKeyButEscRetriesAndShowsPleaseWait) {
 // Which codes each profile lets the user correct.
 struct ListCase {
   P profile;
-  int code;
+  IoError code;
   bool correctable;
 };
 
@@ -128,13 +128,13 @@ TEST_P(CorrectableList, DecidesBetweenTheRetryAndTheEscOnlyPrompt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Profiles, CorrectableList,
-    ::testing::Values(ListCase{P::MWSSUB3, 99, true}, ListCase{P::MWSSUB3, 64, true},
-                      ListCase{P::FORMAT3, 76, true}, ListCase{P::FORMAT3, 99, false},
-                      ListCase{P::PRINT, 25, true}, ListCase{P::PRINT, 55, false},
-                      ListCase{P::NUMBRAX2, 64, false}, ListCase{P::NUMBRAX2, 76, false},
-                      ListCase{P::NUMBRAX2, 72, true}, ListCase{P::FORMAT2, 68, true},
-                      ListCase{P::FORMAT2, 53, false}, ListCase{P::CAL, 68, false},
-                      ListCase{P::MENUS3, 25, false}, ListCase{P::MWSSUB3, 75, false}));
+    ::testing::Values(ListCase{P::MWSSUB3, IoError::HelpFileEmpty, true}, ListCase{P::MWSSUB3, IoError::BadFileName, true},
+                      ListCase{P::FORMAT3, IoError::PathNotFound, true}, ListCase{P::FORMAT3, IoError::HelpFileEmpty, false},
+                      ListCase{P::PRINT, IoError::PrinterNotReady, true}, ListCase{P::PRINT, IoError::FileAlreadyOpen, false},
+                      ListCase{P::NUMBRAX2, IoError::BadFileName, false}, ListCase{P::NUMBRAX2, IoError::PathNotFound, false},
+                      ListCase{P::NUMBRAX2, IoError::DiskMediaError, true}, ListCase{P::FORMAT2, IoError::DeviceUnavailable, true},
+                      ListCase{P::FORMAT2, IoError::FileNotFound, false}, ListCase{P::CAL, IoError::DeviceUnavailable, false},
+                      ListCase{P::MENUS3, IoError::PrinterNotReady, false}, ListCase{P::MWSSUB3, IoError::PathFileAccess, false}));
 
 // ---------------------------------------------------------------- Esc-only prompts
 
@@ -142,7 +142,7 @@ TEST(ErrorRecovery, CopyOntoItselfHasItsOwnEscOnlyPromptInTheFileUtilities) {
   TestPlatform t;
   markRow25(t);
   t.keys.press({"a", keys::enter, keys::down, keys::esc});
-  EXPECT_EQ(recoverFromError(t.app, ioerr::fileAlreadyOpen, P::MWSSUB3), Recovery::Abandon);
+  EXPECT_EQ(recoverFromError(t.app, IoError::FileAlreadyOpen, P::MWSSUB3), Recovery::Abandon);
   EXPECT_TRUE(t.keys.exhausted());
   EXPECT_EQ(t.text(25, 1, 80), lead(5) + std::string(" YOU ARE TRYING TO COPY A FILE TO ITSELF ") +
                                    std::string(18, ' '));
@@ -155,7 +155,7 @@ TEST(ErrorRecovery, CopyOntoItselfHasItsOwnEscOnlyPromptInTheFileUtilities) {
 
 struct UnexpectedCase {
   P profile;
-  int code;
+  IoError code;
   std::string text;  // from column 22, the red part
   int flagBefore, flagAfter;
 };
@@ -175,7 +175,7 @@ TEST_P(UnexpectedPrompt, ShowsTheNumberIgnoresAllButEscAndFillsRow25) {
   const int red = int(c.text.size());
   const int tail = 80 - 21 - red;
   EXPECT_EQ(t.text(25, 1, 80), lead(5) + c.text + std::string(std::size_t(tail), ' '));
-  EXPECT_EQ(tail, 18 - int(std::to_string(c.code).size()));
+  EXPECT_EQ(tail, 18 - int(std::to_string(int(c.code)).size()));
   EXPECT_EQ(t.colorsAt(25, 1, 21), colorRun("71", 21));
   EXPECT_EQ(t.colorsAt(25, 22, red), colorRun("74", red));
   EXPECT_EQ(t.colorsAt(25, 22 + red, tail), colorRun("71", tail));
@@ -186,15 +186,64 @@ TEST_P(UnexpectedPrompt, ShowsTheNumberIgnoresAllButEscAndFillsRow25) {
 INSTANTIATE_TEST_SUITE_P(
     Forms, UnexpectedPrompt,
     ::testing::Values(
-        UnexpectedCase{P::MWSSUB3, 5, " AN UNANTICIPATED ERROR HAS OCCURRED  # 5 ", 0, 1},
-        UnexpectedCase{P::FORMAT3, 55, " AN UNANTICIPATED ERROR HAS OCCURRED  # 55 ", 0, 1},
-        UnexpectedCase{P::NUMBRAX2, 64, " AN UNANTICIPATED ERROR HAS OCCURRED  # 64 ", 0, 1},
-        UnexpectedCase{P::PRINT, 100, " AN UNANTICIPATED ERROR HAS OCCURRED  # 100 ", 0, 1},
-        UnexpectedCase{P::FORMAT2, 9, " AN UNANTICIPATED ERROR HAS OCCURRED: # 9 ", 0, 1},
-        UnexpectedCase{P::CAL, 75, " AN UNANTICIPATED ERROR HAS OCCURRED: # 75 ", 0, 0},
-        UnexpectedCase{P::CAL, 5, " AN UNANTICIPATED ERROR HAS OCCURRED: # 5 ", 1, 1},
-        UnexpectedCase{P::MENUS3, 123, " AN UNANTICIPATED ERROR HAS OCCURRED: # 123 ", 3, 3},
-        UnexpectedCase{P::MENUS3, 55, " AN UNANTICIPATED ERROR HAS OCCURRED: # 55 ", 0, 0}));
+        UnexpectedCase{P::MWSSUB3, IoError::IllegalFunction, " AN UNANTICIPATED ERROR HAS OCCURRED  # 5 ", 0, 1},
+        UnexpectedCase{P::FORMAT3, IoError::FileAlreadyOpen, " AN UNANTICIPATED ERROR HAS OCCURRED  # 55 ", 0, 1},
+        UnexpectedCase{P::NUMBRAX2, IoError::BadFileName, " AN UNANTICIPATED ERROR HAS OCCURRED  # 64 ", 0, 1},
+        UnexpectedCase{P::PRINT, IoError(100), " AN UNANTICIPATED ERROR HAS OCCURRED  # 100 ", 0, 1},
+        UnexpectedCase{P::FORMAT2, IoError::SubscriptOutOfRange, " AN UNANTICIPATED ERROR HAS OCCURRED: # 9 ", 0, 1},
+        UnexpectedCase{P::CAL, IoError::PathFileAccess, " AN UNANTICIPATED ERROR HAS OCCURRED: # 75 ", 0, 0},
+        UnexpectedCase{P::CAL, IoError::IllegalFunction, " AN UNANTICIPATED ERROR HAS OCCURRED: # 5 ", 1, 1},
+        UnexpectedCase{P::MENUS3, IoError(123), " AN UNANTICIPATED ERROR HAS OCCURRED: # 123 ", 3, 3},
+        UnexpectedCase{P::MENUS3, IoError::FileAlreadyOpen, " AN UNANTICIPATED ERROR HAS OCCURRED: # 55 ", 0, 0}));
+
+// What each named code shows: in the help and file utilities (MWSSUB3, which retries every
+// code that has a message) its message, or for a code without one the unanticipated-error
+// prompt with its number; and in the calendar, which only reports, its number.
+TEST(ErrorRecovery, EveryNamedCodeShowsItsMessageAndItsNumber) {
+  struct Case {
+    IoError code;
+    std::string number;
+    int column;          // where the red part starts in MWSSUB3
+    std::string prompt;  // the red part
+  };
+  const std::string unanticipated = " AN UNANTICIPATED ERROR HAS OCCURRED  # ";
+  const std::vector<Case> cases = {
+      {IoError::IllegalFunction, "5", 22, unanticipated + "5 "},
+      {IoError::Overflow, "6", 22, unanticipated + "6 "},
+      {IoError::OutOfMemory, "7", 22, unanticipated + "7 "},
+      {IoError::SubscriptOutOfRange, "9", 22, unanticipated + "9 "},
+      {IoError::PrinterNotReady, "25", 19, " PRINTER NOT READY "},
+      {IoError::OutOfPaper, "27", 19, " PRINTER NOT READY "},
+      {IoError::BadFileNumber, "52", 22, unanticipated + "52 "},
+      {IoError::FileNotFound, "53", 19, " FILE NOT FOUND "},
+      {IoError::FileAlreadyOpen, "55", 22, " YOU ARE TRYING TO COPY A FILE TO ITSELF "},
+      {IoError::FileExists, "58", 22, unanticipated + "58 "},
+      {IoError::DiskFull, "61", 19, " DISK IS FULL "},
+      {IoError::BadFileName, "64", 19, " BAD FILE NAME "},
+      {IoError::TooManyFiles, "67", 22, unanticipated + "67 "},
+      {IoError::DeviceUnavailable, "68", 19, " DEVICE UNAVAILABLE "},
+      {IoError::PermissionDenied, "70", 19, " DISK PROTECTED "},
+      {IoError::DiskNotReady, "71", 19, " DISK NOT READY "},
+      {IoError::DiskMediaError, "72", 19, " DISK MEDIA ERROR "},
+      {IoError::RenameAcrossDisks, "74", 22, unanticipated + "74 "},
+      {IoError::PathFileAccess, "75", 22, unanticipated + "75 "},
+      {IoError::PathNotFound, "76", 19, " PATH NOT FOUND "},
+      {IoError::HelpFileEmpty, "99", 19, " HELP FILE EMPTY "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.code));
+    TestPlatform files;
+    files.keys.press(keys::esc);
+    recoverFromError(files.app, c.code, P::MWSSUB3);
+    EXPECT_EQ(files.text(25, c.column, int(c.prompt.size())), c.prompt);
+
+    TestPlatform calendar;
+    calendar.keys.press(keys::esc);
+    recoverFromError(calendar.app, c.code, P::CAL);
+    const std::string reported = " AN UNANTICIPATED ERROR HAS OCCURRED: # " + c.number + " ";
+    EXPECT_EQ(calendar.text(25, 22, int(reported.size())), reported);
+  }
+}
 
 TEST(ErrorRecovery, ProfilesHideTheCursorOrLeaveItAsItWas) {
   const std::vector<std::pair<P, bool>> stays = {
@@ -204,7 +253,7 @@ TEST(ErrorRecovery, ProfilesHideTheCursorOrLeaveItAsItWas) {
     TestPlatform t;
     t.screen.showCursor(true);
     t.keys.press(keys::esc);
-    recoverFromError(t.app, 5, profile);
+    recoverFromError(t.app, IoError::IllegalFunction, profile);
     EXPECT_EQ(t.screen.cursorVisible(), visible) << nameOf(profile);
   }
 }
@@ -215,7 +264,7 @@ TEST(Guarded, RetrySucceedsOnceTheFaultIsCleared) {
   TestPlatform t;
   t.makeDrive('A');
   t.writeFile("A:DATA.TXT", "hello");
-  t.files.fail(FileOp::Open, ioerr::diskNotReady, 1);  // the drive door was open once
+  t.files.fail(FileOp::Open, IoError::DiskNotReady, 1);  // the drive door was open once
   t.app.abortFlag = AbortFlag::Abandoned;
   FileId file = 0;
   t.keys.press("r");
@@ -223,14 +272,14 @@ TEST(Guarded, RetrySucceedsOnceTheFaultIsCleared) {
   EXPECT_EQ(int(t.app.abortFlag), 0);
   EXPECT_EQ(t.files.calls(FileOp::Open), 2);
   std::string bytes;
-  ASSERT_EQ(t.files.read(file, 10, bytes), 0);
+  ASSERT_EQ(t.files.read(file, 10, bytes), IoError::Ok);
   EXPECT_EQ(bytes, "hello");
   EXPECT_TRUE(t.keys.exhausted());
 }
 
 TEST(Guarded, APersistentFaultBringsThePromptBackUntilEsc) {
   TestPlatform t;
-  t.files.fail(FileOp::Open, ioerr::diskNotReady, FaultyFiles::forever);
+  t.files.fail(FileOp::Open, IoError::DiskNotReady, FaultyFiles::forever);
   FileId file = 0;
   t.keys.press({"a", keys::enter, keys::esc});
   EXPECT_FALSE(guarded(t.app, P::PRINT, [&] { return t.app.files.open("X.TXT", FileMode::Write, file); }));
@@ -243,7 +292,7 @@ TEST(Guarded, APersistentFaultBringsThePromptBackUntilEsc) {
 
 TEST(Guarded, APrinterRetryPrintsTheBytesOnce) {
   TestPlatform t;
-  t.printer.fail(ioerr::outOfPaper, 2);
+  t.printer.fail(IoError::OutOfPaper, 2);
   t.keys.press({keys::enter, keys::enter});
   EXPECT_TRUE(guarded(t.app, P::PRINT, [&] { return t.app.printer.write("line\r\n"); }));
   EXPECT_EQ(t.printer.bytes(), "line\r\n");
@@ -254,7 +303,7 @@ TEST(Guarded, APrinterRetryPrintsTheBytesOnce) {
 TEST(Guarded, StartsFromAClearFlag) {
   TestPlatform t;
   t.app.abortFlag = AbortFlag::Abandoned;
-  EXPECT_TRUE(guarded(t.app, P::FORMAT3, [] { return 0; }));
+  EXPECT_TRUE(guarded(t.app, P::FORMAT3, [] { return IoError::Ok; }));
   EXPECT_EQ(int(t.app.abortFlag), 0);
 }
 
@@ -262,7 +311,7 @@ TEST(Guarded, AnUnexpectedFailureIsNeverRetried) {
   TestPlatform t;
   int runs = 0;
   t.keys.press({"a", keys::esc});
-  EXPECT_FALSE(guarded(t.app, P::MWSSUB3, [&] { ++runs; return 75; }));
+  EXPECT_FALSE(guarded(t.app, P::MWSSUB3, [&] { ++runs; return IoError::PathFileAccess; }));
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(int(t.app.abortFlag), 1);
 }
@@ -271,7 +320,7 @@ TEST(Guarded, AReportOnlyProfileAbandonsWithTheFlagLeftClear) {
   TestPlatform t;
   int runs = 0;
   t.keys.press(keys::esc);
-  EXPECT_FALSE(guarded(t.app, P::CAL, [&] { ++runs; return ioerr::diskNotReady; }));
+  EXPECT_FALSE(guarded(t.app, P::CAL, [&] { ++runs; return IoError::DiskNotReady; }));
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(int(t.app.abortFlag), 0);
   EXPECT_EQ(t.text(25, 22, 39), " AN UNANTICIPATED ERROR HAS OCCURRED: #");
@@ -280,7 +329,7 @@ TEST(Guarded, AReportOnlyProfileAbandonsWithTheFlagLeftClear) {
 TEST(Quietly, AFailureIsAbandonedAtOnceWithNothingShown) {
   TestPlatform t;
   markRow25(t);
-  t.files.fail(FileOp::Open, ioerr::fileNotFound, FaultyFiles::forever);
+  t.files.fail(FileOp::Open, IoError::FileNotFound, FaultyFiles::forever);
   FileId file = 0;
   EXPECT_FALSE(quietly(t.app, [&] { return t.app.files.open("NUMBRAX2.PRN", FileMode::Read, file); }));
   EXPECT_EQ(int(t.app.abortFlag), 1);

@@ -38,7 +38,7 @@ TEST(SlowWork, EveryAttemptOfAGuardedOperationFollowsTheScreenAsItStands) {
       const Screen& shown = t.keys.presented().back();
       seen.push_back(screenText(shown, 15, 32, 15) + "|" + screenText(shown, 25, 35, 11));
     }
-    return ++attempts == 1 ? ioerr::diskNotReady : ioerr::ok;
+    return ++attempts == 1 ? IoError::DiskNotReady : IoError::Ok;
   });
   ASSERT_EQ(attempts, 2);
   EXPECT_EQ(t.keys.presents(), 2);
@@ -48,7 +48,7 @@ TEST(SlowWork, EveryAttemptOfAGuardedOperationFollowsTheScreenAsItStands) {
 
 TEST(SlowWork, QuietOperationsAlsoFollowTheScreen) {
   TestPlatform t;
-  quietly(t.app, [] { return ioerr::ok; });
+  quietly(t.app, [] { return IoError::Ok; });
   EXPECT_EQ(t.keys.presents(), 1);
 }
 

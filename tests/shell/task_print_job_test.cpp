@@ -17,7 +17,7 @@ const std::string notReadyPrompt =
 // take the job `failures` times; `answers` are the keys given at the prompts.
 void printFromATask(TestPlatform& t, int failures, std::initializer_list<std::string> answers) {
   t.app.routines.printerCodesFromMenu = [](App& app) { app.printer.write("x"); };
-  t.printer.failEndJob(25, failures);
+  t.printer.failEndJob(IoError::PrinterNotReady, failures);
   t.keys.press({keys::right, keys::right, keys::enter, "p"});
   t.keys.check([&] {
     EXPECT_EQ(t.text(25, 1, 80), notReadyPrompt) << t.dump();

@@ -2,7 +2,7 @@
 
 using namespace numbrax2;
 
-void FaultyFiles::fail(FileOp op, int code, int times, int skip, const std::string& name) {
+void FaultyFiles::fail(FileOp op, IoError code, int times, int skip, const std::string& name) {
   faults_.push_back({op, code, times, skip, name});
 }
 
@@ -11,7 +11,7 @@ int FaultyFiles::calls(FileOp op) const {
   return it == calls_.end() ? 0 : it->second;
 }
 
-int FaultyFiles::injected(FileOp op, const std::string& name) {
+IoError FaultyFiles::injected(FileOp op, const std::string& name) {
   ++calls_[op];
   for (Fault& f : faults_) {
     if (f.op != op || f.times == 0) continue;
@@ -23,7 +23,7 @@ int FaultyFiles::injected(FileOp op, const std::string& name) {
     if (f.times > 0) --f.times;
     return f.code;
   }
-  return 0;
+  return IoError::Ok;
 }
 
 std::string FaultyFiles::nameOf(FileId file) const {
@@ -31,117 +31,117 @@ std::string FaultyFiles::nameOf(FileId file) const {
   return it == names_.end() ? "" : it->second;
 }
 
-int FaultyFiles::open(const std::string& name, FileMode mode, FileId& file) {
-  if (int code = injected(FileOp::Open, name)) return code;
-  if (writeProtected_ && mode != FileMode::Read) return ioerr::permissionDenied;
-  int code = real_.open(name, mode, file);
-  if (!code) names_[file] = name;
+IoError FaultyFiles::open(const std::string& name, FileMode mode, FileId& file) {
+  if (IoError code = injected(FileOp::Open, name); code != IoError::Ok) return code;
+  if (writeProtected_ && mode != FileMode::Read) return IoError::PermissionDenied;
+  IoError code = real_.open(name, mode, file);
+  if (code == IoError::Ok) names_[file] = name;
   return code;
 }
 
-int FaultyFiles::openSupplied(const std::string& name, FileId& file) {
-  if (int code = injected(FileOp::OpenSupplied, name)) return code;
-  int code = real_.openSupplied(name, file);
-  if (!code) names_[file] = name;
+IoError FaultyFiles::openSupplied(const std::string& name, FileId& file) {
+  if (IoError code = injected(FileOp::OpenSupplied, name); code != IoError::Ok) return code;
+  IoError code = real_.openSupplied(name, file);
+  if (code == IoError::Ok) names_[file] = name;
   return code;
 }
 
-int FaultyFiles::close(FileId file) {
-  if (int code = injected(FileOp::Close, nameOf(file))) return code;
+IoError FaultyFiles::close(FileId file) {
+  if (IoError code = injected(FileOp::Close, nameOf(file)); code != IoError::Ok) return code;
   names_.erase(file);
   return real_.close(file);
 }
 
-int FaultyFiles::length(FileId file, std::int64_t& bytes) {
-  if (int code = injected(FileOp::Length, nameOf(file))) return code;
+IoError FaultyFiles::length(FileId file, std::int64_t& bytes) {
+  if (IoError code = injected(FileOp::Length, nameOf(file)); code != IoError::Ok) return code;
   return real_.length(file, bytes);
 }
 
-int FaultyFiles::seek(FileId file, std::int64_t offset) {
-  if (int code = injected(FileOp::Seek, nameOf(file))) return code;
+IoError FaultyFiles::seek(FileId file, std::int64_t offset) {
+  if (IoError code = injected(FileOp::Seek, nameOf(file)); code != IoError::Ok) return code;
   return real_.seek(file, offset);
 }
 
-int FaultyFiles::read(FileId file, std::size_t count, std::string& bytes) {
-  if (int code = injected(FileOp::Read, nameOf(file))) return code;
-  int code = real_.read(file, count, bytes);
-  if (!code) bytesRead_ += std::int64_t(bytes.size());
+IoError FaultyFiles::read(FileId file, std::size_t count, std::string& bytes) {
+  if (IoError code = injected(FileOp::Read, nameOf(file)); code != IoError::Ok) return code;
+  IoError code = real_.read(file, count, bytes);
+  if (code == IoError::Ok) bytesRead_ += std::int64_t(bytes.size());
   return code;
 }
 
-int FaultyFiles::readLine(FileId file, std::string& line, bool& atEnd) {
-  if (int code = injected(FileOp::ReadLine, nameOf(file))) return code;
+IoError FaultyFiles::readLine(FileId file, std::string& line, bool& atEnd) {
+  if (IoError code = injected(FileOp::ReadLine, nameOf(file)); code != IoError::Ok) return code;
   return real_.readLine(file, line, atEnd);
 }
 
-int FaultyFiles::write(FileId file, std::string_view bytes) {
-  if (int code = injected(FileOp::Write, nameOf(file))) return code;
+IoError FaultyFiles::write(FileId file, std::string_view bytes) {
+  if (IoError code = injected(FileOp::Write, nameOf(file)); code != IoError::Ok) return code;
   return real_.write(file, bytes);
 }
 
-int FaultyFiles::flush(FileId file) {
-  if (int code = injected(FileOp::Flush, nameOf(file))) return code;
+IoError FaultyFiles::flush(FileId file) {
+  if (IoError code = injected(FileOp::Flush, nameOf(file)); code != IoError::Ok) return code;
   return real_.flush(file);
 }
 
-int FaultyFiles::remove(const std::string& name) {
-  if (int code = injected(FileOp::Remove, name)) return code;
-  if (writeProtected_) return ioerr::permissionDenied;
+IoError FaultyFiles::remove(const std::string& name) {
+  if (IoError code = injected(FileOp::Remove, name); code != IoError::Ok) return code;
+  if (writeProtected_) return IoError::PermissionDenied;
   return real_.remove(name);
 }
 
-int FaultyFiles::rename(const std::string& from, const std::string& to) {
-  if (int code = injected(FileOp::Rename, from)) return code;
-  if (writeProtected_) return ioerr::permissionDenied;
+IoError FaultyFiles::rename(const std::string& from, const std::string& to) {
+  if (IoError code = injected(FileOp::Rename, from); code != IoError::Ok) return code;
+  if (writeProtected_) return IoError::PermissionDenied;
   return real_.rename(from, to);
 }
 
-int FaultyFiles::sameFile(const std::string& a, const std::string& b, bool& same) {
-  if (int code = injected(FileOp::SameFile, a)) return code;
+IoError FaultyFiles::sameFile(const std::string& a, const std::string& b, bool& same) {
+  if (IoError code = injected(FileOp::SameFile, a); code != IoError::Ok) return code;
   return real_.sameFile(a, b, same);
 }
 
-int FaultyFiles::probe(const std::string& name, bool& exists, std::int64_t& bytes) {
-  if (int code = injected(FileOp::Probe, name)) return code;
+IoError FaultyFiles::probe(const std::string& name, bool& exists, std::int64_t& bytes) {
+  if (IoError code = injected(FileOp::Probe, name); code != IoError::Ok) return code;
   return real_.probe(name, exists, bytes);
 }
 
-int FaultyFiles::openReplacement(const std::string& name, FileId& file) {
-  if (int code = injected(FileOp::OpenReplacement, name)) return code;
-  if (writeProtected_) return ioerr::permissionDenied;
-  int code = real_.openReplacement(name, file);
-  if (!code) names_[file] = name;
+IoError FaultyFiles::openReplacement(const std::string& name, FileId& file) {
+  if (IoError code = injected(FileOp::OpenReplacement, name); code != IoError::Ok) return code;
+  if (writeProtected_) return IoError::PermissionDenied;
+  IoError code = real_.openReplacement(name, file);
+  if (code == IoError::Ok) names_[file] = name;
   return code;
 }
 
-int FaultyFiles::commitReplacement(FileId file) {
-  if (int code = injected(FileOp::CommitReplacement, nameOf(file))) return code;
-  int code = real_.commitReplacement(file);
-  if (!code) names_.erase(file);
+IoError FaultyFiles::commitReplacement(FileId file) {
+  if (IoError code = injected(FileOp::CommitReplacement, nameOf(file)); code != IoError::Ok) return code;
+  IoError code = real_.commitReplacement(file);
+  if (code == IoError::Ok) names_.erase(file);
   return code;
 }
 
-int FaultyFiles::abandonReplacement(FileId file) {
+IoError FaultyFiles::abandonReplacement(FileId file) {
   ++calls_[FileOp::AbandonReplacement];
   names_.erase(file);
   return real_.abandonReplacement(file);
 }
 
-int FaultyFiles::openFresh(const std::string& name, FileId& file) {
-  if (int code = injected(FileOp::OpenFresh, name)) return code;
-  if (writeProtected_) return ioerr::permissionDenied;
-  int code = real_.openFresh(name, file);
-  if (!code) names_[file] = name;
+IoError FaultyFiles::openFresh(const std::string& name, FileId& file) {
+  if (IoError code = injected(FileOp::OpenFresh, name); code != IoError::Ok) return code;
+  if (writeProtected_) return IoError::PermissionDenied;
+  IoError code = real_.openFresh(name, file);
+  if (code == IoError::Ok) names_[file] = name;
   return code;
 }
 
-void CapturingPrinter::fail(int code, int times, int skip) {
+void CapturingPrinter::fail(IoError code, int times, int skip) {
   faultCode_ = code;
   faultTimes_ = times;
   faultSkip_ = skip;
 }
 
-int CapturingPrinter::write(std::string_view bytes) {
+IoError CapturingPrinter::write(std::string_view bytes) {
   ++writes_;
   if (faultTimes_ != 0) {
     if (faultSkip_ > 0) {
@@ -152,15 +152,15 @@ int CapturingPrinter::write(std::string_view bytes) {
     }
   }
   bytes_.append(bytes);
-  return 0;
+  return IoError::Ok;
 }
 
-int CapturingPrinter::endJob() {
+IoError CapturingPrinter::endJob() {
   ++endJobCalls_;
   if (endJobFaultTimes_ > 0) {
     --endJobFaultTimes_;
     return endJobFaultCode_;
   }
   ++jobsEnded_;
-  return 0;
+  return IoError::Ok;
 }

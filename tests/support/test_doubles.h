@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/posix_files.h"
 #include "platform/printer.h"
+#include "support/io_error_print.h"
 
 using namespace numbrax2;
 
@@ -26,7 +27,7 @@ class FaultyFiles : public Files {
   // Makes operations of kind `op` fail with `code`: after `skip` successful ones, `times`
   // times (or forever). With `name`, only operations on that file name count (for
   // operations on an open file, the name it was opened with).
-  void fail(FileOp op, int code, int times = 1, int skip = 0, const std::string& name = "");
+  void fail(FileOp op, IoError code, int times = 1, int skip = 0, const std::string& name = "");
   void clearFaults() { faults_.clear(); }
   // A disk shared read-only: whatever would change it (an open other than for reading, a
   // replacement, a fresh file, a delete, a rename) fails with 70 as the system refuses it.
@@ -38,34 +39,34 @@ class FaultyFiles : public Files {
   std::int64_t bytesRead() const { return bytesRead_; }
   PosixFiles& real() { return real_; }
 
-  int open(const std::string& name, FileMode mode, FileId& file) override;
-  int openSupplied(const std::string& name, FileId& file) override;
-  int close(FileId file) override;
-  int length(FileId file, std::int64_t& bytes) override;
-  int seek(FileId file, std::int64_t offset) override;
-  int read(FileId file, std::size_t count, std::string& bytes) override;
-  int readLine(FileId file, std::string& line, bool& atEnd) override;
-  int write(FileId file, std::string_view bytes) override;
-  int flush(FileId file) override;
-  int remove(const std::string& name) override;
-  int rename(const std::string& from, const std::string& to) override;
-  int sameFile(const std::string& a, const std::string& b, bool& same) override;
-  int probe(const std::string& name, bool& exists, std::int64_t& bytes) override;
-  int openReplacement(const std::string& name, FileId& file) override;
-  int commitReplacement(FileId file) override;
-  int abandonReplacement(FileId file) override;
-  int openFresh(const std::string& name, FileId& file) override;
+  IoError open(const std::string& name, FileMode mode, FileId& file) override;
+  IoError openSupplied(const std::string& name, FileId& file) override;
+  IoError close(FileId file) override;
+  IoError length(FileId file, std::int64_t& bytes) override;
+  IoError seek(FileId file, std::int64_t offset) override;
+  IoError read(FileId file, std::size_t count, std::string& bytes) override;
+  IoError readLine(FileId file, std::string& line, bool& atEnd) override;
+  IoError write(FileId file, std::string_view bytes) override;
+  IoError flush(FileId file) override;
+  IoError remove(const std::string& name) override;
+  IoError rename(const std::string& from, const std::string& to) override;
+  IoError sameFile(const std::string& a, const std::string& b, bool& same) override;
+  IoError probe(const std::string& name, bool& exists, std::int64_t& bytes) override;
+  IoError openReplacement(const std::string& name, FileId& file) override;
+  IoError commitReplacement(FileId file) override;
+  IoError abandonReplacement(FileId file) override;
+  IoError openFresh(const std::string& name, FileId& file) override;
   void closeAll() override { real_.closeAll(); }
 
  private:
   struct Fault {
     FileOp op;
-    int code;
+    IoError code;
     int times;
     int skip;
     std::string name;
   };
-  int injected(FileOp op, const std::string& name);
+  IoError injected(FileOp op, const std::string& name);
   std::string nameOf(FileId file) const;
 
   PosixFiles real_;
@@ -81,19 +82,19 @@ class CapturingPrinter : public LinePrinter {
  public:
   static constexpr int forever = -1;
   // Writes fail with `code` after `skip` successful ones, `times` times (or forever).
-  void fail(int code, int times = 1, int skip = 0);
+  void fail(IoError code, int times = 1, int skip = 0);
   void clearFaults() { faultTimes_ = 0; }
 
   // Finishing a job fails with `code`, `times` times.
-  void failEndJob(int code, int times = 1) {
+  void failEndJob(IoError code, int times = 1) {
     endJobFaultCode_ = code;
     endJobFaultTimes_ = times;
   }
   // A printer that takes the text only, as a PDF destination does.
   void setTextOnly(bool textOnly) { textOnly_ = textOnly; }
 
-  int write(std::string_view bytes) override;
-  int endJob() override;
+  IoError write(std::string_view bytes) override;
+  IoError endJob() override;
   void discardJob() override { ++jobsDiscarded_; }
   bool textOnly() const override { return textOnly_; }
 
@@ -108,10 +109,12 @@ class CapturingPrinter : public LinePrinter {
   int jobsEnded_ = 0;
   int jobsDiscarded_ = 0;
   int endJobCalls_ = 0;
-  int endJobFaultCode_ = 0, endJobFaultTimes_ = 0;
+  IoError endJobFaultCode_ = IoError::Ok;
+  int endJobFaultTimes_ = 0;
   bool textOnly_ = false;
   int writes_ = 0;
-  int faultCode_ = 0, faultTimes_ = 0, faultSkip_ = 0;
+  IoError faultCode_ = IoError::Ok;
+  int faultTimes_ = 0, faultSkip_ = 0;
 };
 
 class FixedClock : public Clock {
