@@ -69,7 +69,7 @@ std::string parentOf(const std::string& path) {
 }
 
 bool isDirectory(const std::string& path) {
-  struct stat st{};
+  struct stat st = {};
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
@@ -84,7 +84,7 @@ IoError refusedKind(const struct stat& st) {
 
 // What an existing name may not be used for: Ok when it is missing or a plain file.
 IoError refusedPath(const std::string& path) {
-  struct stat st{};
+  struct stat st = {};
   return ::stat(path.c_str(), &st) == 0 ? refusedKind(st) : IoError::Ok;
 }
 
@@ -110,7 +110,7 @@ void syncDirectory(const std::string& dir) {
 // The permissions a replacement gets: those of the file it replaces, or for a new file
 // what creating it directly would have given.
 mode_t replacementMode(const std::string& path) {
-  struct stat st{};
+  struct stat st = {};
   if (::stat(path.c_str(), &st) == 0) return st.st_mode & 07777;
   mode_t mask = ::umask(0);
   ::umask(mask);
@@ -141,7 +141,7 @@ bool lockNow(int fd) {
 void removeIfStale(const std::string& path) {
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return;
-  struct stat held{}, named{};
+  struct stat held = {}, named = {};
   if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == ::geteuid() &&
       lockNow(fd) && ::lstat(path.c_str(), &named) == 0 && named.st_dev == held.st_dev &&
       named.st_ino == held.st_ino)
@@ -195,7 +195,7 @@ DiskLayout systemDiskLayout() {
 // A write past the file-size limit is a full disk to the program: the write fails with
 // EFBIG (and is undone) instead of the signal ending the program.
 PosixFiles::PosixFiles(DiskLayout layout) : layout_(std::move(layout)) {
-  struct sigaction ignore{};
+  struct sigaction ignore = {};
   ignore.sa_handler = SIG_IGN;
   ::sigemptyset(&ignore.sa_mask);
   ::sigaction(SIGXFSZ, &ignore, nullptr);
@@ -242,7 +242,7 @@ IoError PosixFiles::openPath(const std::string& path, FileMode mode, FileId& fil
   do fd = ::open(path.c_str(), flags, 0666);
   while (fd < 0 && errno == EINTR);
   if (fd < 0) return failure(path);
-  struct stat st{};
+  struct stat st = {};
   IoError code = ::fstat(fd, &st) != 0 ? classifyErrno(errno) : refusedKind(st);
   if (code == IoError::Ok && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
     code = classifyErrno(errno);
@@ -268,7 +268,7 @@ IoError PosixFiles::open(const std::string& name, FileMode mode, FileId& file) {
 IoError PosixFiles::openSupplied(const std::string& name, FileId& file) {
   std::string path;
   if (IoError code = resolve(name, path); code != IoError::Ok) return code;
-  struct stat st{};
+  struct stat st = {};
   if (::stat(path.c_str(), &st) != 0 && !layout_.suppliedDir.empty())
     path = layout_.suppliedDir + "/" + name;
   const IoError code = openPath(path, FileMode::Read, file);
@@ -308,7 +308,7 @@ void PosixFiles::closeAll() {
 IoError PosixFiles::length(FileId file, std::int64_t& bytes) {
   OpenFile* f = find(file);
   if (!f || f->fd < 0) return IoError::BadFileNumber;
-  struct stat st{};
+  struct stat st = {};
   if (::fstat(f->fd, &st) != 0) return classifyErrno(errno);
   bytes = st.st_size;
   return IoError::Ok;
@@ -352,7 +352,7 @@ IoError PosixFiles::fill(OpenFile& f, bool& atEnd) {
 IoError PosixFiles::read(FileId file, std::size_t count, std::string& bytes) {
   OpenFile* f = find(file);
   if (!f || f->fd < 0) return IoError::BadFileNumber;
-  struct stat st{};
+  struct stat st = {};
   if (::fstat(f->fd, &st) != 0) return classifyErrno(errno);
   std::string out;
   try {
@@ -436,7 +436,7 @@ IoError PosixFiles::write(FileId file, std::string_view bytes) {
   OpenFile* f = find(file);
   if (!f || f->fd < 0) return IoError::BadFileNumber;
   if (IoError code = dropReadAhead(*f); code != IoError::Ok) return code;
-  struct stat before{};
+  struct stat before = {};
   const bool known = ::fstat(f->fd, &before) == 0 && S_ISREG(before.st_mode);
   const off_t start = known ? ::lseek(f->fd, 0, SEEK_CUR) : -1;
   const bool appending = known && (::fcntl(f->fd, F_GETFL) & O_APPEND);
@@ -488,7 +488,7 @@ IoError PosixFiles::rename(const std::string& from, const std::string& to) {
   if (IoError code = resolve(to, b); code != IoError::Ok) return code;
   if (::rename(a.c_str(), b.c_str()) != 0) {
     // A missing folder on the new name's side is no missing file on the old one's.
-    struct stat st{};
+    struct stat st = {};
     if (errno == ENOENT && ::stat(a.c_str(), &st) == 0) return missingCode(b);
     return failure(a);
   }
@@ -500,7 +500,7 @@ IoError PosixFiles::sameFile(const std::string& a, const std::string& b, bool& s
   std::string pa, pb;
   if (IoError code = resolve(a, pa); code != IoError::Ok) return code;
   if (IoError code = resolve(b, pb); code != IoError::Ok) return code;
-  struct stat sa{}, sb{};
+  struct stat sa = {}, sb = {};
   same = false;
   if (::stat(pa.c_str(), &sa) != 0) return errno == ENOENT ? IoError::Ok : classifyErrno(errno);
   if (IoError code = refusedKind(sa); code != IoError::Ok) return code;
@@ -513,7 +513,7 @@ IoError PosixFiles::sameFile(const std::string& a, const std::string& b, bool& s
 IoError PosixFiles::probe(const std::string& name, bool& exists, std::int64_t& bytes) {
   std::string path;
   if (IoError code = resolve(name, path); code != IoError::Ok) return code;
-  struct stat st{};
+  struct stat st = {};
   exists = false;
   bytes = 0;
   if (::stat(path.c_str(), &st) != 0) {
@@ -545,7 +545,7 @@ IoError PosixFiles::openReplacement(const std::string& name, FileId& file) {
     if (fd < 0) return failure(temp);
     // Another copy may have taken the new file for a stale one between its making and its
     // locking; then it is gone (or going), and another one is made.
-    struct stat st{};
+    struct stat st = {};
     if (lockNow(fd) && ::fstat(fd, &st) == 0 && st.st_nlink > 0) break;
     ::close(fd);
     fd = -1;

@@ -202,15 +202,15 @@ Terminal::Terminal(Screen& screen) : screen_(screen) {
 
   // Without the pipe a signal still ends the program, only at the next poll tick.
   if (::pipe2(wakePipe, O_NONBLOCK | O_CLOEXEC) != 0) wakePipe[0] = wakePipe[1] = -1;
-  struct sigaction ending{};
+  struct sigaction ending = {};
   ending.sa_handler = onEndingSignal;
   sigemptyset(&ending.sa_mask);
   for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) ::sigaction(sig, &ending, nullptr);
-  struct sigaction overdue{};
+  struct sigaction overdue = {};
   overdue.sa_handler = onEndingOverdue;
   sigemptyset(&overdue.sa_mask);
   ::sigaction(SIGALRM, &overdue, nullptr);
-  struct sigaction crash{};
+  struct sigaction crash = {};
   crash.sa_handler = onCrashSignal;
   sigemptyset(&crash.sa_mask);
   for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) ::sigaction(sig, &crash, nullptr);

@@ -139,7 +139,7 @@ TEST_F(PosixFilesTest, ANamedPipeOrADeviceIsRefusedWithoutWaiting) {
   FileId f = 0;
   EXPECT_EQ(files.openSupplied("NUMBRAX2.PDB", f), IoError::DeviceUnavailable);
   EXPECT_EQ(files.openSupplied("NUMBRAX2.HLP", f), IoError::DeviceUnavailable);
-  struct stat st{};
+  struct stat st = {};
   ASSERT_EQ(::lstat(t.path("A:NUMBRAX2.DAT").c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the pipe is left as it was";
   EXPECT_EQ(t.listing(), "NUMBRAX2.HLP NUMBRAX2.PDB PLAIN.DAT");
@@ -500,7 +500,7 @@ TEST_F(PosixFilesTest, AReplacementKeepsThePermissionsOfTheFileItReplaces) {
   ASSERT_EQ(files.openReplacement("PRIVATE.DAT", f), IoError::Ok);
   ASSERT_EQ(files.write(f, "new"), IoError::Ok);
   ASSERT_EQ(files.commitReplacement(f), IoError::Ok);
-  struct stat st{};
+  struct stat st = {};
   ASSERT_EQ(::stat(t.path("PRIVATE.DAT").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
 }

@@ -38,13 +38,13 @@ inline std::string readAt(const std::string& path, std::int64_t offset, std::siz
 }
 
 inline std::int64_t length(const std::string& path) {
-  struct stat st{};
+  struct stat st = {};
   return ::stat(path.c_str(), &st) == 0 ? std::int64_t(st.st_size) : -1;
 }
 
 // Bytes the file takes on the disk (its holes take none).
 inline std::int64_t allocated(const std::string& path) {
-  struct stat st{};
+  struct stat st = {};
   return ::stat(path.c_str(), &st) == 0 ? std::int64_t(st.st_blocks) * 512 : -1;
 }
 
