@@ -27,6 +27,7 @@ struct Case {
   std::int16_t uniqueCount;
 };
 
+// clang-format off
 const Case cases[] = {
     {"Addition, all 1-99", "Addition", 0, 1, {0, 1, 1, 1, 1}, {0, 99, 99, 99, 99}, 101},
     {"Variety A+S+M+D, all 1-99", "Variety", 3, 1, {0, 1, 1, 1, 1}, {0, 99, 99, 99, 99}, 101},
@@ -47,6 +48,7 @@ const Case cases[] = {
      {0, 0, 50, 50, 1}, {0, 49, 99, 99, 49}, 101},
     {"Addition, count says >100, 4 exist", "Addition", 0, 1, {0, 1, 1, 3, 4}, {0, 2, 1, 3, 5}, 101},
 };
+// clang-format on
 
 long peakKilobytes() {
   rusage usage{};

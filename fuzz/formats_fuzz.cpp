@@ -11,6 +11,7 @@ using namespace numbrax2;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace keys;
+  // clang-format off
   runOnFile("NUMBRAX2.DAT", data, size,
             {{{pgDn, pgUp, down, down, enter, "v", esc,  // the details of the third format
                enter, "c", esc,                          // the count
@@ -21,5 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
              {{enter, "v", up, enter,  // the first format recalled and printed to a file
                "1", "f", ctrlBackspace, "S", ".", "T", "X", "T", enter, "n", "n", "n", enter, esc, esc, esc},
               viewFormatsList}});
+  // clang-format on
   return 0;
 }

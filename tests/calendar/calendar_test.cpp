@@ -25,9 +25,11 @@ TEST(Calendar, LeapYears) {
     int year;
     bool leap;
   };
+  // clang-format off
   for (Case c : {Case{1899, false}, {1900, false}, {1904, true}, {1996, true}, {2000, true},
                  {2023, false}, {2024, true}, {2099, false}})
     EXPECT_EQ(isLeapYear(c.year), c.leap) << c.year;
+  // clang-format on
 }
 
 TEST(Calendar, MonthStartWeekdayAndLength) {

@@ -16,6 +16,7 @@ struct LookupCase {
 // Only the exact word names a type: the record's blank-padded text, another letter case
 // or a damaged word name none, as the comparisons with the words always did.
 TEST(ProblemType, OnlyTheExactWordNamesAType) {
+  // clang-format off
   const LookupCase cases[] = {
       {"Addition", ProblemKind::Addition},     {"Subtraction", ProblemKind::Subtraction},
       {"Multiplication", ProblemKind::Multiplication}, {"Division", ProblemKind::Division},
@@ -25,6 +26,7 @@ TEST(ProblemType, OnlyTheExactWordNamesAType) {
       {"Add", std::nullopt},                   {"", std::nullopt},
       {"Subtraction\xF6", std::nullopt},
   };
+  // clang-format on
   for (const LookupCase& c : cases) {
     EXPECT_EQ(problemKind(c.text), c.kind) << '"' << c.text << '"';
     if (c.kind) {
@@ -46,11 +48,13 @@ TEST(ProblemType, AWordThatNamesNoTypeHasNoSignAndNoRule) {
 // The lists show the letter of the stored type text, and of a text that names no type its
 // first character, blanks included.
 TEST(ProblemType, TypeLetterOfStoredTexts) {
+  // clang-format off
   const std::pair<const char*, const char*> cases[] = {
       {"Addition       ", "A"}, {"Multiplication ", "M"}, {"Reduction", "R"},
       {"Comparison", "C"},      {" Variety       ", " "}, {"subtraction    ", "s"},
       {"Zzz", "Z"},             {"               ", " "}, {"", ""},
   };
+  // clang-format on
   for (const auto& [text, letter] : cases) EXPECT_EQ(typeLetter(text), letter) << '"' << text << '"';
 }
 

@@ -32,6 +32,7 @@ TEST(SortTable, EqualKeysEndWhereTheExchangesPutThem) {
     std::vector<std::pair<std::string, std::string>> formats;
     Names sorted;
   };
+  // clang-format off
   const Case cases[] = {
       {"by type", false,
        {{"s1", "Subtraction"}, {"v1", "Variety"}, {"a1", "Addition"}, {"s2", "Subtraction"}},
@@ -46,6 +47,7 @@ TEST(SortTable, EqualKeysEndWhereTheExchangesPutThem) {
        {{"b", "Addition"}, {"  a", "Addition"}},
        {"a", "b"}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     TestPlatform t;
     setTable(t.app, named(c.formats));
@@ -56,9 +58,11 @@ TEST(SortTable, EqualKeysEndWhereTheExchangesPutThem) {
 
 TEST(SortTable, ByTypeGroupsTheTypesAlphabeticallyAndMovesWholeRecords) {
   TestPlatform t;
+  // clang-format off
   const auto formats = named({{"v", "Variety"}, {"s", "Subtraction"}, {"r", "Reduction"},
                               {"m", "Multiplication"}, {"d", "Division"}, {"c", "Comparison"},
                               {"a", "Addition"}});
+  // clang-format on
   setTable(t.app, formats);
   t.app.formats.entries[1].reserved = {7, 9};
   sortTable(t.app.formats, false);

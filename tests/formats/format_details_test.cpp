@@ -101,6 +101,7 @@ TEST(ShowFormatDetails, RangesWithoutAProblemPrintNothingAndSaySo) {
     std::int16_t numbersCode;
     const std::string& message;
   };
+  // clang-format off
   const Case cases[] = {
       {"a range whose low is above its high", "Addition", {0, 5, 1, 1, 1}, {0, 3, 9, 9, 9}, 1,
        noProblems},
@@ -116,6 +117,7 @@ TEST(ShowFormatDetails, RangesWithoutAProblemPrintNothingAndSaySo) {
       {"a negative low", "Multiplication", {0, -1, 1, 1, 1}, {0, 9, 9, 9, 9}, 1, outside},
       {"Reduction's own numbers", "Reduction", {0, 1, 1, 1, 1}, {0, 9, 1, 120, 1}, 1, outside},
   };
+  // clang-format on
   for (const Case& c : cases) {
     TestPlatform t;
     WorksheetFormat f = detailed(c.type, {0, 1, 1, 1, 1}, c.low, c.high);
@@ -155,12 +157,14 @@ TEST(ShowFormatDetails, RangesWithAProblemGoOnToPrinting) {
     std::array<std::int16_t, 5> low, high;
     std::int16_t numbersCode;
   };
+  // clang-format off
   const Case cases[] = {
       {"Subtraction with one answer of 0", "Subtraction", {0, 1, 1, 2, 2}, {0, 1, 1, 2, 2}, 1},
       {"Reduction leaves numbers 2 and 4 unused", "Reduction", {0, 2, 5, 4, 5}, {0, 2, 1, 4, 1}, 2},
       {"Reduction's unused numbers may hold anything", "Reduction", {0, 1, -5, 2, 300},
        {0, 9, 999, 9, 1}, 1},
   };
+  // clang-format on
   for (const Case& c : cases) {
     TestPlatform t;
     WorksheetFormat f = detailed(c.type, {0, 1, 1, 1, 1}, c.low, c.high);

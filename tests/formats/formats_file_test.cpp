@@ -321,6 +321,7 @@ TEST(SaveFormats, RetriedStepShowsPromptAndCompletes) {
 // Files whose `tornAt`-th read or write (counted from 1) gets only its first `tornBytes`
 // bytes through and then fails, as a disk that fills up or a bad sector does halfway
 // through a record. Everything else goes to the test platform's files.
+// clang-format off
 class TornFiles : public Files {
  public:
   TornFiles(Files& inner, FileOp op, int tornAt, IoError code)
@@ -368,6 +369,7 @@ class TornFiles : public Files {
   IoError code_;
   int count_ = 0;
 };
+// clang-format on
 
 // A retried record goes to its own place in the file, whatever the failed attempt got
 // through, so no record is shifted.

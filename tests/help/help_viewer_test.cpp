@@ -55,11 +55,13 @@ TEST(HelpIndexLine, PageNumberOfOneOrTwoDigits) {
     int page;
     std::string text;
   };
+  // clang-format off
   const Case cases[] = {
       {"12Twelve", 12, "Twelve"},  {"3Three", 3, "Three"},   {"9^Nine", 9, "^Nine"},
       {"99Last", 99, "Last"},      {"10", 10, ""},           {"4", 4, ""},
       {"05Five", 0, "5Five"},      {"1e5 notes", 1, "e5 notes"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const HelpEntry e = helpEntryOf(c.line);
     EXPECT_EQ(e.page, c.page) << c.line;

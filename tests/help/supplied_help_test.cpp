@@ -119,6 +119,7 @@ TEST(SuppliedHelpFile, QuotesTheScreensWordForWord) {
     }
   }
 
+  // clang-format off
   const char* const screenTexts[] = {
       "Exit program: Y/N ? ",
       "Select Mix", "1 A + S", "2 M + D", "3 A + S + M + D",
@@ -140,6 +141,7 @@ TEST(SuppliedHelpFile, QuotesTheScreensWordForWord) {
       " PRINTER NOT READY ", " DISK NOT READY ", " DISK IS FULL ",
       " AN UNANTICIPATED ERROR HAS OCCURRED ", "PLEASE WAIT", "Help Index",
   };
+  // clang-format on
   for (const char* quoted : screenTexts)
     EXPECT_NE(text.find(quoted), std::string::npos) << "the help does not quote \"" << quoted << "\"";
 }

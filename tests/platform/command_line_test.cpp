@@ -25,6 +25,7 @@ struct Case {
 };
 
 TEST(ParseCommandLine, Table) {
+  // clang-format off
   const Case cases[] = {
       {{}, Action::run, {}, false, ""},
       {{"--help"}, Action::help, {}, false, ""},
@@ -53,6 +54,7 @@ TEST(ParseCommandLine, Table) {
       {{"--help=yes"}, Action::usageError, {}, false, ""},
       {{"--bogus", "--help"}, Action::usageError, {}, false, ""},
   };
+  // clang-format on
   // One after another, as a wrong cluster like "-hx" leaves getopt_long in the middle
   // of a word: every parse must start afresh.
   for (const Case& c : cases) {

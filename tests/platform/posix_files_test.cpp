@@ -309,6 +309,7 @@ TEST_P(ReadLines, SplitsAtLineEndsAndSaysWhenNoneIsLeft) {
 const std::string longLine(4095, 'L');  // its carriage return ends the first 4096-byte block
 const std::string longest(PosixFiles::maxLineLength, 'M');
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Texts, ReadLines,
     ::testing::Values(
@@ -327,6 +328,7 @@ INSTANTIATE_TEST_SUITE_P(
         LinesCase{"a line one character too long", longest + "x\r\nnext", {longest, "next"}},
         LinesCase{"an overlong last line without its end", longest + std::string(300000, 'x'),
                   {longest}}));
+// clang-format on
 
 // A file as large as the file system allows, holding no line end at all: its holes are
 // passed over, not read.

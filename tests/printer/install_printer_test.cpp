@@ -53,6 +53,7 @@ std::string numberedFunctions(int count) {
   return lines;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, Installs,
     ::testing::Values(
@@ -83,6 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
       for (char c : std::string(info.param.what)) name += std::isalnum((unsigned char)c) ? c : '_';
       return name;
     });
+// clang-format on
 
 TEST(InstallPrinter, ListShowsSelectPrinterWithNamesWithoutCaret) {
   TestPlatform t;

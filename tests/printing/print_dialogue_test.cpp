@@ -120,6 +120,7 @@ TEST(PrintQuestions, WhichQuestionsAreAsked) {
     std::vector<std::string> asked;
     bool asShown, leftMixed, rightMixed;
   };
+  // clang-format off
   const Case cases[] = {
       {"proper", "Addition", fraction(1, 2, 1, 3), 1, {"N"}, {"Print as shown ?"}, false, false, false},
       {"as shown", "Addition", fraction(1, 2, 1, 3), 1, {"Y"}, {"Print as shown ?"}, true, false, false},
@@ -136,6 +137,7 @@ TEST(PrintQuestions, WhichQuestionsAreAsked) {
       {"comparison proper", "Comparison", fraction(1, 2, 1, 3), 1, {}, {}, false, false, false},
       {"reduction", "Reduction", fraction(9, 4, 0, 0), 1, {}, {}, false, false, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     PrintRig rig;
     const SlotGrid grid = uniformGrid(4, 3, c.pages, c.slot);

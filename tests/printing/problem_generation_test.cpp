@@ -133,6 +133,7 @@ struct DrawCase {
 // Over many seeds: 50 pairwise different problems, every number inside its range (even
 // ones only when asked), no negative difference.
 TEST_F(Generation, RandomDrawsFiftyDifferentProblemsInsideTheRanges) {
+  // clang-format off
   const DrawCase cases[] = {
       {"Addition", 1, ranges(1, 9, 1, 9, 1, 9, 1, 9)},
       {"Subtraction", 1, ranges(1, 9, 1, 9, 1, 9, 1, 9)},
@@ -146,6 +147,7 @@ TEST_F(Generation, RandomDrawsFiftyDifferentProblemsInsideTheRanges) {
       {"Reduction", 1, ranges(1, 12, 0, 0, 1, 12, 0, 0)},
       {"Reduction", 2, ranges(2, 30, 3, 3, 2, 30, 3, 3)},
   };
+  // clang-format on
   for (const DrawCase& c : cases)
     for (std::uint64_t s = 1; s <= 40; ++s) {
       seed(s);

@@ -32,6 +32,7 @@ struct Golden {
   int pages, sheetLines;
 };
 
+// clang-format off
 const Golden goldens[] = {
     {"addition_4_rows", "Addition", 4, 4, 0, {0, 1, 1, 5, 5}, {0, 4, 4, 9, 9},
      "Room 12 - Fractions", true, {"1"}, {"N"}, 1, 22},
@@ -48,6 +49,7 @@ const Golden goldens[] = {
     {"variety_two_pages_same", "Variety", 4, 3, 3, {0, 1, 1, 2, 2}, {0, 5, 5, 6, 6},
      "", false, {"2", "A"}, {"N", "Y", "Y"}, 2, 22},
 };
+// clang-format on
 
 WorksheetSettings settingsOf(const Golden& g) {
   WorksheetSettings s;

@@ -51,6 +51,7 @@ struct Guard {
   }
 };
 
+// clang-format off
 class GuardedKeyboard : public Keyboard {
  public:
   GuardedKeyboard(Keyboard& real, Guard& guard) : real_(real), guard_(guard) {}
@@ -63,7 +64,9 @@ class GuardedKeyboard : public Keyboard {
   Keyboard& real_;
   Guard& guard_;
 };
+// clang-format on
 
+// clang-format off
 class GuardedPrinter : public LinePrinter {
  public:
   GuardedPrinter(LinePrinter& real, Guard& guard) : real_(real), guard_(guard) {}
@@ -74,7 +77,9 @@ class GuardedPrinter : public LinePrinter {
   LinePrinter& real_;
   Guard& guard_;
 };
+// clang-format on
 
+// clang-format off
 class GuardedFiles : public Files {
  public:
   GuardedFiles(Files& real, Guard& guard) : f_(real), g_(guard) {}
@@ -101,6 +106,7 @@ class GuardedFiles : public Files {
   Files& f_;
   Guard& g_;
 };
+// clang-format on
 
 // Seeded damage for every data file, and a seeded key script.
 class Monkey {
@@ -118,9 +124,11 @@ class Monkey {
     return out;
   }
   std::string number() {
+    // clang-format off
     static const std::vector<std::string> numbers = {
         "0", "1", "27", "255", "256", "-1", "-27", "65535", "99999", "2147483648",
         "99999999999999999999999", "1e9", "", " ", "+5", "0x1b", "27.5", "-0"};
+    // clang-format on
     return pick(numbers);
   }
   std::string text(int n) {
@@ -242,12 +250,14 @@ class Monkey {
   }
 
   std::vector<std::string> keyScript(int length) {
+    // clang-format off
     static const std::vector<std::string> special = {
         keys::enter, keys::enter, keys::enter, keys::esc, keys::esc, keys::tab,
         keys::up, keys::down, keys::left, keys::right, keys::up, keys::down, keys::left, keys::right,
         keys::pgUp, keys::pgDn, keys::home, keys::end, keys::del, keys::ins, keys::backspace,
         keys::ctrlBackspace, keys::f1, keys::f2, keys::f3, keys::f4, keys::f5, keys::f6,
         keys::f7, keys::f8, keys::f9, keys::f10};
+    // clang-format on
     std::vector<std::string> out;
     for (int i = 0; i < length; ++i) {
       int kind = below(100);
@@ -337,6 +347,7 @@ void runMonkey(unsigned seed, int keyCount) {
     }
   }
 
+  // clang-format off
   static const std::vector<FileOp> ops = {
       FileOp::Open, FileOp::OpenSupplied, FileOp::Close, FileOp::Length, FileOp::Seek,
       FileOp::Read, FileOp::ReadLine, FileOp::Write, FileOp::Flush, FileOp::Remove,
@@ -346,6 +357,7 @@ void runMonkey(unsigned seed, int keyCount) {
                                          IoError::DiskNotReady, IoError::DiskMediaError, IoError::PathFileAccess,
                                          IoError::PathNotFound, IoError::BadFileName, IoError::TooManyFiles,
                                          IoError::FileAlreadyOpen, IoError::DeviceUnavailable};
+  // clang-format on
   int faults = m.below(6);
   for (int i = 0; i < faults; ++i)
     t.files.fail(m.pick(ops), m.pick(codes), 1 + m.below(3), m.below(60),

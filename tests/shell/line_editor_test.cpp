@@ -110,6 +110,7 @@ TEST_P(LineEditorLayout, DrawsCaptionLegendBracketsAndFieldWithTheCursorAfterThe
   EXPECT_TRUE(checked);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     EveryMode, LineEditorLayout,
     ::testing::Values(
@@ -125,6 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{6, 14, 7, 24, 16, 7, "Use edit keys to modify"},
         LayoutCase{7, 19, 51, 24, 21, 51, "Use edit keys to modify"},
         LayoutCase{333, 20, 29, 20, 22, 29, "Input search string"}));
+// clang-format on
 
 TEST(LineEditor, HeaderModeDrawsNoCaption) {
   TestPlatform t;
@@ -162,6 +164,7 @@ TEST_P(LineEditorExit, ReturnsTheCodeAndText) {
 
 const std::string cancel = "222222222222222222222";
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     EveryExit, LineEditorExit,
     ::testing::Values(
@@ -199,6 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"Up means nothing in a name", 4, "a", {keys::up, keys::pgDn, keys::enter}, "a",
                  4},
         ExitCase{"F4 means nothing in a printer line", 3, "a", {keys::f4, keys::enter}, "a", 3}));
+// clang-format on
 
 // ---------------------------------------------------------------- editing keys
 
@@ -222,6 +226,7 @@ TEST_P(LineEditorKeys, EditInOverwriteFashion) {
   EXPECT_EQ(e.text, c.text) << c.what;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Keys, LineEditorKeys,
     ::testing::Values(
@@ -253,6 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "@DATE----|Y"},
         KeyCase{"F2 puts the date at the right end with the cursor at the start", "old",
                 {keys::f2, "ab"}, "ab" + std::string(58, ' ') + "@DATE----|"}));
+// clang-format on
 
 TEST(LineEditor, AFullFieldRefusesAnotherCharacter) {
   TestPlatform t;

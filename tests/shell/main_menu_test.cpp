@@ -112,6 +112,7 @@ TEST(MainMenu, PullDownsShowTheirItems) {
     int row, col;
     std::string text;
   };
+  // clang-format off
   const Case cases[] = {
       {{keys::enter}, 4, 10, "Create"},
       {{keys::down}, 5, 10, "Recall"},
@@ -123,6 +124,7 @@ TEST(MainMenu, PullDownsShowTheirItems) {
        std::string(1, cp437::boxTeeLeft) + std::string(21, cp437::boxHorizontal) + cp437::boxTeeRight},
       {{keys::left, keys::left, keys::enter}, 9, 31, "Edit custom printer"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     TestPlatform t;
     for (const auto& k : c.open) t.keys.press(k);

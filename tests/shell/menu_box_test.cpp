@@ -78,6 +78,7 @@ TEST(MenuBox, ResultsAndMovement) {
     int current;
   };
   const std::string down = keys::down, up = keys::up;
+  // clang-format off
   const Case cases[] = {
       {"Enter on the first item", MenuBoxMode::FullArrows, {keys::enter}, 1, 1},
       {"Down jumps over the separator", MenuBoxMode::FullArrows, {down, down, down, keys::enter}, 4, 5},
@@ -95,6 +96,7 @@ TEST(MenuBox, ResultsAndMovement) {
       {"hot letters not taken in ListPaged", MenuBoxMode::ListPaged, {"c", keys::pgUp}, 73, 1},
       {"only Esc ends ListView", MenuBoxMode::ListView, {keys::enter, down, "h", keys::esc}, 27, 1},
   };
+  // clang-format on
   for (const Case& c : cases) {
     TestPlatform t;
     for (const auto& k : c.keys) t.keys.press(k);

@@ -12,10 +12,12 @@
 
 using namespace numbrax2;
 
+// clang-format off
 enum class FileOp {
   Open, OpenSupplied, Close, Length, Seek, Read, ReadLine, Write, Flush, Remove, Rename,
   SameFile, Probe, OpenReplacement, CommitReplacement, AbandonReplacement, OpenFresh,
 };
+// clang-format on
 
 // Real files (PosixFiles on a temporary directory) with injected failures: the n-th
 // operation of a kind fails with a chosen code, once, several times or until cleared.

@@ -224,6 +224,7 @@ TEST_P(Narrowing, MovesEachBoundFromTheOriginalValues) {
   EXPECT_EQ(high, GetParam().narrowedHigh);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, Narrowing,
     testing::Values(
@@ -241,6 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
         NarrowCase{"ExactComparison", {0, 98, 97, 99, 98}, {0, 98, 98, 99, 98},
                    {0, 98, 97, 99, 98}, {0, 98, 97, 99, 98}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(NumberRanges, NumbersBoxComesBackUntilOneIsChosen) {
   TestPlatform t;
