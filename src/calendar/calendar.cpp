@@ -69,14 +69,15 @@ void drawMonth(App& app, int year, int month, int today) {
   for (int d = 1; d <= start.days; ++d) {
     std::string number = std::to_string(d);
     if (number.size() < 2) number = " " + number;
+    const std::string rest = blanks(place::cellWidth - int(number.size()));
     if (d == today) {
       s.color(colors::cyan, colors::blue);
       s.print(number);
       s.color(colors::blue, colors::cyan);
-      s.print(blanks(3));
+      s.print(rest);
     } else {
       s.color(colors::blue, colors::cyan);
-      s.print(number + blanks(3));
+      s.print(number + rest);
     }
     if (s.col() > place::saturdayColumn) s.locate(s.row() + 1, place::sundayColumn);
   }

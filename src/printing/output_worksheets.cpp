@@ -20,6 +20,28 @@ namespace numbrax2 {
 
 namespace {
 
+// Where a run shows itself beside each origin's layout: what stands the same for both.
+namespace place {
+// The output's status inside the DESTINATION box, counted from the layout's statusLeft:
+// rows 19 to 21 blanked over 18 columns from three columns in, then "Downloading to", the
+// destination's word centred in the 14 columns under it and the page number, each five
+// columns in.
+constexpr int statusTop = 19, statusBottom = 21;
+constexpr int downloadingRow = statusTop, wordRow = statusTop + 1, pageRow = statusBottom;
+constexpr int statusClearIndent = 3, statusClearWidth = 18;
+constexpr int statusIndent = 5, statusWordWidth = 14;
+// In the ANSWERS box, counted from its left edge: the title on row 19, five columns in, the
+// key on row 20, two columns in, and on row 21 "to" and the destination's word, the word
+// centred in the 16 columns from one column in.
+constexpr int answersTitleRow = 19, answersKeyRow = 20, answersWordRow = 21;
+constexpr int answersTitleIndent = 5, answersKeyIndent = 2;
+constexpr int answersWordIndent = 1, answersWordWidth = 16;
+// The legend row: the overwrite question, placed by centring the file's name in its first
+// 47 columns, and the key under the ANSWERS box.
+constexpr int legendRow = 25, legendCol = 1;
+constexpr int overwriteLeft = 1, overwriteWidth = 47, escCol = 4;
+}  // namespace place
+
 // Every line of a worksheet ends with a carriage return and a line feed, on the printer
 // and in a file.
 const std::string lineEnd = "\r\n";
@@ -34,18 +56,22 @@ std::string destinationWord(Destination destination) {
 int statusBase(PrintOrigin origin) { return printLayout(origin).statusLeft; }
 
 void showPageNumber(App& app, int page, PrintOrigin origin) {
-  writePieces(app, 21, statusBase(origin) + 5,
+  writePieces(app, place::pageRow, statusBase(origin) + place::statusIndent,
               {{"   Page ", colors::black, colors::cyan}, {numberText(page), colors::blue, colors::cyan}});
 }
 
 void showStatus(App& app, int page, Destination destination, PrintOrigin origin) {
-  fillRow(app, 25, colors::white, colors::blue);
+  fillRow(app, place::legendRow, colors::white, colors::blue);
   const int base = statusBase(origin);
-  for (int row = 19; row <= 21; ++row) writeAt(app, row, base + 3, blanks(18), colors::black, colors::cyan);
-  writeAt(app, 19, base + 5, "Downloading to", colors::black, colors::cyan);
-  const std::string word = destinationWord(destination);
-  writeAt(app, 20, base + 5, blanks(centredColumn(0, 14, word)) + word + blanks(4), colors::black,
+  for (int row = place::statusTop; row <= place::statusBottom; ++row)
+    writeAt(app, row, base + place::statusClearIndent, blanks(place::statusClearWidth),
+            colors::black, colors::cyan);
+  writeAt(app, place::downloadingRow, base + place::statusIndent, "Downloading to", colors::black,
           colors::cyan);
+  const std::string word = destinationWord(destination);
+  writeAt(app, place::wordRow,
+          centredColumn(base + place::statusIndent, place::statusWordWidth, word), word,
+          colors::black, colors::cyan);
   showPageNumber(app, page, origin);
 }
 
@@ -132,8 +158,9 @@ enum class NameChoice { Accepted, Cancelled, Abandoned };
 // " NAME already exists - Overwrite Y/N " on row 25: true for "Y".
 bool askOverwrite(App& app, const std::string& name) {
   const std::string question = " " + name + " already exists - Overwrite Y/N ";
-  writePieces(app, 25, 1,
-              legendPieces({{centredColumn(1, 47, name), question, colors::white, colors::red}}));
+  writePieces(app, place::legendRow, place::legendCol,
+              legendPieces({{centredColumn(place::overwriteLeft, place::overwriteWidth, name),
+                             question, colors::white, colors::red}}));
   for (;;) {
     const std::string key = keys::upper(waitKey(app));
     if (key == "Y") return true;
@@ -232,10 +259,14 @@ bool askForAnswers(App& app, PrintOrigin origin, Destination destination) {
   const BoxPlace& box = printLayout(origin).answers;
   const int left = box.left;
   drawBox(app, box.top, left, box.width, box.height, colors::blue, colors::cyan);
-  writeAt(app, 19, left + 5, " ANSWERS ", colors::blue, colors::cyan);
-  writeAt(app, 20, left + 2, "<Enter> - output", colors::black, colors::cyan);
-  writeAt(app, 21, centredColumn(left + 1, 16, word), "to " + word, colors::black, colors::cyan);
-  writeLegend(app, {{4, "<Esc> - exit"}});
+  writeAt(app, place::answersTitleRow, left + place::answersTitleIndent, " ANSWERS ", colors::blue,
+          colors::cyan);
+  writeAt(app, place::answersKeyRow, left + place::answersKeyIndent, "<Enter> - output",
+          colors::black, colors::cyan);
+  writeAt(app, place::answersWordRow,
+          centredColumn(left + place::answersWordIndent, place::answersWordWidth, word),
+          "to " + word, colors::black, colors::cyan);
+  writeLegend(app, {{place::escCol, "<Esc> - exit"}});
   flushKeys(app);
   for (;;) {
     const std::string key = pollKey(app);

@@ -12,6 +12,25 @@ namespace numbrax2 {
 
 namespace {
 
+// Where the set-up draws beside each origin's layout: what stands the same for both.
+namespace place {
+// The pages prompt is erased over its own length and the cell behind it, where the cursor
+// stood.
+constexpr int pagesEraseWidth = 35;
+// One page: the "Pages" box, rows 18 to 21, columns 33 to 43, its title on the row under
+// the top edge three columns in, the count on the row under that four columns in.
+constexpr int pagesBoxTop = 18, pagesBoxLeft = 33, pagesBoxWidth = 11, pagesBoxHeight = 3;
+constexpr int pagesTitleRow = pagesBoxTop + 1, pagesTitleCol = pagesBoxLeft + 3;
+constexpr int pagesCountRow = pagesTitleRow + 1, pagesCountCol = pagesBoxLeft + 4;
+// In the DESTINATION box, counted from its left edge: the title on row 19, four columns
+// in, the two keys on rows 20 and 21, two columns in.
+constexpr int destinationTitleRow = 19, destinationTitleIndent = 4;
+constexpr int printerKeyRow = 20, fileKeyRow = 21, keysIndent = 2;
+// The legend row: its keys, and the PLEASE WAIT while the problems are made.
+constexpr int legendRow = 25, legendCol = 1;
+constexpr int escCol = 4, lineTypeCol = 33, printerCol = 65, pleaseWaitCol = 25;
+}  // namespace place
+
 // "Number of pages to print (1 to 5) ": only a digit 1 to 5 leaves the prompt.
 int askPages(App& app, const PrintLayout& layout) {
   const std::string prompt = "Number of pages to print (1 to 5) ";
@@ -20,7 +39,8 @@ int askPages(App& app, const PrintLayout& layout) {
     writeAt(app, layout.pagesRow, layout.pagesCol, prompt, colors::black, colors::white);
     const std::string key = waitKey(app);
     if (key.size() == 1 && key[0] >= '1' && key[0] <= '5') {
-      writeAt(app, layout.pagesRow, layout.pagesCol, blanks(35), colors::black, colors::white);
+      writeAt(app, layout.pagesRow, layout.pagesCol, blanks(place::pagesEraseWidth), colors::black,
+              colors::white);
       return key[0] - '0';
     }
   }
@@ -30,9 +50,11 @@ int askPages(App& app, const PrintLayout& layout) {
 // One page: the "Pages" box showing 1.
 PageMode askPageMode(App& app, const PrintLayout& layout, int pages) {
   if (pages == 1) {
-    drawBox(app, 18, 33, 11, 3, colors::blue, colors::cyan);
-    writeAt(app, 19, 36, "Pages", colors::black, colors::cyan);
-    writeAt(app, 20, 37, numberText(1), colors::blue, colors::cyan);
+    drawBox(app, place::pagesBoxTop, place::pagesBoxLeft, place::pagesBoxWidth,
+            place::pagesBoxHeight, colors::blue, colors::cyan);
+    writeAt(app, place::pagesTitleRow, place::pagesTitleCol, "Pages", colors::black, colors::cyan);
+    writeAt(app, place::pagesCountRow, place::pagesCountCol, numberText(1), colors::blue,
+            colors::cyan);
     return PageMode::EachDifferent;
   }
   const MenuDefinition menu{"Print " + std::to_string(pages) + " pages", "",
@@ -45,13 +67,18 @@ PageMode askPageMode(App& app, const PrintLayout& layout, int pages) {
 }
 
 void drawDestination(App& app, const PrintLayout& layout) {
-  fillRow(app, 25, colors::white, colors::blue);
+  fillRow(app, place::legendRow, colors::white, colors::blue);
   const BoxPlace& box = layout.destination;
   drawBox(app, box.top, box.left, box.width, box.height, colors::blue, colors::cyan);
-  writeAt(app, 19, box.left + 4, "DESTINATION", colors::blue, colors::cyan);
-  writeAt(app, 20, box.left + 2, "<P> - to printer", colors::black, colors::cyan);
-  writeAt(app, 21, box.left + 2, "<F> - to file", colors::black, colors::cyan);
-  writeLegend(app, {{4, "<Esc> - exit"}, {33, "<L> - Line type"}, {65, "<M> - Printer"}});
+  writeAt(app, place::destinationTitleRow, box.left + place::destinationTitleIndent, "DESTINATION",
+          colors::blue, colors::cyan);
+  writeAt(app, place::printerKeyRow, box.left + place::keysIndent, "<P> - to printer",
+          colors::black, colors::cyan);
+  writeAt(app, place::fileKeyRow, box.left + place::keysIndent, "<F> - to file", colors::black,
+          colors::cyan);
+  writeLegend(app, {{place::escCol, "<Esc> - exit"},
+                    {place::lineTypeCol, "<L> - Line type"},
+                    {place::printerCol, "<M> - Printer"}});
 }
 
 std::string pollDestinationKey(App& app) {
@@ -67,13 +94,14 @@ std::string pollDestinationKey(App& app) {
 void printSetUp(App& app, WorksheetSettings& settings, PrintOrigin origin) {
   const PrintLayout& layout = printLayout(origin);
   settings.problemType = trimmed(settings.problemType);
-  fillRow(app, 25, colors::black, colors::blue);
+  fillRow(app, place::legendRow, colors::black, colors::blue);
 
   const int pages = askPages(app, layout);
   const PageMode mode = askPageMode(app, layout, pages);
 
   app.screen.showCursor(false);
-  writeAt(app, 25, 1, legendLine({{25, "PLEASE WAIT - preparing problems"}}), colors::blue,
+  writeAt(app, place::legendRow, place::legendCol,
+          legendLine({{place::pleaseWaitCol, "PLEASE WAIT - preparing problems"}}), colors::blue,
           colors::cyan);
   SlotGrid grid;
   app.keys.present();  // generating may take a while: the PLEASE WAIT shows meanwhile

@@ -12,6 +12,14 @@ namespace numbrax2 {
 
 namespace {
 
+// Where the messages stand on the legend row: "<Esc> - exit" at its start, a fault the user
+// can correct from column 19 with what to do three columns behind it, the other faults from
+// column 22, and PLEASE WAIT.
+namespace place {
+constexpr int legendRow = 25, legendCol = 1, escCol = 4;
+constexpr int correctableCol = 19, correctGap = 3, faultCol = 22, pleaseWaitCol = 35;
+}  // namespace place
+
 struct CodeMessage {
   IoError code;
   const char* message;
@@ -84,24 +92,26 @@ const CodeMessage* messageOf(IoError code) {
 }  // namespace
 
 void showPleaseWait(App& app) {
-  writeAt(app, 25, 1, legendLine({{35, "PLEASE WAIT"}}), colors::blue, colors::cyan);
+  writeAt(app, place::legendRow, place::legendCol,
+          legendLine({{place::pleaseWaitCol, "PLEASE WAIT"}}), colors::blue, colors::cyan);
 }
 
 Recovery recoverFromError(App& app, IoError code, RecoveryProfile profile) {
   const ProfileRules& rules = rulesOf(profile);
   if (rules.hidesCursor) app.screen.showCursor(false);
-  app.screen.locate(25, 1);
+  app.screen.locate(place::legendRow, place::legendCol);
 
   const CodeMessage* message = messageOf(code);
   bool correctable = false;
   for (IoError c : rules.correctable) correctable = correctable || c == code;
 
   if (correctable && message) {
-    const int messageColumn = 19;
-    writePieces(app, 25, 1,
-                legendPieces({{4, "<Esc> - exit"},
+    const int messageColumn = place::correctableCol;
+    writePieces(app, place::legendRow, place::legendCol,
+                legendPieces({{place::escCol, "<Esc> - exit"},
                               {messageColumn, message->message, colors::white, colors::red},
-                              {messageColumn + int(std::string_view(message->message).size()) + 3,
+                              {messageColumn + int(std::string_view(message->message).size()) +
+                                   place::correctGap,
                                "correct problem - any key to continue"}}));
     if (app.keys.waitKey() == keys::esc) {
       app.abortFlag = AbortFlag::Abandoned;
@@ -113,10 +123,10 @@ Recovery recoverFromError(App& app, IoError code, RecoveryProfile profile) {
   }
 
   if (code == IoError::FileAlreadyOpen && rules.copyOntoItself) {
-    writePieces(app, 25, 1,
-                legendPieces({{4, "<Esc> - exit"},
-                              {22, " YOU ARE TRYING TO COPY A FILE TO ITSELF ", colors::white,
-                               colors::red}}));
+    writePieces(app, place::legendRow, place::legendCol,
+                legendPieces({{place::escCol, "<Esc> - exit"},
+                              {place::faultCol, " YOU ARE TRYING TO COPY A FILE TO ITSELF ",
+                               colors::white, colors::red}}));
     waitForKey(app, {keys::esc});
     app.abortFlag = AbortFlag::Abandoned;
     return Recovery::Abandon;
@@ -125,9 +135,10 @@ Recovery recoverFromError(App& app, IoError code, RecoveryProfile profile) {
   std::string digits = std::to_string(int(code));
   std::string text = rules.colonText ? " AN UNANTICIPATED ERROR HAS OCCURRED: #"
                                      : " AN UNANTICIPATED ERROR HAS OCCURRED  #";
-  writePieces(app, 25, 1,
-              legendPieces({{4, "<Esc> - exit"},
-                            {22, text + " " + digits + " ", colors::white, colors::red}}));
+  writePieces(app, place::legendRow, place::legendCol,
+              legendPieces({{place::escCol, "<Esc> - exit"},
+                            {place::faultCol, text + " " + digits + " ", colors::white,
+                             colors::red}}));
   waitForKey(app, {keys::esc});
   if (rules.setsAbortOnUnexpected) app.abortFlag = AbortFlag::Abandoned;
   return Recovery::Abandon;

@@ -35,6 +35,23 @@ constexpr Layout layouts[] = {
     {EditMode::Search, 20, 29, 20, 22, 29, "Input search string", 0},
 };
 
+// Where the editor draws besides each mode's field and caption: the legend row, and the
+// rows around the field that finishing blanks.
+namespace place {
+constexpr int legendRow = 25, legendCol = 1;
+// Every exit blanks the row above the field over 20 columns from the field's start, where
+// the printer name's dots stand.
+constexpr int aboveWidth = 20;
+// Every exit but a move to another line blanks the row two above the field, where a printer
+// line's caption stands, over the field and its brackets; Esc blanks row 23, columns 36 to
+// 47, as well.
+constexpr int captionAboveRows = 2;
+constexpr int escEraseRow = 23, escEraseCol = 36, escEraseWidth = 12;
+// A format's name or a search blanks the row two under the field, where their captions
+// stand, over 30 columns from five columns before the field.
+constexpr int captionBelowRows = 2, captionBelowLead = 5, captionBelowWidth = 30;
+}  // namespace place
+
 // Under the printer name's caption: how long the name may be.
 constexpr char printerNameDots[] = "...............";
 
@@ -98,9 +115,9 @@ void LineEditor::drawCaption() {
 }
 
 void LineEditor::drawLegendAndBrackets() {
-  writePieces(app_, 25, 1,
-              legendPieces({{1, legendLead, colors::white, colors::red},
-                            {1 + int(sizeof legendLead) - 1, legendKeys}}));
+  writePieces(app_, place::legendRow, place::legendCol,
+              legendPieces({{place::legendCol, legendLead, colors::white, colors::red},
+                            {place::legendCol + int(sizeof legendLead) - 1, legendKeys}}));
   writeAt(app_, l_.row, l_.col - 1, "<", colors::white, colors::blue);
   writeAt(app_, l_.row, l_.col + l_.width, ">", colors::white, colors::blue);
 }
@@ -165,10 +182,13 @@ void LineEditor::editKey(const std::string& key) {
 bool LineEditor::headerEditKey(const std::string& key) {
   if (key == keys::f1 || key == keys::f2) {
     const bool left = key == keys::f1;
-    work_ = left ? datePlaceholder + blanks(60) : blanks(60) + datePlaceholder;
+    // The placeholder at one end of the field, blanks over the rest of it.
+    const int placeholderLength = int(sizeof datePlaceholder) - 1;
+    const std::string rest = blanks(l_.width - placeholderLength);
+    work_ = left ? datePlaceholder + rest : rest + datePlaceholder;
     writeAt(app_, l_.row, l_.col, work_, colors::black, colors::cyan);
-    cursor_ = left ? 10 : 0;
-    length_ = left ? 10 : 70;
+    cursor_ = left ? placeholderLength : 0;
+    length_ = left ? placeholderLength : l_.width;
     placeCursor();
     return true;
   }
@@ -255,16 +275,19 @@ void LineEditor::finish(EditMode exitCode) {
   if (exitCode != EditMode::Previous && exitCode != EditMode::Next) {
     s.showCursor(false);
     writeAt(app_, l_.row, l_.col - 1, blanks(fieldSpan), colors::black, colors::white);
-    writeAt(app_, l_.row - 2, l_.col - 1, blanks(fieldSpan), colors::black, colors::white);
+    writeAt(app_, l_.row - place::captionAboveRows, l_.col - 1, blanks(fieldSpan), colors::black,
+            colors::white);
     if (exitCode == EditMode::Esc) {
-      writeAt(app_, 23, 36, blanks(12), colors::black, colors::white);
-      writeAt(app_, l_.row - 1, l_.col, blanks(20), colors::black, colors::white);
+      writeAt(app_, place::escEraseRow, place::escEraseCol, blanks(place::escEraseWidth),
+              colors::black, colors::white);
+      writeAt(app_, l_.row - 1, l_.col, blanks(place::aboveWidth), colors::black, colors::white);
     } else if (mode_ == EditMode::FormatName || mode_ == EditMode::Search) {
-      writeAt(app_, l_.row + 2, l_.col - 5, blanks(30), colors::black, colors::white);
+      writeAt(app_, l_.row + place::captionBelowRows, l_.col - place::captionBelowLead,
+              blanks(place::captionBelowWidth), colors::black, colors::white);
     }
   }
   // The row above the field (the printer name's dots) is desktop again on every exit.
-  writeAt(app_, l_.row - 1, l_.col, blanks(20), colors::black, colors::white);
+  writeAt(app_, l_.row - 1, l_.col, blanks(place::aboveWidth), colors::black, colors::white);
   s.cursorShape(6, 7);
   // Moving to another line keeps the cursor shown: it stays in the field, not behind the
   // blanks just written.

@@ -23,6 +23,8 @@ const std::string ctrlC(1, '\x03');
 // them, and the exit prompt.
 namespace place {
 constexpr int titleRow = 1, barRow = 2;
+// On the bar each entry's name stands behind 7 blanks, and 7 more close it.
+constexpr int barGap = 7;
 constexpr int nameCol = 31;                   // " NUMBRAX 2 v..."
 constexpr int dateCol = 2, dateWidth = 29;    // up to the title
 constexpr int timeCol = 71;
@@ -33,6 +35,8 @@ constexpr int workTop = 3, workLeft = 4, workExtraRows = 20, workWidth = 76;
 constexpr int exitTop = 12, exitLeft = 26, exitWidth = 29, exitHeight = 2;
 constexpr int exitQuestionRow = 13, exitQuestionCol = 31;
 constexpr int exitEraseExtraRows = 4, exitEraseWidth = 30;
+// The legend row, where the question about unsaved changes stands.
+constexpr int legendRow = 25, legendCol = 1;
 }  // namespace place
 
 const std::array<std::string, 4> barEntries = {"Worksheets", "Files", "Utilitys", "Help"};
@@ -52,14 +56,14 @@ const MenuDefinition utilitysMenu{"", "",
 
 std::string barText() {
   std::string text;
-  for (const auto& entry : barEntries) text += blanks(7) + entry;
-  return text + blanks(7);
+  for (const auto& entry : barEntries) text += blanks(place::barGap) + entry;
+  return text + blanks(place::barGap);
 }
 
 // Where entry `n`'s name starts on the bar, counted from 0.
 std::size_t entryOffset(int n) {
-  std::size_t offset = 7;
-  for (int i = 0; i < n; ++i) offset += barEntries[std::size_t(i)].size() + 7;
+  std::size_t offset = place::barGap;
+  for (int i = 0; i < n; ++i) offset += barEntries[std::size_t(i)].size() + place::barGap;
   return offset;
 }
 
@@ -232,7 +236,7 @@ bool exitConfirmed(App& app) {
 bool pendingChangesSettled(App& app) {
   if (!app.routines.beforeExit || app.routines.beforeExit(app, false)) return true;
   app.screen.showCursor(false);
-  writePieces(app, 25, 1,
+  writePieces(app, place::legendRow, place::legendCol,
               legendPieces({{4, " CHANGES TO THE FORMATS WERE NOT SAVED ", colors::white,
                              colors::red},
                             {46, "Exit anyway Y/N ? "}}));

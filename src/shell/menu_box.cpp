@@ -12,6 +12,9 @@ namespace numbrax2 {
 namespace {
 
 constexpr int maxItems = 15;
+// Each item stands two columns in from the box's left edge, behind the border and a blank;
+// the box is as much wider than its longest text on either side.
+constexpr int itemIndent = 2;
 
 struct Item {
   std::string text;  // as shown, without the caret
@@ -121,7 +124,7 @@ MenuBox::MenuBox(App& app, int top, int left, const MenuDefinition& menu,
       count_(int(items_.size())) {
   textWidth_ = std::max(menu.title.size(), menu.separatorLabel.size());
   for (const Item& item : items_) textWidth_ = std::max(textWidth_, item.text.size());
-  width_ = int(textWidth_) + 4;
+  width_ = int(textWidth_) + 2 * itemIndent;
   for (int n = 1; n <= count_; ++n) {
     if (items_[n - 1].separator) {
       separator_ = n;
@@ -162,11 +165,11 @@ void MenuBox::drawItem(int n, bool highlighted) {
   int bg = highlighted ? colors_.highlight : colors_.background;
   int fg = highlighted ? colors::white : colors_.item;
   if (listMode(mode_)) {
-    writeAt(app_, top_ + n, left_ + 2, text, fg, bg);
+    writeAt(app_, top_ + n, left_ + itemIndent, text, fg, bg);
     return;
   }
   std::size_t hot = std::min(item.hot, text.size());
-  writePieces(app_, top_ + n, left_ + 2,
+  writePieces(app_, top_ + n, left_ + itemIndent,
               {{text.substr(0, hot), fg, bg},
                {text.substr(hot, hot < text.size() ? 1 : 0),
                 highlighted ? colors::black : colors_.hotLetter, bg},

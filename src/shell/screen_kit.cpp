@@ -9,6 +9,11 @@ namespace numbrax2 {
 
 namespace {
 
+// A full row starts in column 1 and spans the screen; the legend is the screen's last row.
+namespace place {
+constexpr int rowStart = 1, rowWidth = Screen::cols, legendRow = Screen::rows;
+}  // namespace place
+
 struct FrameChars {
   char vertical, horizontal, bottomLeft, topLeft, topRight, bottomRight;
 };
@@ -116,18 +121,19 @@ void writePieces(App& app, int row, int col, const std::vector<Piece>& pieces) {
   writeEachPiece(app, row, col, pieces);
 }
 
-void fillRow(App& app, int row, int fg, int bg) { writeAt(app, row, 1, blanks(80), fg, bg); }
+void fillRow(App& app, int row, int fg, int bg) {
+  writeAt(app, row, place::rowStart, blanks(place::rowWidth), fg, bg);
+}
 
 void writeLegend(App& app, std::string_view text) {
   app.screen.showCursor(false);
-  writeAt(app, 25, 1, text, colors::white, colors::blue);
+  writeAt(app, place::legendRow, place::rowStart, text, colors::white, colors::blue);
 }
 
 std::vector<Piece> legendPieces(std::initializer_list<LegendText> texts) {
-  constexpr int lineWidth = 80;
   std::vector<Piece> pieces;
   std::string plain;  // the white-on-blue run not yet made a piece
-  int next = 1;       // the column behind what the pieces and the run hold
+  int next = place::rowStart;  // the column behind what the pieces and the run hold
   for (const LegendText& t : texts) {
     plain += blanks(t.column - next);
     if (t.fg == colors::white && t.bg == colors::blue) {
@@ -139,7 +145,7 @@ std::vector<Piece> legendPieces(std::initializer_list<LegendText> texts) {
     }
     next = std::max(next, t.column) + int(t.text.size());
   }
-  plain += blanks(lineWidth + 1 - next);
+  plain += blanks(place::rowStart + place::rowWidth - next);
   if (!plain.empty()) pieces.push_back({plain, colors::white, colors::blue});
   return pieces;
 }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/cp437.h"
 #include "platform/keys.h"
 #include "printing/print_rig.h"
 #include "printing/print_set_up.h"
@@ -51,6 +52,10 @@ TEST(OutputToFile, FileNamePromptAndStatusForEachOrigin) {
     EXPECT_EQ(textOf(failing, 19, c.base + 3, 18), "  Downloading to  ");
     EXPECT_EQ(textOf(failing, 20, c.base + 3, 18), "       file       ");
     EXPECT_EQ(textOf(failing, 21, c.base + 3, 18), "     Page  2      ");
+    // The status is blanked between the DESTINATION box's side borders, which stay.
+    for (int r = 19; r <= 21; ++r)
+      for (int col : {c.inside - 1, c.inside + 18})
+        EXPECT_EQ(textOf(failing, r, col, 1), std::string(1, cp437::boxVertical)) << r << "," << col;
     const Screen& answers = rig.when(keys::enter, 2);
     const int left = c.origin == 1 ? 3 : 57;
     EXPECT_EQ(textOf(answers, 21, left + 1, 18), blank(6) + "to file" + blank(5));

@@ -37,6 +37,7 @@ TEST(PrintSetUp, PagesPromptLeavesOnlyOnADigitFromOneToFive) {
   };
   for (const Case& c : {Case{1, 23, 22}, Case{2, 21, 37}}) {
     PrintRig rig;
+    fillDesktop(rig.t);
     WorksheetSettings s = additionSettings();
     rig.t.keys.press({"0", "6", "A", keys::enter, keys::esc, "2", "E", keys::esc});
     printSetUp(rig.app, s, PrintOrigin(c.origin));
@@ -49,9 +50,11 @@ TEST(PrintSetUp, PagesPromptLeavesOnlyOnADigitFromOneToFive) {
       EXPECT_EQ(textOf(shown, 25, 1, 80), blank(80));
       EXPECT_EQ(colorsOf(shown, 25, 1, 1), "01");
     }
-    // When the page mode is asked the prompt is gone (right of the page-mode box).
+    // When the page mode is asked the prompt is gone (right of the page-mode box), with the
+    // cell behind it where the cursor stood, and nothing further right.
     const Screen& asked = rig.when("E");
     EXPECT_EQ(textOf(asked, c.row, 52, c.col + 35 - 52), blank(c.col + 35 - 52));
+    EXPECT_EQ(textOf(asked, c.row, c.col + 35, 1), "#");
     EXPECT_FALSE(rig.when(keys::esc, 2).cursorVisible());
   }
 }
