@@ -2,6 +2,7 @@
 # make test  - install what is missing, build, and run every test
 # make install PREFIX=/usr/local - build the program alone and install it with its files
 # make deb   - build the program alone and make the Debian package numbrax2_<version>_<arch>.deb
+# make format - lay the sources out as .clang-format says (the tests check they are)
 # make fuzz  - install clang and libFuzzer, build the fuzz targets and fuzz each a while
 #              (FUZZ_TIME seconds each, FUZZ_TARGETS to choose; see README.md)
 BUILD   ?= build
@@ -13,7 +14,7 @@ PACKAGES := cmake ninja-build g++ make libncurses-dev libcups2-dev scdoc gzip dp
             pkg-config libcairo2-dev fonts-dejavu-core
 # What the tests need in addition.
 TEST_PACKAGES := libgtest-dev libgmock-dev tmux cups cups-client man-db desktop-file-utils lintian \
-                 poppler-utils cups-filters
+                 poppler-utils cups-filters clang-format-19
 
 # Only `make fuzz` needs these; the ordinary build replays the fuzz corpus with g++.
 FUZZ_PACKAGES := clang libfuzzer-14-dev libclang-rt-14-dev
@@ -22,7 +23,7 @@ FUZZ_TIME    ?= 60
 FUZZ_JOBS    ?= 1
 FUZZ_TARGETS ?= formats headers printer_database installed_printer custom_printer help
 
-.PHONY: all deps dist-deps configure build run test dist-build install deb fuzz clean
+.PHONY: all deps dist-deps configure build run test dist-build install deb fuzz format clean
 
 all: build
 
@@ -58,6 +59,12 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $$(nproc)
+
+# The layout of the sources; tests/style/clang_format_test.sh checks the tree keeps it.
+CLANG_FORMAT ?= clang-format-19
+format: deps
+	find src tests fuzz bench tools -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.c' \) \
+	  -exec $(CLANG_FORMAT) -i {} +
 
 # The program alone, without the tests and what they need, with Debian's build flags
 # (optimised, hardened) as Debian's own packages use them.

@@ -14,8 +14,10 @@ using namespace numbrax2;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace keys;
   runOnFile("NUMBRAX2.PRC", data, size,
-            {{{down, down, down, up, up, up, enter, down, "x", enter, pgUp, f1, "n", esc}, editCustomPrinter},
-             {{enter}, [](App& app) {
+            {{{down, down, down, up, up, up, enter, down, "x", enter, pgUp, f1, "n", esc},
+              editCustomPrinter},
+             {{enter},
+              [](App& app) {
                 writeScratchFile("NUMBRAX2.PDB", "* ^Custom\r\n");
                 installPrinter(app);
               }},

@@ -25,12 +25,14 @@ TestPlatform& scratch() {
 void emptyCurrentDir(TestPlatform& t) {
   const fs::path cwd = fs::path(t.path("x")).parent_path();
   std::error_code ignored;
-  for (const auto& entry : fs::directory_iterator(cwd, ignored)) fs::remove_all(entry.path(), ignored);
+  for (const auto& entry : fs::directory_iterator(cwd, ignored))
+    fs::remove_all(entry.path(), ignored);
 }
 
 std::string printable(const std::string& key) {
   if (key.size() == 2 && key[0] == '\0') return "scan " + std::to_string((unsigned char)key[1]);
-  if ((unsigned char)key[0] < 32 || (unsigned char)key[0] == 127) return "code " + std::to_string((unsigned char)key[0]);
+  if ((unsigned char)key[0] < 32 || (unsigned char)key[0] == 127)
+    return "code " + std::to_string((unsigned char)key[0]);
   return "\"" + key + "\"";
 }
 
@@ -44,15 +46,17 @@ std::string printable(const std::string& key) {
 void show(const TestPlatform& t, const ScriptKeyboard& keyboard, const CapturingPrinter& printer,
           const Screen& screen) {
   for (const KeyShot& shot : keyboard.shots())
-    std::fprintf(stderr, "before key %s:\n%s\n", printable(shot.key).c_str(), screenDump(shot.screen).c_str());
+    std::fprintf(stderr, "before key %s:\n%s\n", printable(shot.key).c_str(),
+                 screenDump(shot.screen).c_str());
   std::fprintf(stderr, "at the end (%zu printer bytes; files: %s):\n%s\n", printer.bytes().size(),
                t.listing().c_str(), screenDump(screen).c_str());
 }
 
 void checkCursor(const Screen& screen) {
-  if (screen.cursorVisible() &&
-      (screen.row() < 1 || screen.row() > Screen::rows || screen.col() < 1 || screen.col() > Screen::cols))
-    fail("cursor outside the screen at " + std::to_string(screen.row()) + "," + std::to_string(screen.col()),
+  if (screen.cursorVisible() && (screen.row() < 1 || screen.row() > Screen::rows ||
+                                 screen.col() < 1 || screen.col() > Screen::cols))
+    fail("cursor outside the screen at " + std::to_string(screen.row()) + "," +
+             std::to_string(screen.col()),
          screen);
 }
 

@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace keys;
   runOnFile("NUMBRAX2.HLP", data, size,
             {{{enter, pgDn, down, pgDn, down, down, pgUp, esc,  // the first topic
-               up, enter, down, pgUp, up, up,                  // the last topic, left by Up
+               up, enter, down, pgUp, up, up,                   // the last topic, left by Up
                esc},
               showHelp}});
   return 0;

@@ -20,11 +20,11 @@ FuzzStep send(PrinterCodesMode mode, std::vector<std::string> keys) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace keys;
-  runOnFile("NUMBRAX2.PRN", data, size,
-            {send(PrinterCodesMode::FromMenu, {down, down, enter, up, enter, esc}),
-             send(PrinterCodesMode::SetUpRight, {down, enter}),
-             send(PrinterCodesMode::SetUpLeft, {up, enter}),
-             send(PrinterCodesMode::PageStartFile, {}),
-             send(PrinterCodesMode::PageStartPrinter, {})});
+  runOnFile(
+      "NUMBRAX2.PRN", data, size,
+      {send(PrinterCodesMode::FromMenu, {down, down, enter, up, enter, esc}),
+       send(PrinterCodesMode::SetUpRight, {down, enter}),
+       send(PrinterCodesMode::SetUpLeft, {up, enter}), send(PrinterCodesMode::PageStartFile, {}),
+       send(PrinterCodesMode::PageStartPrinter, {})});
   return 0;
 }

@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace keys;
   runOnFile("NUMBRAX2.PDB", data, size,
             {{{down, down, up, enter}, installPrinter},
-             {{down, down, enter}, [](App& app) {
+             {{down, down, enter},
+              [](App& app) {
                 std::string codes;
                 sendPrinterCodes(app, PrinterCodesMode::FromMenu, codes);
               }},

@@ -62,8 +62,8 @@ struct Glyph {
   char cp437;
 };
 constexpr Glyph glyphs[] = {
-    {"\xE2\x86\x91", char(24)},  {"\xE2\x86\x93", char(25)},  {"\xE2\x86\x92", char(26)},
-    {"\xE2\x86\x90", char(27)},  {"\xC3\xB7", char(246)},
+    {"\xE2\x86\x91", char(24)}, {"\xE2\x86\x93", char(25)}, {"\xE2\x86\x92", char(26)},
+    {"\xE2\x86\x90", char(27)}, {"\xC3\xB7", char(246)},
 };
 
 std::string toScreenBytes(const std::string& text, int lineNo) {
@@ -85,7 +85,9 @@ std::string toScreenBytes(const std::string& text, int lineNo) {
         break;
       }
     }
-    if (!known) throw SourceError{lineNo, "a character the screen cannot show (byte " + std::to_string(c) + ")"};
+    if (!known)
+      throw SourceError{lineNo,
+                        "a character the screen cannot show (byte " + std::to_string(c) + ")"};
   }
   return out;
 }
@@ -99,15 +101,19 @@ void checkEntry(const std::string& entry, int lineNo) {
   if (entry.empty()) throw SourceError{lineNo, "a topic without index text"};
   const char first = entry[0];
   if (first >= '0' && first <= '9')
-    throw SourceError{lineNo, "index text begins with a digit, which would be read as its page number"};
+    throw SourceError{lineNo,
+                      "index text begins with a digit, which would be read as its page number"};
   if (first == '*' || first == ' ' || first == '-')
-    throw SourceError{lineNo, "index text begins with \"*\", a blank or \"-\", which end or split the list"};
+    throw SourceError{
+        lineNo, "index text begins with \"*\", a blank or \"-\", which end or split the list"};
   const std::size_t caret = entry.find('^');
-  if (caret != std::string::npos && (caret + 1 == entry.size() || entry.find('^', caret + 1) != std::string::npos))
+  if (caret != std::string::npos &&
+      (caret + 1 == entry.size() || entry.find('^', caret + 1) != std::string::npos))
     throw SourceError{lineNo, "index text needs exactly one letter after a single \"^\""};
   const int shown = int(entry.size()) - (caret == std::string::npos ? 0 : 1);
   if (shown > helpfile::entryWidth)
-    throw SourceError{lineNo, "index text longer than " + std::to_string(helpfile::entryWidth) + " characters"};
+    throw SourceError{
+        lineNo, "index text longer than " + std::to_string(helpfile::entryWidth) + " characters"};
 }
 
 // A page line as stored: a blank margin, its text, and blanks to the inside of the box
@@ -116,13 +122,15 @@ std::string pageLine(const std::string& line, int lineNo) {
   std::size_t prefix = 0;
   if (!line.empty() && line[0] == '@') {
     if (line.size() < 3 || line[1] < '0' || line[1] > '9' || line[2] < '0' || line[2] > '7')
-      throw SourceError{lineNo, "a colour line starts \"@\", a foreground digit and a background digit 0 to 7"};
+      throw SourceError{
+          lineNo, "a colour line starts \"@\", a foreground digit and a background digit 0 to 7"};
     prefix = 3;
   }
   const std::string text = line.substr(prefix);
   if (int(text.size()) > textWidth)
     throw SourceError{lineNo, "line wider than " + std::to_string(textWidth) + " columns"};
-  return line.substr(0, prefix) + " " + text + std::string(std::size_t(textWidth + 1) - text.size(), ' ');
+  return line.substr(0, prefix) + " " + text +
+         std::string(std::size_t(textWidth + 1) - text.size(), ' ');
 }
 
 Help parse(std::istream& in) {
@@ -141,9 +149,11 @@ Help parse(std::istream& in) {
     if (!line.empty() && line[0] == '#') continue;
     if (line.rfind(".topic", 0) == 0 || line == ".page") {
       if (!help.pages.empty()) endPage();
-      if (line == ".page" && help.topics.empty()) throw SourceError{lineNo, ".page before the first .topic"};
+      if (line == ".page" && help.topics.empty())
+        throw SourceError{lineNo, ".page before the first .topic"};
       if (line != ".page") {
-        if (line.size() < 8 || line[6] != ' ') throw SourceError{lineNo, "write \".topic <index text>\""};
+        if (line.size() < 8 || line[6] != ' ')
+          throw SourceError{lineNo, "write \".topic <index text>\""};
         const std::string entry = toScreenBytes(line.substr(7), lineNo);
         checkEntry(entry, lineNo);
         if (int(help.topics.size()) == helpfile::shownEntries)
@@ -185,10 +195,11 @@ std::string layOut(const Help& help) {
   for (const Topic& t : help.topics) file += std::to_string(t.firstPage) + t.entry + crlf;
   file += "*" + crlf;
   if (int(file.size()) > helpfile::indexBytes)
-    throw SourceError{0, "the index takes " + std::to_string(file.size()) + " bytes; its area holds " +
-                             std::to_string(helpfile::indexBytes)};
+    throw SourceError{0, "the index takes " + std::to_string(file.size()) +
+                             " bytes; its area holds " + std::to_string(helpfile::indexBytes)};
   const int spare = helpfile::indexBytes - int(file.size());
-  file += spare >= 2 ? std::string(std::size_t(spare - 2), ' ') + crlf : std::string(std::size_t(spare), ' ');
+  file += spare >= 2 ? std::string(std::size_t(spare - 2), ' ') + crlf
+                     : std::string(std::size_t(spare), ' ');
 
   for (const auto& page : help.pages) {
     std::string block;
@@ -219,7 +230,8 @@ int main(int argc, char** argv) {
   try {
     laidOut = layOut(parse(in));
   } catch (const SourceError& e) {
-    std::cerr << source << ":" << (e.line ? std::to_string(e.line) + ":" : "") << " " << e.message << "\n";
+    std::cerr << source << ":" << (e.line ? std::to_string(e.line) + ":" : "") << " " << e.message
+              << "\n";
     std::remove(target.c_str());
     return 1;
   }

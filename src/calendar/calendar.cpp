@@ -53,10 +53,10 @@ void drawMonth(App& app, int year, int month, int today) {
   writeLegend(app, {{place::exitCol, "<Esc> - exit"},
                     {place::selectCol, "<S> - select new year or month"}});
 
-  const std::string title = std::string(monthNames.at(std::size_t(month - 1))) + " " +
-                            std::to_string(year);
-  writeAt(app, place::titleRow, place::titleBlankCol, blanks(place::titleBlankWidth),
-          colors::black, colors::cyan);
+  const std::string title =
+      std::string(monthNames.at(std::size_t(month - 1))) + " " + std::to_string(year);
+  writeAt(app, place::titleRow, place::titleBlankCol, blanks(place::titleBlankWidth), colors::black,
+          colors::cyan);
   writeAt(app, place::titleBlankRow, place::titleBlankCol, blanks(place::titleBlankWidth),
           colors::black, colors::cyan);
   writeAt(app, place::titleRow, centredColumn(place::boxLeft, place::boxWidth, title), title,
@@ -131,9 +131,9 @@ void showCalendar(App& app, int year, int month, const std::string& day) {
 
     fillRow(app, place::legendRow, colors::white, colors::blue);
     drawCalendarBox(app);
-    year = askNumber(app, "Year (" + std::to_string(firstYear) + " to " +
-                              std::to_string(lastYear) + "): ",
-                     place::yearRow, firstYear, lastYear);
+    year = askNumber(
+        app, "Year (" + std::to_string(firstYear) + " to " + std::to_string(lastYear) + "): ",
+        place::yearRow, firstYear, lastYear);
     month = askNumber(app, "Month (1 to 12): ", place::monthRow, 1, 12);
   }
 }

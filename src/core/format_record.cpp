@@ -46,19 +46,20 @@ using Numbers = std::array<std::int16_t, 5>;
 struct Field {
   FieldKind kind;
   std::size_t offset, width;
-  std::string WorksheetSettings::*text = nullptr;
-  std::int16_t WorksheetSettings::*number = nullptr;
-  Numbers WorksheetSettings::*array = nullptr;
+  std::string WorksheetSettings::* text = nullptr;
+  std::int16_t WorksheetSettings::* number = nullptr;
+  Numbers WorksheetSettings::* array = nullptr;
   int element = 0;
 };
 
-constexpr Field textField(std::size_t offset, std::size_t width, std::string WorksheetSettings::*text) {
+constexpr Field textField(std::size_t offset, std::size_t width,
+                          std::string WorksheetSettings::* text) {
   return {FieldKind::Text, offset, width, text};
 }
-constexpr Field numberField(std::size_t offset, std::int16_t WorksheetSettings::*number) {
+constexpr Field numberField(std::size_t offset, std::int16_t WorksheetSettings::* number) {
   return {FieldKind::Number, offset, 2, nullptr, number};
 }
-constexpr Field elementField(std::size_t offset, Numbers WorksheetSettings::*array, int element) {
+constexpr Field elementField(std::size_t offset, Numbers WorksheetSettings::* array, int element) {
   return {FieldKind::Element, offset, 2, nullptr, nullptr, array, element};
 }
 

@@ -53,7 +53,6 @@ std::string formatImage(const WorksheetFormat& format);
 // Any 71 bytes load without harm (a shorter image is padded with zero bytes).
 WorksheetFormat formatFromImage(std::string_view image);
 
-
 enum class TableChange { Clear, SavePending, ListPending };
 
 struct FormatTable {

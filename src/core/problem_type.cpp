@@ -44,7 +44,7 @@ const ProblemTypeEntry& problemTypeEntry(ProblemKind kind) {
 
 namespace {
 
-bool rule(std::string_view text, bool ProblemTypeEntry::*which) {
+bool rule(std::string_view text, bool ProblemTypeEntry::* which) {
   const ProblemTypeEntry* entry = findProblemType(text);
   return entry && entry->*which;
 }

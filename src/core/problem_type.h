@@ -11,7 +11,15 @@
 
 namespace numbrax2 {
 
-enum class ProblemKind { Addition, Subtraction, Multiplication, Division, Variety, Comparison, Reduction };
+enum class ProblemKind {
+  Addition,
+  Subtraction,
+  Multiplication,
+  Division,
+  Variety,
+  Comparison,
+  Reduction
+};
 
 struct ProblemTypeEntry {
   ProblemKind kind;
@@ -35,6 +43,7 @@ inline constexpr char operations[] = {'+', '-', 'x', cp437::divisionSign, '\0'};
 
 // In the order of the Create menu. A Variety problem prints the sign of the operation
 // chosen for it; a Comparison prints a blank between its fractions.
+// clang-format off
 inline constexpr ProblemTypeEntry problemTypes[] = {
     // kind                        name              letter dialog details printed miniature
     //     leftFractionOnly answersNotNegative mixOfOperations fiveAcrossAnyDigits
@@ -54,6 +63,7 @@ inline constexpr ProblemTypeEntry problemTypes[] = {
     {ProblemKind::Reduction,      "Reduction",      'R', '=', "=",      "=",      "",
          true,  false, false, true},
 };
+// clang-format on
 
 // The entry whose name is exactly `text` (case and blanks count); none for any other text.
 const ProblemTypeEntry* findProblemType(std::string_view text);

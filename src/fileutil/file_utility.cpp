@@ -35,13 +35,13 @@ inline constexpr int legendRow = 25, exitCol = 4;
 }  // namespace place
 constexpr std::size_t copyChunk = 32768;
 
-const MenuDefinition fileTypes{"File type", "",
-                               {"Format", "Header", "Custom printer", "-", "User selected"}};
+const MenuDefinition fileTypes{
+    "File type", "", {"Format", "Header", "Custom printer", "-", "User selected"}};
 const char* const fixedNames[] = {"", "NUMBRAX2.DAT", "NUMBRAX2.HDR", "NUMBRAX2.PRC"};
 
 enum Operation { load = 1, backup = 2, erase = 3 };
 
-void clearMessage(App& app) { 
+void clearMessage(App& app) {
   writeAt(app, place::messageRow, place::messageCol, blanks(place::messageWidth), colors::black,
           colors::cyan);
 }
@@ -56,7 +56,8 @@ void exitLegend(App& app) { writeLegend(app, {{place::exitCol, "<Esc> - exit"}})
 // The file the user picks: a data file's fixed name, or a typed one; empty when the user
 // leaves.
 std::string chooseFile(App& app) {
-  const int choice = menuBox(app, place::menuTop, place::menuLeft, fileTypes, MenuBoxMode::UpDown).chosen();
+  const int choice =
+      menuBox(app, place::menuTop, place::menuLeft, fileTypes, MenuBoxMode::UpDown).chosen();
   if (choice >= 1 && choice <= 3) return fixedNames[choice];
   if (choice != 4) return "";
   std::string name = "Filename.ext";
@@ -97,7 +98,8 @@ bool sourceHasData(App& app, const std::string& source, bool loading, char drive
   if (loading)
     writeAt(app, place::messageRow,
             centredColumn(place::centreLeft, place::noDataDriveWidth, place::noDataLength),
-            " No data in file on drive :" + std::string(1, drive) + " ", colors::white, colors::red);
+            " No data in file on drive :" + std::string(1, drive) + " ", colors::white,
+            colors::red);
   else
     writeAt(app, place::messageRow,
             centredColumn(place::centreLeft, place::noDataCurrentWidth, place::noDataLength),
@@ -220,7 +222,8 @@ void fileUtility(App& app, int operation) {
   if (!name.empty()) {
     drawBox(app, place::boxTop, place::boxLeft, place::boxWidth, place::boxHeight, colors::blue,
             colors::cyan);
-    const bool done = operation == erase ? deleteFile(app, name) : copyWithDrive(app, operation, name);
+    const bool done =
+        operation == erase ? deleteFile(app, name) : copyWithDrive(app, operation, name);
     if (done && operation != backup && isFormatsFile(name)) {
       // The formats table follows the formats file it was loaded from; once it holds
       // what the file holds, nothing is left to write.

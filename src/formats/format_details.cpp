@@ -134,7 +134,8 @@ void showNothingToPrint(App& app, const std::string& why) {
 // The bar row: the operator always in column 14, each bar centred under its ranges.
 std::string barRow(const WorksheetSettings& s, bool shortLeft, bool shortRight) {
   const std::string sign = signOf(s.problemType);
-  std::string row = shortLeft ? " " + std::string(5, '-') + blanks(3) : std::string(7, '-') + blanks(2);
+  std::string row =
+      shortLeft ? " " + std::string(5, '-') + blanks(3) : std::string(7, '-') + blanks(2);
   row += sign;
   if (leftFractionOnly(s.problemType)) return row;
   int gap = (shortRight ? 3 : 2) - (int(sign.size()) - 1);

@@ -14,8 +14,8 @@ bool askYesNo(App& app) {
   return waitYesNo(app);
 }
 
-void writeQuestion(App& app, int row, int col, const std::string& before,
-                   const std::string& word, const std::string& after) {
+void writeQuestion(App& app, int row, int col, const std::string& before, const std::string& word,
+                   const std::string& after) {
   writePieces(app, row, col,
               {{before, colors::black, colors::white},
                {word, colors::blue, colors::white},

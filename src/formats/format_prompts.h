@@ -15,7 +15,7 @@ std::string askForKey(App& app, std::initializer_list<std::string> wanted);
 // A question on the desktop with a word from the data in it: `before` and `after` in black
 // on white, `word` in blue on white, written from (row, col); the output position is left
 // behind the text.
-void writeQuestion(App& app, int row, int col, const std::string& before,
-                   const std::string& word, const std::string& after);
+void writeQuestion(App& app, int row, int col, const std::string& before, const std::string& word,
+                   const std::string& after);
 
 }  // namespace numbrax2

@@ -46,7 +46,8 @@ bool readRecords(App& app, FileId file, std::int64_t records, FormatTable& into)
   for (std::int64_t n = 1; n <= records; ++n) {
     std::string image;
     if (!guarded(app, RecoveryProfile::FORMAT3, [&] {
-          if (IoError code = app.files.seek(file, recordOffset(n)); code != IoError::Ok) return code;
+          if (IoError code = app.files.seek(file, recordOffset(n)); code != IoError::Ok)
+            return code;
           return app.files.read(file, recordSize, image);
         }))
       return false;
@@ -101,8 +102,8 @@ void loadFormats(App& app) {
     return;
   }
   std::int64_t bytes = 0;
-  if (file && !guarded(app, RecoveryProfile::FORMAT3,
-                       [&] { return app.files.length(file, bytes); })) {
+  if (file &&
+      !guarded(app, RecoveryProfile::FORMAT3, [&] { return app.files.length(file, bytes); })) {
     app.files.closeAll();
     return;
   }
@@ -187,7 +188,8 @@ bool FormatsRewrite::writeTable() {
   for (int n = 1; n <= table.formatCount; ++n) {
     const std::string image = formatImage(table.entries[n]);
     if (!statement(app, quiet, [&] {
-          if (IoError code = app.files.seek(file, recordOffset(n)); code != IoError::Ok) return code;
+          if (IoError code = app.files.seek(file, recordOffset(n)); code != IoError::Ok)
+            return code;
           return app.files.write(file, image);
         }))
       return fail();
@@ -214,8 +216,7 @@ bool FormatsRewrite::replaceOld() {
     giveUp();
     return false;
   }
-  if (!statement(app, quiet,
-                 [&] { return app.files.rename(formatsScratchName, formatsFileName); }))
+  if (!statement(app, quiet, [&] { return app.files.rename(formatsScratchName, formatsFileName); }))
     return fail();
   return true;
 }

@@ -67,9 +67,9 @@ void writePageIndicator(App& app, int page, int pages) {
 }
 
 void showNotFound(App& app) {
-  writePieces(app, place::legendRow, 1,
-              legendPieces({{place::notFoundCol, " String not found ", colors::white,
-                             colors::red}}));
+  writePieces(
+      app, place::legendRow, 1,
+      legendPieces({{place::notFoundCol, " String not found ", colors::white, colors::red}}));
   // Only a key pressed while the message shows cuts it short.
   flushKeys(app);
   pauseOrKey(app, 1);
@@ -200,8 +200,10 @@ MenuChoice FormatsListView::showPage() {
 // PgUp and PgDn turn the pages round: before page 1 comes the last.
 void FormatsListView::turnPage(MenuExit key) {
   const int pages = pagesOf(table.formatCount);
-  if (key == MenuExit::pgUp) page = page == 1 ? pages : page - 1;
-  else page = page == pages ? 1 : page + 1;
+  if (key == MenuExit::pgUp)
+    page = page == 1 ? pages : page - 1;
+  else
+    page = page == pages ? 1 : page + 1;
   line = 1;
   refill = true;
 }

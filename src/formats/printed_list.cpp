@@ -84,6 +84,7 @@ std::vector<std::string> headingLines(App& app) {
   char date[16];
   std::snprintf(date, sizeof date, "%02d-%02d-%04d", today.month, today.day, today.year);
   using namespace place::print;
+  // clang-format off
   return {
       lineEnd,
       lineEnd,
@@ -102,6 +103,7 @@ std::vector<std::string> headingLines(App& app) {
               .bytes() + lineEnd,
       lineEnd,
   };
+  // clang-format on
 }
 
 bool printLine(App& app, const std::string& bytes) {
@@ -150,8 +152,7 @@ void printFormatsList(App& app) {
   writeAt(app, place::promptRow, place::promptCol, "List of formats will be printed Y/N ?",
           colors::black, colors::white);
   const bool yes = askYesNo(app);
-  writeAt(app, place::promptRow, 1, blanks(place::promptEraseWidth), colors::black,
-          colors::white);
+  writeAt(app, place::promptRow, 1, blanks(place::promptEraseWidth), colors::black, colors::white);
   if (!yes) return;
 
   app.abortFlag = AbortFlag::Clear;

@@ -44,8 +44,8 @@ bool nameConfirmed(App& app, const std::string& name) {
 void showTableFull(App& app) {
   app.screen.showCursor(false);
   writePieces(app, place::legendRow, 1,
-              legendPieces({{place::fullMessageCol, " You have reached the maximum of 100 formats ", colors::white,
-                             colors::red}}));
+              legendPieces({{place::fullMessageCol, " You have reached the maximum of 100 formats ",
+                             colors::white, colors::red}}));
   // Only a key pressed while the message shows cuts it short.
   flushKeys(app);
   pauseOrKey(app, 2);
@@ -57,11 +57,12 @@ void offerReplace(App& app, const std::string& name, const WorksheetSettings& se
   app.screen.showCursor(false);
   int length = int(name.size());
   writeQuestion(app, place::upperPromptRow,
-                centredOn(place::questionMiddle, length + place::takenTextsLength), "Name <",
-                name, "> already exists");
+                centredOn(place::questionMiddle, length + place::takenTextsLength), "Name <", name,
+                "> already exists");
   fillRow(app, place::legendRow, colors::black, colors::blue);
   fillRow(app, place::lowerPromptRow, colors::black, colors::white);
-  writeAt(app, place::lowerPromptRow, place::replaceCol, "It will be replaced Y/N ", colors::black, colors::white);
+  writeAt(app, place::lowerPromptRow, place::replaceCol, "It will be replaced Y/N ", colors::black,
+          colors::white);
   app.screen.showCursor(true);
   bool replace = askYesNo(app);
   blankPromptRows(app);

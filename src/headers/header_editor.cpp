@@ -2,6 +2,7 @@
 // a time in the line editor, saves a changed one, makes one active, erases them all.
 #include <utility>
 
+#include "core/text.h"
 #include "headers/headers.h"
 #include "headers/headers_file.h"
 #include "platform/cp437.h"
@@ -9,7 +10,6 @@
 #include "shell/error_recovery.h"
 #include "shell/line_editor.h"
 #include "shell/screen_kit.h"
-#include "core/text.h"
 
 namespace numbrax2 {
 
@@ -39,10 +39,8 @@ inline constexpr int messageRow = 22, messageCol = 25, messageWidth = 45;
 inline constexpr int positionCol = 35, savingCol = 33;
 }  // namespace place
 
-const char* const ruler =
-    "|   |    |    |    |    |    |    |    |    |    |    |    |    |    |";
-const char* const scale =
-    "1   5   10   15   20   25   30   35   40   45   50   55   60   65   70";
+const char* const ruler = "|   |    |    |    |    |    |    |    |    |    |    |    |    |    |";
+const char* const scale = "1   5   10   15   20   25   30   35   40   45   50   55   60   65   70";
 
 void drawEditorScreen(App& app) {
   clearArea(app, place::screenTop, place::screenLeft, place::screenExtraRows, place::screenWidth,
@@ -50,8 +48,8 @@ void drawEditorScreen(App& app) {
   drawBox(app, place::editorTop, place::editorLeft, place::editorWidth, place::editorHeight,
           colors::blue, colors::cyan);
   const std::string title = " Edit/Create Header ";
-  writeAt(app, place::editorTop, centredColumn(place::editorLeft, place::editorWidth, title),
-          title, colors::blue, colors::cyan);
+  writeAt(app, place::editorTop, centredColumn(place::editorLeft, place::editorWidth, title), title,
+          colors::blue, colors::cyan);
   const std::string help[] = {
       std::string{cp437::arrowUp, cp437::arrowDown} + "    - scroll thru headers",
       "F1    - put date at left end",
@@ -150,14 +148,9 @@ bool editCurrent(App& app, HeaderTable& table) {
       if (table.current == 1) return true;
       std::swap(table.slot[1], slot);
       return save(app, table);
-    case EditMode::Previous:
-      move(table, -1);
-      return true;
-    case EditMode::Next:
-      move(table, +1);
-      return true;
-    case EditMode::EraseAll:
-      return eraseAll(app, table);
+    case EditMode::Previous: move(table, -1); return true;
+    case EditMode::Next: move(table, +1); return true;
+    case EditMode::EraseAll: return eraseAll(app, table);
     default:  // Esc
       return false;
   }

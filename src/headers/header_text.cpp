@@ -13,9 +13,7 @@ std::string dateText(App& app) {
   return text;
 }
 
-bool isBlankHeader(std::string_view text) {
-  return trimmedRight(text) == header::blankHeader;
-}
+bool isBlankHeader(std::string_view text) { return trimmedRight(text) == header::blankHeader; }
 
 std::string withDate(std::string_view text, std::string_view date, DateFill fill) {
   std::string line = padded(text, header::width);

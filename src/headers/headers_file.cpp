@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "shell/error_recovery.h"
 #include "core/text.h"
+#include "shell/error_recovery.h"
 
 namespace numbrax2 {
 
@@ -124,11 +124,10 @@ bool saveHeaders(App& app, const HeaderTable& table) {
     app.files.close(old);
     return false;
   }
-  const bool written =
-      run(app, [&] { return app.files.write(file, image); }) &&
-      (keep <= std::int64_t(image.size()) ||
-       copyTail(app, old, file, std::int64_t(image.size()), keep)) &&
-      run(app, [&] { return app.files.commitReplacement(file); });
+  const bool written = run(app, [&] { return app.files.write(file, image); }) &&
+                       (keep <= std::int64_t(image.size()) ||
+                        copyTail(app, old, file, std::int64_t(image.size()), keep)) &&
+                       run(app, [&] { return app.files.commitReplacement(file); });
   app.files.close(old);
   if (written) return true;
   app.files.abandonReplacement(file);

@@ -21,8 +21,8 @@ namespace numbrax2 {
 // did not delete is lost. Erasing all headers deletes it too.
 struct HeaderTable {
   std::array<std::string, header::maxHeaders + 1> slot{};  // [0] unused
-  int count = 1;    // slots in use, N
-  int stored = 0;   // records loaded from the file
+  int count = 1;                                           // slots in use, N
+  int stored = 0;                                          // records loaded from the file
   int current = 1;
   std::int64_t onDiskLength = 0;  // the file's length as it was loaded
 

@@ -16,14 +16,14 @@ namespace numbrax2 {
 namespace helpfile {
 
 inline constexpr const char* name = "NUMBRAX2.HLP";
-inline constexpr int indexBytes = 353;     // the index area before page 1
-inline constexpr int pageBytes = 1314;     // one page block: 18 x (71 + 2)
-inline constexpr int lineWidth = 71;       // the text area, columns 5 to 75
-inline constexpr int boxInside = 70;       // columns 5 to 74, inside the box's right border
+inline constexpr int indexBytes = 353;  // the index area before page 1
+inline constexpr int pageBytes = 1314;  // one page block: 18 x (71 + 2)
+inline constexpr int lineWidth = 71;    // the text area, columns 5 to 75
+inline constexpr int boxInside = 70;    // columns 5 to 74, inside the box's right border
 inline constexpr int blockLines = 18;
-inline constexpr int linesRead = 19;       // a page is read as up to 19 lines
-inline constexpr int shownEntries = 15;    // the most a menu box can list
-inline constexpr int entryWidth = 49;      // the widest entry whose box fits beside column 27
+inline constexpr int linesRead = 19;     // a page is read as up to 19 lines
+inline constexpr int shownEntries = 15;  // the most a menu box can list
+inline constexpr int entryWidth = 49;    // the widest entry whose box fits beside column 27
 inline constexpr const char* pageEnd = " ";
 
 inline constexpr long pageOffset(int page) { return indexBytes + long(page - 1) * pageBytes; }

@@ -197,7 +197,8 @@ int showHelp(App& app) {
   for (const HelpEntry& entry : index.entries) menu.items.push_back(entry.text);
 
   for (;;) {
-    const MenuChoice result = menuBox(app, place::indexTop, place::indexLeft, menu, MenuBoxMode::FullArrows);
+    const MenuChoice result =
+        menuBox(app, place::indexTop, place::indexLeft, menu, MenuBoxMode::FullArrows);
     showPleaseWait(app);
     if (result.exit == MenuExit::left) return finish(app, file, 2);
     if (result.exit == MenuExit::right) return finish(app, file, 1);

@@ -170,8 +170,7 @@ std::optional<int> handleCommandLine(int argc, char** argv) {
       if (!line.error.empty()) std::fprintf(stderr, "%s: %s\n", programName, line.error.c_str());
       std::fputs(usageText(supplied).c_str(), stderr);
       return 2;
-    case CommandLine::Action::run:
-      break;
+    case CommandLine::Action::run: break;
   }
   if (std::string message = enterWorkFolder(line); !message.empty()) {
     std::fprintf(stderr, "%s: %s\n", programName, message.c_str());

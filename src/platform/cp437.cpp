@@ -9,6 +9,7 @@ namespace {
 
 // Sixteen bytes a row. Byte 0 shows as a blank and byte 255 as the no-break space, which
 // alone is written by its number, as it looks like a blank.
+// clang-format off
 constexpr char32_t table[] = {
     U' ', U'☺', U'☻', U'♥', U'♦', U'♣', U'♠', U'•', U'◘', U'○', U'◙', U'♂', U'♀', U'♪', U'♫', U'☼',
     U'►', U'◄', U'↕', U'‼', U'¶', U'§', U'▬', U'↨', U'↑', U'↓', U'→', U'←', U'∟', U'↔', U'▲', U'▼',
@@ -27,6 +28,7 @@ constexpr char32_t table[] = {
     U'α', U'ß', U'Γ', U'π', U'Σ', U'σ', U'µ', U'τ', U'Φ', U'Θ', U'Ω', U'δ', U'∞', U'φ', U'ε', U'∩',
     U'≡', U'±', U'≥', U'≤', U'⌠', U'⌡', U'÷', U'≈', U'°', U'∙', U'·', U'√', U'ⁿ', U'²', U'■', U'\u00A0',
 };
+// clang-format on
 static_assert(std::size(table) == 256, "one glyph for every byte");
 
 void appendUtf8(std::string& out, char32_t c) {

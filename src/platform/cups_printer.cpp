@@ -125,10 +125,12 @@ class CupsPrinter : public LinePrinter {
     std::optional<Paper> paper;
     if (IoError code = ready(connection, queue, &paper); code != IoError::Ok) return code;
     if (format_ == CupsFormat::Raw) {
-      if (IoError code = send(connection, queue, kept_, CUPS_FORMAT_RAW); code != IoError::Ok) return code;
+      if (IoError code = send(connection, queue, kept_, CUPS_FORMAT_RAW); code != IoError::Ok)
+        return code;
     } else {
       std::string pdf;
-      if (IoError code = renderPdf(kept_, choosePaper(paper), pdf); code != IoError::Ok) return code;
+      if (IoError code = renderPdf(kept_, choosePaper(paper), pdf); code != IoError::Ok)
+        return code;
       if (IoError code = send(connection, queue, pdf, pdfFormat); code != IoError::Ok) return code;
     }
     discardJob();
@@ -150,11 +152,10 @@ class CupsPrinter : public LinePrinter {
   // Finds the destination (its name as CUPS resolved it and, when asked, its default
   // paper) and answers whether it can take a job now.
   IoError ready(const Connection& connection, std::string& queue,
-            std::optional<Paper>* paper = nullptr) const {
+                std::optional<Paper>* paper = nullptr) const {
     if (!connection.get()) return notReady;
-    cups_dest_t* dest = cupsGetNamedDest(connection.get(),
-                                         destination_.empty() ? nullptr : destination_.c_str(),
-                                         nullptr);
+    cups_dest_t* dest = cupsGetNamedDest(
+        connection.get(), destination_.empty() ? nullptr : destination_.c_str(), nullptr);
     if (!dest) return notReady;
     const IoError code = readiness(*dest);
     queue = dest->name;
@@ -166,12 +167,12 @@ class CupsPrinter : public LinePrinter {
   // Sends `document` as one job. A job that the scheduler created but did not take whole
   // is cancelled, now or, when the scheduler cannot be reached, before the next try.
   IoError send(const Connection& connection, const std::string& queue, const std::string& document,
-           const char* format) {
+               const char* format) {
     http_t* http = connection.get();
     const int job = cupsCreateJob(http, queue.c_str(), jobTitle, 0, nullptr);
     if (job <= 0) return notReady;
-    bool taken = cupsStartDocument(http, queue.c_str(), job, jobTitle, format, 1) ==
-                 HTTP_STATUS_CONTINUE;
+    bool taken =
+        cupsStartDocument(http, queue.c_str(), job, jobTitle, format, 1) == HTTP_STATUS_CONTINUE;
     for (std::size_t at = 0; taken && at < document.size(); at += chunkSize) {
       const std::size_t size = std::min(chunkSize, document.size() - at);
       taken = cupsWriteRequestData(http, document.data() + at, size) == HTTP_STATUS_CONTINUE;
@@ -204,8 +205,8 @@ class CupsPrinter : public LinePrinter {
 
   std::string destination_;
   CupsFormat format_;
-  bool open_ = false;    // a task has started writing
-  std::string kept_;     // the bytes of the task, until the job is taken
+  bool open_ = false;  // a task has started writing
+  std::string kept_;   // the bytes of the task, until the job is taken
   std::vector<BrokenJob> brokenJobs_;
 };
 

@@ -28,9 +28,8 @@ FolderLock::~FolderLock() {
 }
 
 void FolderLock::sayBusy() const {
-  std::fputs("numbrax2: another copy of the program is running in this folder; end it first, "
-             "or start this one in another folder\n",
-             stderr);
+  std::fprintf(stderr, "numbrax2: another copy of the program is running in this folder; %s\n",
+               "end it first, or start this one in another folder");
 }
 
 }  // namespace numbrax2

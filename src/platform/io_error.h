@@ -11,23 +11,23 @@ enum class IoError : int {
   Overflow = 6,
   OutOfMemory = 7,
   SubscriptOutOfRange = 9,
-  PrinterNotReady = 25,    // device fault, cannot be reached
+  PrinterNotReady = 25,  // device fault, cannot be reached
   OutOfPaper = 27,
   BadFileNumber = 52,
   FileNotFound = 53,
-  FileAlreadyOpen = 55,    // also: a copy onto itself
+  FileAlreadyOpen = 55,  // also: a copy onto itself
   FileExists = 58,
   DiskFull = 61,
   BadFileName = 64,
   TooManyFiles = 67,
   DeviceUnavailable = 68,
-  PermissionDenied = 70,   // write-protected disk
-  DiskNotReady = 71,       // a drive without its folder
+  PermissionDenied = 70,  // write-protected disk
+  DiskNotReady = 71,      // a drive without its folder
   DiskMediaError = 72,
   RenameAcrossDisks = 74,
-  PathFileAccess = 75,     // any other failure of the file system
+  PathFileAccess = 75,  // any other failure of the file system
   PathNotFound = 76,
-  HelpFileEmpty = 99,      // raised by the help viewer for an empty help file
+  HelpFileEmpty = 99,  // raised by the help viewer for an empty help file
 };
 
 }  // namespace numbrax2

@@ -13,16 +13,16 @@ struct NamedKey {
 };
 
 constexpr NamedKey namedKeys[] = {
-    {"KEY_UP", 72, nullptr},      {"KEY_DOWN", 80, nullptr},    {"KEY_LEFT", 75, nullptr},
-    {"KEY_RIGHT", 77, nullptr},   {"KEY_HOME", 71, nullptr},    {"KEY_END", 79, nullptr},
-    {"KEY_PPAGE", 73, nullptr},   {"KEY_NPAGE", 81, nullptr},   {"KEY_IC", 82, nullptr},
-    {"KEY_DC", 83, nullptr},      {"KEY_A1", 71, nullptr},      {"KEY_A3", 73, nullptr},
-    {"KEY_C1", 79, nullptr},      {"KEY_C3", 81, nullptr},      {"KEY_FIND", 71, nullptr},
-    {"KEY_SELECT", 79, nullptr},  {"KEY_F(1)", 59, nullptr},    {"KEY_F(2)", 60, nullptr},
-    {"KEY_F(3)", 61, nullptr},    {"KEY_F(4)", 62, nullptr},    {"KEY_F(5)", 63, nullptr},
-    {"KEY_F(6)", 64, nullptr},    {"KEY_F(7)", 65, nullptr},    {"KEY_F(8)", 66, nullptr},
-    {"KEY_F(9)", 67, nullptr},    {"KEY_F(10)", 68, nullptr},   {"KEY_F(11)", 133, nullptr},
-    {"KEY_F(12)", 134, nullptr},  {"KEY_BACKSPACE", 0, "\b"},   {"KEY_ENTER", 0, "\r"},
+    {"KEY_UP", 72, nullptr},     {"KEY_DOWN", 80, nullptr},  {"KEY_LEFT", 75, nullptr},
+    {"KEY_RIGHT", 77, nullptr},  {"KEY_HOME", 71, nullptr},  {"KEY_END", 79, nullptr},
+    {"KEY_PPAGE", 73, nullptr},  {"KEY_NPAGE", 81, nullptr}, {"KEY_IC", 82, nullptr},
+    {"KEY_DC", 83, nullptr},     {"KEY_A1", 71, nullptr},    {"KEY_A3", 73, nullptr},
+    {"KEY_C1", 79, nullptr},     {"KEY_C3", 81, nullptr},    {"KEY_FIND", 71, nullptr},
+    {"KEY_SELECT", 79, nullptr}, {"KEY_F(1)", 59, nullptr},  {"KEY_F(2)", 60, nullptr},
+    {"KEY_F(3)", 61, nullptr},   {"KEY_F(4)", 62, nullptr},  {"KEY_F(5)", 63, nullptr},
+    {"KEY_F(6)", 64, nullptr},   {"KEY_F(7)", 65, nullptr},  {"KEY_F(8)", 66, nullptr},
+    {"KEY_F(9)", 67, nullptr},   {"KEY_F(10)", 68, nullptr}, {"KEY_F(11)", 133, nullptr},
+    {"KEY_F(12)", 134, nullptr}, {"KEY_BACKSPACE", 0, "\b"}, {"KEY_ENTER", 0, "\r"},
 };
 
 }  // namespace

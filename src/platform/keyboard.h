@@ -23,7 +23,8 @@ class Keyboard {
 };
 
 // Thrown from a key read, or from `present`, when the program was told to end (terminal
-// hang-up, SIGTERM, SIGINT). It is deliberately no std::exception, so that screens never swallow it.
+// hang-up, SIGTERM, SIGINT). It is deliberately no std::exception, so that screens never
+// swallow it.
 struct ProgramTerminated {
   int signal = 0;
 };

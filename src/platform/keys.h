@@ -14,10 +14,9 @@ inline const std::string up = extended(72), down = extended(80), left = extended
                          right = extended(77), home = extended(71), end = extended(79),
                          pgUp = extended(73), pgDn = extended(81), ins = extended(82),
                          del = extended(83);
-inline const std::string f1 = extended(59), f2 = extended(60), f3 = extended(61),
-                         f4 = extended(62), f5 = extended(63), f6 = extended(64),
-                         f7 = extended(65), f8 = extended(66), f9 = extended(67),
-                         f10 = extended(68);
+inline const std::string f1 = extended(59), f2 = extended(60), f3 = extended(61), f4 = extended(62),
+                         f5 = extended(63), f6 = extended(64), f7 = extended(65), f8 = extended(66),
+                         f9 = extended(67), f10 = extended(68);
 
 inline bool isExtended(const std::string& key) { return key.size() == 2 && key[0] == '\0'; }
 // The scan code of an extended key, else 0.

@@ -54,9 +54,7 @@ class LinePrinterForm {
 
   void take(unsigned char c) {
     switch (c) {
-      case '\r':
-        column_ = 0;
-        return;
+      case '\r': column_ = 0; return;
       case '\n':
         // As on ESC/P printers, a line feed also returns the head to column 1.
         startPage();
@@ -71,8 +69,7 @@ class LinePrinterForm {
         startPage();
         column_ = std::min(columns, (column_ / tabStop + 1) * tabStop);
         return;
-      default:
-        break;
+      default: break;
     }
     if (c < 32 || c == 127) return;  // printer controls: not drawn
     startPage();

@@ -44,18 +44,18 @@ struct ErrnoCode {
   IoError code;
 };
 constexpr ErrnoCode errnoTable[] = {
-    {ENOENT, IoError::FileNotFound},     {ENOTDIR, IoError::PathNotFound},
-    {ENOSPC, IoError::DiskFull},         {EDQUOT, IoError::DiskFull},
-    {EFBIG, IoError::DiskFull},          {ENAMETOOLONG, IoError::BadFileName},
-    {EILSEQ, IoError::BadFileName},      {EINVAL, IoError::BadFileName},
-    {EISDIR, IoError::BadFileName},      {ELOOP, IoError::BadFileName},
-    {ENXIO, IoError::DeviceUnavailable}, {ENODEV, IoError::DeviceUnavailable},
-    {EBUSY, IoError::DeviceUnavailable}, {EACCES, IoError::PermissionDenied},
-    {EPERM, IoError::PermissionDenied},  {EROFS, IoError::PermissionDenied},
+    {ENOENT, IoError::FileNotFound},      {ENOTDIR, IoError::PathNotFound},
+    {ENOSPC, IoError::DiskFull},          {EDQUOT, IoError::DiskFull},
+    {EFBIG, IoError::DiskFull},           {ENAMETOOLONG, IoError::BadFileName},
+    {EILSEQ, IoError::BadFileName},       {EINVAL, IoError::BadFileName},
+    {EISDIR, IoError::BadFileName},       {ELOOP, IoError::BadFileName},
+    {ENXIO, IoError::DeviceUnavailable},  {ENODEV, IoError::DeviceUnavailable},
+    {EBUSY, IoError::DeviceUnavailable},  {EACCES, IoError::PermissionDenied},
+    {EPERM, IoError::PermissionDenied},   {EROFS, IoError::PermissionDenied},
     {ETXTBSY, IoError::PermissionDenied}, {EIO, IoError::DiskMediaError},
-    {EMFILE, IoError::TooManyFiles},     {ENFILE, IoError::TooManyFiles},
-    {EEXIST, IoError::FileExists},       {EXDEV, IoError::RenameAcrossDisks},
-    {EBADF, IoError::BadFileNumber},     {ENOMEM, IoError::OutOfMemory},
+    {EMFILE, IoError::TooManyFiles},      {ENFILE, IoError::TooManyFiles},
+    {EEXIST, IoError::FileExists},        {EXDEV, IoError::RenameAcrossDisks},
+    {EBADF, IoError::BadFileNumber},      {ENOMEM, IoError::OutOfMemory},
 #ifdef ENOMEDIUM
     {ENOMEDIUM, IoError::DiskNotReady},
 #endif

@@ -11,9 +11,9 @@
 namespace numbrax2 {
 
 struct DiskLayout {
-  std::string currentDir;                      // "" is the process's current directory
-  std::function<std::string(char)> driveDir;   // the folder of drive 'A' to 'K'
-  std::string suppliedDir;                     // where the supplied data files are installed
+  std::string currentDir;                     // "" is the process's current directory
+  std::function<std::string(char)> driveDir;  // the folder of drive 'A' to 'K'
+  std::string suppliedDir;                    // where the supplied data files are installed
 };
 
 // Drives from NUMBRAX2_DRIVE_<letter>, else $XDG_DATA_HOME/numbrax2/drives/<letter>

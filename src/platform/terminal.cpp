@@ -6,8 +6,8 @@
 #undef lines
 #undef columns
 
-#include <langinfo.h>
 #include <fcntl.h>
+#include <langinfo.h>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
@@ -131,19 +131,19 @@ struct KeySequence {
 };
 
 const KeySequence alternateKeys[] = {
-    {"\033[A", KEY_UP},      {"\033OA", KEY_UP},      {"\033[B", KEY_DOWN},
-    {"\033OB", KEY_DOWN},    {"\033[C", KEY_RIGHT},   {"\033OC", KEY_RIGHT},
-    {"\033[D", KEY_LEFT},    {"\033OD", KEY_LEFT},    {"\033[H", KEY_HOME},
-    {"\033OH", KEY_HOME},    {"\033[1~", KEY_HOME},   {"\033[7~", KEY_HOME},
-    {"\033[F", KEY_END},     {"\033OF", KEY_END},     {"\033[4~", KEY_END},
-    {"\033[8~", KEY_END},    {"\033[2~", KEY_IC},     {"\033[3~", KEY_DC},
-    {"\033[5~", KEY_PPAGE},  {"\033[6~", KEY_NPAGE},  {"\033OP", KEY_F(1)},
-    {"\033OQ", KEY_F(2)},    {"\033OR", KEY_F(3)},    {"\033OS", KEY_F(4)},
-    {"\033[11~", KEY_F(1)},  {"\033[12~", KEY_F(2)},  {"\033[13~", KEY_F(3)},
-    {"\033[14~", KEY_F(4)},  {"\033[[A", KEY_F(1)},   {"\033[[B", KEY_F(2)},
-    {"\033[[C", KEY_F(3)},   {"\033[[D", KEY_F(4)},   {"\033[[E", KEY_F(5)},
-    {"\033[15~", KEY_F(5)},  {"\033[17~", KEY_F(6)},  {"\033[18~", KEY_F(7)},
-    {"\033[19~", KEY_F(8)},  {"\033[20~", KEY_F(9)},  {"\033[21~", KEY_F(10)},
+    {"\033[A", KEY_UP},     {"\033OA", KEY_UP},     {"\033[B", KEY_DOWN},
+    {"\033OB", KEY_DOWN},   {"\033[C", KEY_RIGHT},  {"\033OC", KEY_RIGHT},
+    {"\033[D", KEY_LEFT},   {"\033OD", KEY_LEFT},   {"\033[H", KEY_HOME},
+    {"\033OH", KEY_HOME},   {"\033[1~", KEY_HOME},  {"\033[7~", KEY_HOME},
+    {"\033[F", KEY_END},    {"\033OF", KEY_END},    {"\033[4~", KEY_END},
+    {"\033[8~", KEY_END},   {"\033[2~", KEY_IC},    {"\033[3~", KEY_DC},
+    {"\033[5~", KEY_PPAGE}, {"\033[6~", KEY_NPAGE}, {"\033OP", KEY_F(1)},
+    {"\033OQ", KEY_F(2)},   {"\033OR", KEY_F(3)},   {"\033OS", KEY_F(4)},
+    {"\033[11~", KEY_F(1)}, {"\033[12~", KEY_F(2)}, {"\033[13~", KEY_F(3)},
+    {"\033[14~", KEY_F(4)}, {"\033[[A", KEY_F(1)},  {"\033[[B", KEY_F(2)},
+    {"\033[[C", KEY_F(3)},  {"\033[[D", KEY_F(4)},  {"\033[[E", KEY_F(5)},
+    {"\033[15~", KEY_F(5)}, {"\033[17~", KEY_F(6)}, {"\033[18~", KEY_F(7)},
+    {"\033[19~", KEY_F(8)}, {"\033[20~", KEY_F(9)}, {"\033[21~", KEY_F(10)},
     {"\033OM", KEY_ENTER},  // the keypad's Enter while the keypad is switched on
 };
 
@@ -155,6 +155,11 @@ void defineAlternateKeys() {
 int cursorShapeCode(int start, int end) {
   // DECSCUSR: 2 steady block, 4 steady underline.
   return (end - start) >= 4 ? 2 : 4;
+}
+
+// Says on the error stream why this terminal cannot run the program and what to set instead.
+void refuseTerminal(const std::string& why, const char* instead) {
+  std::fprintf(stderr, "numbrax2: %s; %s (for example xterm-256color)\n", why.c_str(), instead);
 }
 
 }  // namespace
@@ -170,14 +175,10 @@ bool Terminal::streamsAreTerminals() {
   if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) {
     const char* type = std::getenv("TERM");
     if (!type || !*type)
-      std::fprintf(stderr,
-                   "numbrax2: TERM is not set; set it to the type of this terminal (for example "
-                   "xterm-256color)\n");
+      refuseTerminal("TERM is not set", "set it to the type of this terminal");
     else
-      std::fprintf(stderr,
-                   "numbrax2: the terminal type \"%s\" is not known here; set TERM to one that "
-                   "is (for example xterm-256color)\n",
-                   type);
+      refuseTerminal("the terminal type \"" + std::string(type) + "\" is not known here",
+                     "set TERM to one that is");
     return false;
   }
   // Without cursor addressing every write would land where the last one ended: the
@@ -186,10 +187,9 @@ bool Terminal::streamsAreTerminals() {
   del_curterm(cur_term);
   if (!addressable) {
     const char* type = std::getenv("TERM");
-    std::fprintf(stderr,
-                 "numbrax2: the terminal type \"%s\" cannot place the cursor; set TERM to one "
-                 "that can (for example xterm-256color)\n",
-                 type ? type : "");
+    refuseTerminal(
+        "the terminal type \"" + std::string(type ? type : "") + "\" cannot place the cursor",
+        "set TERM to one that can");
     return false;
   }
   return true;
@@ -290,8 +290,8 @@ Terminal::~Terminal() {
   clearText.write();
   if (haveSavedTermios) ::tcsetattr(STDIN_FILENO, TCSANOW, &savedTermios);
   ::alarm(0);
-  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGALRM, SIGSEGV, SIGBUS, SIGFPE, SIGILL,
-                  SIGABRT})
+  for (int sig :
+       {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGALRM, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
     std::signal(sig, SIG_DFL);
   ::close(wakePipe[0]);
   ::close(wakePipe[1]);

@@ -49,7 +49,7 @@ class Terminal : public Keyboard {
   int eraseByte_ = 127;
   bool manyColors_ = false;
   int askedRows_ = 0, askedCols_ = 0;  // the window size asked for at start, if any
-  bool endingReported_ = false;  // an ending signal has been thrown as ProgramTerminated
+  bool endingReported_ = false;        // an ending signal has been thrown as ProgramTerminated
 };
 
 }  // namespace numbrax2

@@ -2,13 +2,13 @@
 
 #include <array>
 
+#include "core/text.h"
 #include "platform/cp437.h"
 #include "platform/keys.h"
 #include "printer/function_line.h"
 #include "shell/error_recovery.h"
 #include "shell/line_editor.h"
 #include "shell/screen_kit.h"
-#include "core/text.h"
 
 namespace numbrax2 {
 
@@ -40,9 +40,9 @@ inline constexpr int positionCol = 35, savingCol = 30;
 // The custom printer in memory: slot k holds record k, each padded to 70 characters.
 struct CustomPrinterTable {
   std::array<std::string, maxSlots + 1> slot;  // 1-based
-  int count = 1;    // slots that can be shown; the last is the new-function slot when
-                    // fewer than 11 records are stored
-  int stored = 0;   // records loaded from the file
+  int count = 1;   // slots that can be shown; the last is the new-function slot when
+                   // fewer than 11 records are stored
+  int stored = 0;  // records loaded from the file
   int current = 1;
 
   int newFunctionSlot() const { return stored < maxSlots ? stored + 1 : 0; }
@@ -58,8 +58,8 @@ void drawScreen(App& app) {
   drawBox(app, place::editorTop, place::editorLeft, place::editorWidth, place::editorHeight,
           colors::blue, colors::cyan);
   const std::string title = " Edit/Create Custom Printer ";
-  writeAt(app, place::editorTop, centredColumn(place::editorLeft, place::editorWidth, title),
-          title, colors::blue, colors::cyan);
+  writeAt(app, place::editorTop, centredColumn(place::editorLeft, place::editorWidth, title), title,
+          colors::blue, colors::cyan);
   const std::string arrows{char(cp437::arrowUp), char(cp437::arrowDown)};
   const std::string help[] = {
       arrows + "    - scroll thru codes",
@@ -143,8 +143,7 @@ bool eraseAll(App& app, CustomPrinterTable& table) {
     clearMessage(app);
     return true;
   }
-  writeAt(app, place::messageRow, place::messageCol, "       deleting codes        ", black,
-          white);
+  writeAt(app, place::messageRow, place::messageCol, "       deleting codes        ", black, white);
   if (!run(app, [&] { return app.files.remove(customPrinterFile); })) return false;
   clearMessage(app);
   return load(app, table);
@@ -175,18 +174,10 @@ void editCustomPrinter(App& app) {
     slot = padded(text, recordLength);
 
     switch (mode) {
-      case EditMode::Previous:
-        move(table, -1);
-        break;
-      case EditMode::Next:
-        move(table, +1);
-        break;
-      case EditMode::EraseAll:
-        going = eraseAll(app, table);
-        break;
-      case EditMode::Esc:
-        going = false;
-        break;
+      case EditMode::Previous: move(table, -1); break;
+      case EditMode::Next: move(table, +1); break;
+      case EditMode::EraseAll: going = eraseAll(app, table); break;
+      case EditMode::Esc: going = false; break;
       default:  // Enter
         if (slot == remembered || trimmed(slot).empty()) break;
         going = save(app, table);

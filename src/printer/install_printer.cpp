@@ -62,7 +62,8 @@ bool readDatabase(App& app, PrinterDatabase& database) {
       PrinterEntry entry;
       entry.name = line.size() > 2 ? line.substr(2) : "";
       database.entries.push_back(entry);
-      if (withoutCaret(entry.name) == customName) database.customEntry = int(database.entries.size());
+      if (withoutCaret(entry.name) == customName)
+        database.customEntry = int(database.entries.size());
     } else if (!database.entries.empty() &&
                database.entries.back().functions.size() < maxFunctionsRead) {
       database.entries.back().functions.push_back(line);
@@ -138,7 +139,8 @@ void installPrinter(App& app) {
   // The names are data: each is one entry, whatever it begins with; a "^" marks its hot letter.
   MenuDefinition list{"Select Printer", "", {}, MenuItemText::DataWithHotLetter};
   for (const PrinterEntry& entry : database.entries) list.items.push_back(entry.name);
-  const int chosen = menuBox(app, place::listTop, place::listLeft, list, MenuBoxMode::UpDown).chosen();
+  const int chosen =
+      menuBox(app, place::listTop, place::listLeft, list, MenuBoxMode::UpDown).chosen();
   if (chosen < 1 || chosen > int(database.entries.size())) return;
 
   showPleaseWait(app);

@@ -22,7 +22,7 @@ inline constexpr int legendRow = 25, legendCol = 1, sendingCol = 29;
 
 struct ListPlace {
   PrinterCodesMode mode;
-  int top, left;                       // where the list box stands
+  int top, left;                         // where the list box stands
   int clearLeft, clearRows, clearWidth;  // what is cleared when the list is done (width 0: nothing)
 };
 
@@ -151,8 +151,9 @@ void sendPrinterCodes(App& app, PrinterCodesMode mode, std::string& codes) {
         sendLine(app, mode, printer.lines[std::size_t(printer.setPageItem)], codes);
     } else if (listPlace) {
       // Item n is function line n: the names are shown as stored, none is a separator.
-      const MenuDefinition list{printer.lines.empty() ? "" : printer.lines[0].substr(0, maxShownName),
-                                "", printer.items, MenuItemText::Data};
+      const MenuDefinition list{
+          printer.lines.empty() ? "" : printer.lines[0].substr(0, maxShownName), "", printer.items,
+          MenuItemText::Data};
       for (;;) {
         const int chosen =
             menuBox(app, listPlace->top, listPlace->left, list, MenuBoxMode::UpDown).chosen();
@@ -160,8 +161,8 @@ void sendPrinterCodes(App& app, PrinterCodesMode mode, std::string& codes) {
         writeAt(app, place::legendRow, place::legendCol,
                 legendLine({{place::sendingCol, "sending codes to printer"}}), colors::black,
                 colors::cyan);
-        bool sent = printer.placeholder ||
-                    sendLine(app, mode, printer.lines[std::size_t(chosen)], codes);
+        bool sent =
+            printer.placeholder || sendLine(app, mode, printer.lines[std::size_t(chosen)], codes);
         if (!sent || mode != PrinterCodesMode::FromMenu) break;
       }
     }

@@ -56,8 +56,9 @@ std::string destinationWord(Destination destination) {
 int statusBase(PrintOrigin origin) { return printLayout(origin).statusLeft; }
 
 void showPageNumber(App& app, int page, PrintOrigin origin) {
-  writePieces(app, place::pageRow, statusBase(origin) + place::statusIndent,
-              {{"   Page ", colors::black, colors::cyan}, {numberText(page), colors::blue, colors::cyan}});
+  writePieces(
+      app, place::pageRow, statusBase(origin) + place::statusIndent,
+      {{"   Page ", colors::black, colors::cyan}, {numberText(page), colors::blue, colors::cyan}});
 }
 
 void showStatus(App& app, int page, Destination destination, PrintOrigin origin) {
@@ -82,7 +83,8 @@ std::string pageIdText(const PageHeaders& headers, int page) {
 // The problem type of a recalled format is stored text: a control byte in it (a damaged
 // file) is written as a blank, never sent to the printer as a command.
 std::string sheetTitle(const PageHeaders& headers, const std::string& problemType, int page) {
-  return "ANSWER SHEET" + blanks(2) + pageIdText(headers, page) + blanks(2) + printable(problemType);
+  return "ANSWER SHEET" + blanks(2) + pageIdText(headers, page) + blanks(2) +
+         printable(problemType);
 }
 
 // A file whose name ends in ".PDF" (any case) receives the run as a PDF instead of text.
@@ -90,7 +92,8 @@ bool isPdfName(const std::string& name) {
   const std::string suffix = ".PDF";
   if (name.size() < suffix.size()) return false;
   for (std::size_t i = 0; i < suffix.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(name[name.size() - suffix.size() + i])) != suffix[i])
+    if (std::toupper(static_cast<unsigned char>(name[name.size() - suffix.size() + i])) !=
+        suffix[i])
       return false;
   return true;
 }
@@ -138,7 +141,8 @@ struct Output {
   std::string kept;
 
   bool line(const std::string& text) {
-    if (destination == Destination::Printer) return sendPrinterLine(app, RecoveryProfile::PRINT, text);
+    if (destination == Destination::Printer)
+      return sendPrinterLine(app, RecoveryProfile::PRINT, text);
     const std::string bytes = text + lineEnd;
     if (asPdf) {
       kept += bytes;
@@ -172,7 +176,8 @@ bool askOverwrite(App& app, const std::string& name) {
 // existing one that the user agreed to overwrite. The check only opens the file (creating
 // it when missing) and closes it again; nothing is written to it here. `created` tells
 // whether a PDF file was created by the check, to be removed should no PDF be written.
-NameChoice askFileName(App& app, PrintOrigin origin, std::string& name, FileId& check, bool& created) {
+NameChoice askFileName(App& app, PrintOrigin origin, std::string& name, FileId& check,
+                       bool& created) {
   const PrintLayout& layout = printLayout(origin);
   for (;;) {
     name = initialFileName;
@@ -225,7 +230,8 @@ bool printPageHeader(App& app, PageHeaders& headers, const std::string& problemT
   if (worksheet && page == 1) {
     headers.headerText = loadActiveHeader(app);
     if (isBlankHeader(headers.headerText)) headers.headerText.clear();
-    for (int k = 1; k <= PageHeaders::maxPages; ++k) headers.pageId[std::size_t(k)] = app.random.between(100, 999);
+    for (int k = 1; k <= PageHeaders::maxPages; ++k)
+      headers.pageId[std::size_t(k)] = app.random.between(100, 999);
   }
 
   if (destination == Destination::File) {
@@ -250,8 +256,8 @@ bool printPageHeader(App& app, PageHeaders& headers, const std::string& problemT
     return printHeaderLines(app, RecoveryProfile::PRINT,
                             {headers.headerText, pageIdText(headers, page) + reminder}, between);
   }
-  return printHeaderLines(app, RecoveryProfile::PRINT,
-                          {sheetTitle(headers, problemType, page)}, between);
+  return printHeaderLines(app, RecoveryProfile::PRINT, {sheetTitle(headers, problemType, page)},
+                          between);
 }
 
 bool askForAnswers(App& app, PrintOrigin origin, Destination destination) {
@@ -315,7 +321,8 @@ bool WorksheetRun::run() {
     app.abortFlag = AbortFlag::Abandoned;
     return end();
   }
-  if (toFile) printPageHeader(app, headers, problemType, 1, SheetKind::AnswerSheet, destination, origin);
+  if (toFile)
+    printPageHeader(app, headers, problemType, 1, SheetKind::AnswerSheet, destination, origin);
   for (int page = 1; page <= pages; ++page)
     if (!answerSheet(page)) return end();
   return end();
@@ -350,7 +357,8 @@ bool WorksheetRun::worksheetPage(int page) {
   const auto at = std::size_t(page);
   if (toFile) {
     showPageNumber(app, page, origin);
-    if (!out.lines({page == 1 ? trimmed(codes) : "", "", headers.headerLine[at], headers.idLine[at], ""}))
+    if (!out.lines(
+            {page == 1 ? trimmed(codes) : "", "", headers.headerLine[at], headers.idLine[at], ""}))
       return false;
   } else {
     if (page == 1) {
@@ -359,7 +367,8 @@ bool WorksheetRun::worksheetPage(int page) {
       if (app.abortFlag == AbortFlag::CodesAbandoned) return false;
     }
     app.abortFlag = AbortFlag::Clear;
-    if (!printPageHeader(app, headers, problemType, page, SheetKind::WorksheetPage, destination, origin))
+    if (!printPageHeader(app, headers, problemType, page, SheetKind::WorksheetPage, destination,
+                         origin))
       return false;
   }
   return out.lines(pageBody(grid, page, form));
@@ -370,7 +379,8 @@ bool WorksheetRun::answerSheet(int page) {
   if (toFile) {
     showPageNumber(app, page, origin);
     if (!out.lines({"", "", headers.idLine[std::size_t(page)], ""})) return false;
-  } else if (!printPageHeader(app, headers, problemType, page, SheetKind::AnswerSheet, destination, origin)) {
+  } else if (!printPageHeader(app, headers, problemType, page, SheetKind::AnswerSheet, destination,
+                              origin)) {
     return false;
   }
   return out.lines(answerSheetBody(grid, page, form));

@@ -20,7 +20,7 @@ enum class SheetKind { WorksheetPage, AnswerSheet };
 struct PageHeaders {
   static constexpr int maxPages = 5;
   std::string headerText;
-  std::array<int, maxPages + 1> pageId{};          // 1..5
+  std::array<int, maxPages + 1> pageId{};              // 1..5
   std::array<std::string, maxPages + 1> headerLine{};  // worksheet line 3
   std::array<std::string, maxPages + 1> idLine{};      // worksheet line 4, or the sheet title
 };

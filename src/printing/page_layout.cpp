@@ -27,8 +27,8 @@ using Piece = std::array<std::string, 3>;
 // How one fraction of a problem is drawn: its numerator and denominator as printed, the
 // whole part in front when it is shown as a mixed number, and its bar.
 struct Side {
-  int top = 0, bottom = 0;   // the printed numerator (the remainder when mixed) and denominator
-  int whole = 0;             // > 0 only when shown as a mixed number
+  int top = 0, bottom = 0;  // the printed numerator (the remainder when mixed) and denominator
+  int whole = 0;            // > 0 only when shown as a mixed number
   bool mixed = false;
   int barWidth = 1;
 };
@@ -103,8 +103,8 @@ Piece missingNumeratorPiece(const Slot& slot, char bar) {
               blanks(w - digitCount(at) + 2) + num(at),
           blanks(2) + body::repeat(left.barWidth, bar) + " " + slot.sign + " " +
               body::repeat(right.barWidth, bar) + " = " + body::repeat(w, bar),
-          blanks(bottomPad(left)) + num(left.bottom) + blanks(bottomPad(right)) + num(right.bottom) +
-              blanks(w - digitCount(ab) + 1) + num(ab)};
+          blanks(bottomPad(left)) + num(left.bottom) + blanks(bottomPad(right)) +
+              num(right.bottom) + blanks(w - digitCount(ab) + 1) + num(ab)};
 }
 
 Piece pieceOf(const Slot& slot, const PageForm& form) {

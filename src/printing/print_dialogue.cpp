@@ -25,6 +25,7 @@ constexpr int mixedDigitsIndent = 8, mixedBarsIndent = 6;
 constexpr int legendRow = 25;
 }  // namespace place
 
+// clang-format off
 const PrintLayout layouts[2] = {
     // Beside the create-worksheet screen.
     {.pagesRow = 23, .pagesCol = 22,
@@ -67,6 +68,7 @@ const PrintLayout layouts[2] = {
      .endErase = {{9, 3, 14, 24}, {18, 57, 5, 21}}, .endEraseCount = 2,
      .pageModeErase = {18, 33, 5, 15}},
 };
+// clang-format on
 
 // Polls until the user presses "Y" or "N"; every other key, Esc included, is ignored.
 std::string pollYesNo(App& app) {
@@ -84,8 +86,8 @@ void drawQuestionBox(App& app, const PrintLayout& layout) {
 std::string askPrintAsShown(App& app, const PrintLayout& layout) {
   drawQuestionBox(app, layout);
   const int left = layout.question.left;
-  writeAt(app, place::questionRow, left + place::questionIndent, "Print as shown ?",
-          colors::black, colors::cyan);
+  writeAt(app, place::questionRow, left + place::questionIndent, "Print as shown ?", colors::black,
+          colors::cyan);
   // Two thirds plus a number of sixths make five sixths, the second numerator left blank.
   writeAt(app, place::numeratorRow, left + place::shownDigitsIndent, " 2       5", colors::blue,
           colors::cyan);
@@ -123,9 +125,10 @@ void eraseArea(App& app, const ScreenArea& area, int background) {
 
 char askLineType(App& app, PrintOrigin origin) {
   const PrintLayout& layout = printLayout(origin);
-  const MenuDefinition menu{"Line Type", "",
-                            {"Solid " + std::string(5, cp437::solidBar), "Hyphen ----"}};
-  const int result = menuBox(app, layout.lineTypeRow, layout.lineTypeCol, menu, MenuBoxMode::UpDown).chosen();
+  const MenuDefinition menu{
+      "Line Type", "", {"Solid " + std::string(5, cp437::solidBar), "Hyphen ----"}};
+  const int result =
+      menuBox(app, layout.lineTypeRow, layout.lineTypeCol, menu, MenuBoxMode::UpDown).chosen();
   eraseArea(app, layout.afterLineType);
   return result == 1 ? cp437::solidBar : '-';
 }
@@ -146,7 +149,8 @@ std::string askSideMixed(App& app, PrintOrigin origin, const std::string& side) 
   return pollYesNo(app);
 }
 
-void askPrintQuestions(App& app, PrintOrigin origin, const SlotGrid& grid, int pages, PageForm& form) {
+void askPrintQuestions(App& app, PrintOrigin origin, const SlotGrid& grid, int pages,
+                       PageForm& form) {
   const PrintLayout& layout = printLayout(origin);
   form.asShown = form.leftMixed = form.rightMixed = false;
   const bool reduction = leftFractionOnly(form.problemType);

@@ -21,30 +21,30 @@ struct BoxPlace {
 };
 
 struct PrintLayout {
-  int pagesRow, pagesCol;          // "Number of pages to print (1 to 5) "
-  int pageModeRow, pageModeCol;    // the "Each different" / "All the same" box
-  BoxPlace destination;            // the DESTINATION box
-  ScreenArea beforeList;           // erased before a function list, a line type or a file name
-  ScreenArea selectInside;         // inside of DESTINATION for "Select function"
+  int pagesRow, pagesCol;        // "Number of pages to print (1 to 5) "
+  int pageModeRow, pageModeCol;  // the "Each different" / "All the same" box
+  BoxPlace destination;          // the DESTINATION box
+  ScreenArea beforeList;         // erased before a function list, a line type or a file name
+  ScreenArea selectInside;       // inside of DESTINATION for "Select function"
   int selectRow, selectCol;
-  int lineTypeRow, lineTypeCol;    // the "Line Type" box
+  int lineTypeRow, lineTypeCol;  // the "Line Type" box
   ScreenArea afterLineType;
   PrinterCodesMode functionList;
-  ScreenArea escErase[2];          // erased when the user leaves with Esc
+  ScreenArea escErase[2];  // erased when the user leaves with Esc
   int escEraseCount;
-  ScreenArea hintInside;           // inside of DESTINATION for the Y/N hint
+  ScreenArea hintInside;  // inside of DESTINATION for the Y/N hint
   int hintRow, hintCol;
-  BoxPlace question;               // "Print as shown ?" and the side-mixed questions
+  BoxPlace question;  // "Print as shown ?" and the side-mixed questions
   ScreenArea afterQuestions;
-  int statusLeft;                  // the output's status inside DESTINATION starts behind it
-  ScreenArea fileNameInside;       // inside of DESTINATION for "Input file name"
+  int statusLeft;             // the output's status inside DESTINATION starts behind it
+  ScreenArea fileNameInside;  // inside of DESTINATION for "Input file name"
   int fileNameRow, fileNameCol;
-  EditMode fileNameMode;           // where the output file's name is edited
-  ScreenArea afterFileName;        // erased once the name is given
-  BoxPlace answers;                // the ANSWERS box
-  ScreenArea endErase[2];          // the set-up boxes erased at the end of a run
+  EditMode fileNameMode;     // where the output file's name is edited
+  ScreenArea afterFileName;  // erased once the name is given
+  BoxPlace answers;          // the ANSWERS box
+  ScreenArea endErase[2];    // the set-up boxes erased at the end of a run
   int endEraseCount;
-  ScreenArea pageModeErase;        // the page-mode box, erased unless the run goes back to it
+  ScreenArea pageModeErase;  // the page-mode box, erased unless the run goes back to it
 };
 
 const PrintLayout& printLayout(PrintOrigin origin);
@@ -62,6 +62,7 @@ std::string askSideMixed(App& app, PrintOrigin origin, const std::string& side);
 // How the pages will be printed: the Y/N hint, "Print as shown ?" and the side-mixed
 // questions as the problem type and the printed slots call for them. The answers go into
 // `form` (asShown, leftMixed, rightMixed); the question area is erased afterwards.
-void askPrintQuestions(App& app, PrintOrigin origin, const SlotGrid& grid, int pages, PageForm& form);
+void askPrintQuestions(App& app, PrintOrigin origin, const SlotGrid& grid, int pages,
+                       PageForm& form);
 
 }  // namespace numbrax2

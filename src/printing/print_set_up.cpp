@@ -57,10 +57,12 @@ PageMode askPageMode(App& app, const PrintLayout& layout, int pages) {
             colors::cyan);
     return PageMode::EachDifferent;
   }
-  const MenuDefinition menu{"Print " + std::to_string(pages) + " pages", "",
-                            {"Each different", "All the same"}};
+  const MenuDefinition menu{
+      "Print " + std::to_string(pages) + " pages", "", {"Each different", "All the same"}};
   for (;;) {
-    const int result = menuBox(app, layout.pageModeRow, layout.pageModeCol, menu, MenuBoxMode::UpDownNoExit).chosen();
+    const int result =
+        menuBox(app, layout.pageModeRow, layout.pageModeCol, menu, MenuBoxMode::UpDownNoExit)
+            .chosen();
     if (result == 1) return PageMode::EachDifferent;
     if (result == 2) return PageMode::AllTheSame;
   }
@@ -114,8 +116,8 @@ void printSetUp(App& app, WorksheetSettings& settings, PrintOrigin origin) {
     if (key == "L" || key == "M") {
       eraseArea(app, layout.beforeList);
       eraseArea(app, layout.selectInside, colors::cyan);
-      writeAt(app, layout.selectRow, layout.selectCol, key == "M" ? "Select function" : "Select line type",
-              colors::black, colors::cyan);
+      writeAt(app, layout.selectRow, layout.selectCol,
+              key == "M" ? "Select function" : "Select line type", colors::black, colors::cyan);
       if (key == "M") {
         std::string codes;
         sendPrinterCodes(app, layout.functionList, codes);
@@ -130,8 +132,9 @@ void printSetUp(App& app, WorksheetSettings& settings, PrintOrigin origin) {
     }
     const Destination destination = key == "F" ? Destination::File : Destination::Printer;
     if (destination == Destination::File) eraseArea(app, layout.beforeList);
-    const bool back = outputWorksheets(app, settings.problemType, settings.acrossCount, settings.downCount,
-                                       pages, grid, origin, destination, barChar);
+    const bool back =
+        outputWorksheets(app, settings.problemType, settings.acrossCount, settings.downCount, pages,
+                         grid, origin, destination, barChar);
     if (!(destination == Destination::File && back)) return;
   }
 }

@@ -75,7 +75,8 @@ struct Walk {
 // value of the others without ever reaching the count of visits.
 bool someRangeEmpty(bool reduction, const Bounds& low, const Bounds& high) {
   for (int k = 1; k <= 4; ++k)
-    if ((!reduction || k == number::leftTop || k == number::leftBottom) && low[k] > high[k]) return true;
+    if ((!reduction || k == number::leftTop || k == number::leftBottom) && low[k] > high[k])
+      return true;
   return false;
 }
 
@@ -223,8 +224,8 @@ bool drawable(const std::string& type, bool evenOnly, const Bounds& low, const B
 
 // The operation of a Variety problem, chosen from the mix's range of operations
 // (1 Addition, 2 Subtraction, 3 Multiplication, 4 Division).
-ProblemKind varietyOperation(Random& random, const SlotGrid& grid, int column, int row,
-                             int page, int firstOp, int lastOp) {
+ProblemKind varietyOperation(Random& random, const SlotGrid& grid, int column, int row, int page,
+                             int firstOp, int lastOp) {
   const Slot& slot = grid.at(column, row, page);
   const long left = long(slot.leftTop) * slot.rightBottom;
   const long right = long(slot.rightTop) * slot.leftBottom;

@@ -4,13 +4,13 @@
 #include <functional>
 #include <string>
 
+#include "core/format_record.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/printer.h"
 #include "platform/random.h"
 #include "platform/screen.h"
-#include "core/format_record.h"
 
 namespace numbrax2 {
 

@@ -42,27 +42,30 @@ constexpr CodeMessage messages[] = {
 // The codes a profile lets the user correct and retry; every other code meets the
 // unexpected-error prompt.
 constexpr IoError helpAndFileFaults[] = {
-    IoError::PrinterNotReady, IoError::OutOfPaper, IoError::FileNotFound, IoError::DiskFull,
-    IoError::BadFileName, IoError::DeviceUnavailable, IoError::PermissionDenied, IoError::DiskNotReady,
-    IoError::DiskMediaError, IoError::PathNotFound, IoError::HelpFileEmpty,
+    IoError::PrinterNotReady,  IoError::OutOfPaper,    IoError::FileNotFound,
+    IoError::DiskFull,         IoError::BadFileName,   IoError::DeviceUnavailable,
+    IoError::PermissionDenied, IoError::DiskNotReady,  IoError::DiskMediaError,
+    IoError::PathNotFound,     IoError::HelpFileEmpty,
 };
 constexpr IoError fileAndPrinterFaults[] = {
-    IoError::PrinterNotReady, IoError::OutOfPaper, IoError::FileNotFound, IoError::DiskFull,
-    IoError::BadFileName, IoError::DeviceUnavailable, IoError::PermissionDenied, IoError::DiskNotReady,
-    IoError::DiskMediaError, IoError::PathNotFound,
+    IoError::PrinterNotReady,  IoError::OutOfPaper,   IoError::FileNotFound,
+    IoError::DiskFull,         IoError::BadFileName,  IoError::DeviceUnavailable,
+    IoError::PermissionDenied, IoError::DiskNotReady, IoError::DiskMediaError,
+    IoError::PathNotFound,
 };
 // As above, less a bad file name and a missing path.
 constexpr IoError worksheetFaults[] = {
-    IoError::PrinterNotReady, IoError::OutOfPaper, IoError::FileNotFound, IoError::DiskFull,
-    IoError::DeviceUnavailable, IoError::PermissionDenied, IoError::DiskNotReady, IoError::DiskMediaError,
+    IoError::PrinterNotReady, IoError::OutOfPaper,        IoError::FileNotFound,
+    IoError::DiskFull,        IoError::DeviceUnavailable, IoError::PermissionDenied,
+    IoError::DiskNotReady,    IoError::DiskMediaError,
 };
 constexpr IoError deviceFaults[] = {IoError::DeviceUnavailable};
 
 struct ProfileRules {
   RecoveryProfile profile;
   std::span<const IoError> correctable;
-  bool copyOntoItself;    // code 55 has its own Esc-only message
-  bool colonText;         // "...OCCURRED: #" rather than "...OCCURRED " + " #"
+  bool copyOntoItself;  // code 55 has its own Esc-only message
+  bool colonText;       // "...OCCURRED: #" rather than "...OCCURRED " + " #"
   bool setsAbortOnUnexpected;
   bool hidesCursor;
 };
@@ -135,10 +138,10 @@ Recovery recoverFromError(App& app, IoError code, RecoveryProfile profile) {
   std::string digits = std::to_string(int(code));
   std::string text = rules.colonText ? " AN UNANTICIPATED ERROR HAS OCCURRED: #"
                                      : " AN UNANTICIPATED ERROR HAS OCCURRED  #";
-  writePieces(app, place::legendRow, place::legendCol,
-              legendPieces({{place::escCol, "<Esc> - exit"},
-                            {place::faultCol, text + " " + digits + " ", colors::white,
-                             colors::red}}));
+  writePieces(
+      app, place::legendRow, place::legendCol,
+      legendPieces({{place::escCol, "<Esc> - exit"},
+                    {place::faultCol, text + " " + digits + " ", colors::white, colors::red}}));
   waitForKey(app, {keys::esc});
   if (rules.setsAbortOnUnexpected) app.abortFlag = AbortFlag::Abandoned;
   return Recovery::Abandon;

@@ -10,13 +10,13 @@ namespace numbrax2 {
 
 // Which codes a screen may correct and how its unexpected-error prompt reads.
 enum class RecoveryProfile {
-  MWSSUB3,   // help, file utilities, header and printer editors: every named code retried, 55 Esc only
+  MWSSUB3,   // help, file utilities, header and printer editors: named codes retried, 55 Esc only
   FORMAT3,   // saved formats and the line editor: every named code but 55 and 99 retried
   PRINT,     // print set-up, output and printer set-up: the same rules as FORMAT3
   NUMBRAX2,  // the create-worksheet flow: as FORMAT3, less a bad file name and a missing path
   FORMAT2,   // problems across and down, number ranges: only an unavailable device retried
   CAL,       // the calendar: reports only, and leaves abortFlag as it was
-  MENUS3,    // the menus, the screen kit and small dialogs: reports only, abortFlag and cursor untouched
+  MENUS3,    // menus, the screen kit, small dialogs: reports only, abortFlag and cursor untouched
 };
 
 enum class Recovery { Retry, Abandon };
@@ -27,8 +27,8 @@ Recovery recoverFromError(App& app, IoError code, RecoveryProfile profile);
 
 // Runs `operation` guarded: abortFlag to 0, run, and on failure recover, repeating while
 // the user retries. The screen is brought up to date before every attempt, since a file
-// or printer operation may take a while. True when the operation finally succeeded; false when it was
-// abandoned (abortFlag then says so).
+// or printer operation may take a while. True when the operation finally succeeded; false when it
+// was abandoned (abortFlag then says so).
 bool guarded(App& app, RecoveryProfile profile, const std::function<IoError()>& operation);
 
 // Runs `operation` with quiet handling: a failure is abandoned at once, with nothing

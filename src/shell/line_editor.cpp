@@ -108,8 +108,8 @@ class LineEditor {
 
 void LineEditor::drawCaption() {
   if (!l_.caption) return;
-  writeAt(app_, l_.captionRow, l_.captionCol, l_.caption + blanks(l_.captionBlanks),
-          colors::black, colors::white);
+  writeAt(app_, l_.captionRow, l_.captionCol, l_.caption + blanks(l_.captionBlanks), colors::black,
+          colors::white);
   if (mode_ == EditMode::PrinterName)
     writeAt(app_, l_.captionRow + 1, l_.captionCol, printerNameDots, colors::black, colors::white);
 }

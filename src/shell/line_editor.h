@@ -16,6 +16,7 @@ inline const std::string cancelText(21, '2');
 // editing), and the exit code it hands back in the same argument: the mode itself, or one
 // of the codes after it. OutputFileRight and MakeActive share 7, one going in, the other
 // coming out.
+// clang-format off
 enum class EditMode : std::int16_t {
   FormatName = 1,       // a format's name when it is saved; Enter and Esc answer it
   Header = 2,           // a page header line; Enter answers it
@@ -32,6 +33,7 @@ enum class EditMode : std::int16_t {
   EraseAll = 10,        // F4 on a header line, F1 on a printer line
   Esc = 27,             // Esc on a header or printer line
 };
+// clang-format on
 
 // `text` in: the initial content; out: the result. `mode` in: the edit mode; out: the
 // exit code.

@@ -25,8 +25,8 @@ namespace place {
 constexpr int titleRow = 1, barRow = 2;
 // On the bar each entry's name stands behind 7 blanks, and 7 more close it.
 constexpr int barGap = 7;
-constexpr int nameCol = 31;                   // " NUMBRAX 2 v..."
-constexpr int dateCol = 2, dateWidth = 29;    // up to the title
+constexpr int nameCol = 31;                 // " NUMBRAX 2 v..."
+constexpr int dateCol = 2, dateWidth = 29;  // up to the title
 constexpr int timeCol = 71;
 // Rows 3 to 23, columns 4 to 79: cleared whenever a pull-down or a screen returns.
 constexpr int workTop = 3, workLeft = 4, workExtraRows = 20, workWidth = 76;
@@ -51,8 +51,8 @@ const MenuDefinition problemTypesMenu = [] {
 }();
 const MenuDefinition formatsMenu{"Formats", "", {"View list", "Print list"}};
 const MenuDefinition filesMenu{"", "", {"Load", "Backup", "Delete"}};
-const MenuDefinition utilitysMenu{"", "",
-    {"Headers", "Calendar", "Printer", "-", "Install printer", "Edit custom printer"}};
+const MenuDefinition utilitysMenu{
+    "", "", {"Headers", "Calendar", "Printer", "-", "Install printer", "Edit custom printer"}};
 
 std::string barText() {
   std::string text;
@@ -103,9 +103,9 @@ void drawBar(App& app, int selected) {
 
 void drawLegend(App& app) {
   const std::string arrows = {cp437::arrowLeft, cp437::arrowDown, cp437::arrowRight};
-  writeLegend(app, {{4, "<Esc> - exit"},
-                    {28, "Arrow keys (" + arrows + ") to move"},
-                    {62, "<Enter> - select"}});
+  writeLegend(
+      app,
+      {{4, "<Esc> - exit"}, {28, "Arrow keys (" + arrows + ") to move"}, {62, "<Enter> - select"}});
 }
 
 void drawClock(App& app) {
@@ -128,8 +128,8 @@ void finishPrintJob(App& app) {
 // unexpected failure with the screen's profile; the task's print job is finished and its
 // files are closed afterwards.
 template <typename... Params, typename... Args>
-void runTask(App& app, RecoveryProfile profile,
-             const std::function<void(App&, Params...)>& routine, const Args&... args) {
+void runTask(App& app, RecoveryProfile profile, const std::function<void(App&, Params...)>& routine,
+             const Args&... args) {
   if (routine) runScreen(app, profile, [&] { routine(app, args...); });
   finishPrintJob(app);
   app.files.closeAll();
@@ -189,8 +189,10 @@ int openEntry(App& app, int selected) {
   switch (selected) {
     case worksheets:
       result = openPullDown(app, worksheetsDown);
-      if (result.chosen() == 1) runProblemTypes(app, result);
-      else if (result.chosen() == 2) runFormats(app, result);
+      if (result.chosen() == 1)
+        runProblemTypes(app, result);
+      else if (result.chosen() == 2)
+        runFormats(app, result);
       move = moveAfter(result);
       break;
     case files:
@@ -204,9 +206,7 @@ int openEntry(App& app, int selected) {
       runUtility(app, result.chosen());
       move = moveAfter(result);
       break;
-    case help:
-      move = runHelp(app);
-      break;
+    case help: move = runHelp(app); break;
   }
   clearArea(app, place::workTop, place::workLeft, place::workExtraRows, place::workWidth,
             colors::black, colors::white);
@@ -236,10 +236,10 @@ bool exitConfirmed(App& app) {
 bool pendingChangesSettled(App& app) {
   if (!app.routines.beforeExit || app.routines.beforeExit(app, false)) return true;
   app.screen.showCursor(false);
-  writePieces(app, place::legendRow, place::legendCol,
-              legendPieces({{4, " CHANGES TO THE FORMATS WERE NOT SAVED ", colors::white,
-                             colors::red},
-                            {46, "Exit anyway Y/N ? "}}));
+  writePieces(
+      app, place::legendRow, place::legendCol,
+      legendPieces({{4, " CHANGES TO THE FORMATS WERE NOT SAVED ", colors::white, colors::red},
+                    {46, "Exit anyway Y/N ? "}}));
   flushKeys(app);
   if (waitForKey(app, {"Y", "N", keys::esc}) == "Y") return true;
   clearArea(app, place::exitTop, place::exitLeft, place::exitEraseExtraRows, place::exitEraseWidth,

@@ -36,8 +36,7 @@ std::string legendOf(MenuBoxMode mode) {
       return legendLine({exit, {27, "Arrow keys (" + arrowsUpDown + ") to move"}, select});
     case MenuBoxMode::UpDownNoExit:
       return legendLine({{27, "Arrow keys (" + arrowsUpDown + ") to move"}, select});
-    case MenuBoxMode::ListView:
-      break;
+    case MenuBoxMode::ListView: break;
   }
   return legendLine({exit});
 }
@@ -116,10 +115,16 @@ class MenuBox {
   bool nothingChoosable_ = false;
 };
 
-MenuBox::MenuBox(App& app, int top, int left, const MenuDefinition& menu,
-                 const MenuColors& colors, int style, MenuBoxMode mode, int& currentItem)
-    : app_(app), top_(top), left_(left), menu_(menu), colors_(colors), style_(style),
-      mode_(mode), current_(currentItem),
+MenuBox::MenuBox(App& app, int top, int left, const MenuDefinition& menu, const MenuColors& colors,
+                 int style, MenuBoxMode mode, int& currentItem)
+    : app_(app),
+      top_(top),
+      left_(left),
+      menu_(menu),
+      colors_(colors),
+      style_(style),
+      mode_(mode),
+      current_(currentItem),
       items_(itemsOf(menu, listMode(mode) ? MenuItemText::Data : menu.itemText)),
       count_(int(items_.size())) {
   textWidth_ = std::max(menu.title.size(), menu.separatorLabel.size());

@@ -22,12 +22,11 @@ FrameChars frameChars(int style) {
   switch (style) {
     case frame::single:
       return {cp437::boxVertical, cp437::boxHorizontal, cp437::boxBottomLeft,
-              cp437::boxTopLeft, cp437::boxTopRight, cp437::boxBottomRight};
+              cp437::boxTopLeft,  cp437::boxTopRight,   cp437::boxBottomRight};
     case frame::doubleLine:
       return {cp437::doubleVertical, cp437::doubleHorizontal, cp437::doubleBottomLeft,
-              cp437::doubleTopLeft, cp437::doubleTopRight, cp437::doubleBottomRight};
-    default:
-      return {'\0', '\0', '\0', '\0', '\0', '\0'};
+              cp437::doubleTopLeft,  cp437::doubleTopRight,   cp437::doubleBottomRight};
+    default: return {'\0', '\0', '\0', '\0', '\0', '\0'};
   }
 }
 
@@ -35,8 +34,8 @@ FrameChars frameChars(int style) {
 
 std::string blanks(int count) { return std::string(std::size_t(count > 0 ? count : 0), ' '); }
 
-void drawFrame(App& app, int top, int left, int width, int height, int frameColor,
-               int background, int style) {
+void drawFrame(App& app, int top, int left, int width, int height, int frameColor, int background,
+               int style) {
   Screen& s = app.screen;
   const FrameChars ch = frameChars(style);
   const std::string shadow(1, cp437::fullBlock);
@@ -132,7 +131,7 @@ void writeLegend(App& app, std::string_view text) {
 
 std::vector<Piece> legendPieces(std::initializer_list<LegendText> texts) {
   std::vector<Piece> pieces;
-  std::string plain;  // the white-on-blue run not yet made a piece
+  std::string plain;           // the white-on-blue run not yet made a piece
   int next = place::rowStart;  // the column behind what the pieces and the run hold
   for (const LegendText& t : texts) {
     plain += blanks(t.column - next);

@@ -116,9 +116,9 @@ void writeChoiceLegend(App& app, bool variety) {
                       {29, "<F10> - save format"},
                       {52, "<Enter> - print worksheets"}});
   else
-    writeLegend(app, {{4, "<Esc> - exit"},
-                      {24, "<F10> - save format"},
-                      {52, "<Enter> - print worksheets"}});
+    writeLegend(
+        app,
+        {{4, "<Esc> - exit"}, {24, "<F10> - save format"}, {52, "<Enter> - print worksheets"}});
 }
 
 // Saving and printing, as often as the user likes, until Esc.
@@ -154,7 +154,8 @@ bool chooseDigits(App& app, const std::string& problemType, const std::string& s
           "Select number of digits for indicated number (1 or 2) ", colors::black, colors::white);
   app.screen.showCursor(false);
 
-  const std::vector<int> order = picture.reduction ? std::vector<int>{1, 3} : std::vector<int>{1, 2, 3, 4};
+  const std::vector<int> order =
+      picture.reduction ? std::vector<int>{1, 3} : std::vector<int>{1, 2, 3, 4};
   bool allAsked = true;
   for (int k : order) {
     if (k == 3 || k == 4)
@@ -175,8 +176,7 @@ bool chooseDigits(App& app, const std::string& problemType, const std::string& s
   }
   if (allAsked) {
     picture.draw(app);
-    writeAt(app, place::bottomArrowRow, place::arrowCol, erasedArrow, colors::black,
-            colors::cyan);
+    writeAt(app, place::bottomArrowRow, place::arrowCol, erasedArrow, colors::black, colors::cyan);
   }
   for (int k : {2, 4})
     if (digits[k] == rightAligned1) digits[k] = 1;

@@ -18,7 +18,7 @@ using Numbers = std::array<std::int16_t, 5>;
 namespace place {
 // The ranges box (rows 4 to 10, columns 23 to 49), its title on the top border.
 constexpr int boxTop = 4, boxLeft = 23, boxWidth = 27, boxHeight = 6;
-constexpr int titleRow = boxTop, titleCol = 29;             // "(Number ranges)"
+constexpr int titleRow = boxTop, titleCol = 29;  // "(Number ranges)"
 // The fractions: the left one's ranges and bar start at column 26, the right one's at 40;
 // "min max" above each, the tops on row 6, the bars on row 7, the bottoms on row 8.
 constexpr int leftCol = 26, rightCol = 40;
@@ -70,7 +70,9 @@ int textValue(const std::string& text) {
   return value;
 }
 
-bool isDigitKey(const std::string& key) { return key.size() == 1 && key[0] >= '0' && key[0] <= '9'; }
+bool isDigitKey(const std::string& key) {
+  return key.size() == 1 && key[0] >= '0' && key[0] <= '9';
+}
 
 // The editing cursor: the fraction, the number within it and the character of that
 // number's range (the low text's characters first, then the high text's).
@@ -110,9 +112,7 @@ class RangeEditor {
   int rangeLength(int k) const { return 2 * width(k); }
 
   // The column of character `pos` of number k's range: the low text, " - ", the high text.
-  int columnOf(int k, int pos) const {
-    return places[k].col + (pos < width(k) ? pos : pos + 3);
-  }
+  int columnOf(int k, int pos) const { return places[k].col + (pos < width(k) ? pos : pos + 3); }
   char& charAt(int k, int pos) {
     return pos < width(k) ? low_[k][std::size_t(pos)] : high_[k][std::size_t(pos - width(k))];
   }
@@ -140,8 +140,8 @@ class RangeEditor {
     writeAt(app_, place::barRow, place::leftCol, row7, colors::black, colors::cyan);
 
     writeAt(app_, place::helpRow, place::helpCol,
-            blanks(place::helpIndent) + "<" + cp437::arrowLeft + cp437::arrowDown +
-                cp437::arrowUp + cp437::arrowRight + "> - move cursor" + blanks(28),
+            blanks(place::helpIndent) + "<" + cp437::arrowLeft + cp437::arrowDown + cp437::arrowUp +
+                cp437::arrowRight + "> - move cursor" + blanks(28),
             colors::black, colors::white);
     writeAt(app_, place::helpRow + 1, place::helpCol,
             blanks(place::helpIndent) + "<0-9>  - modify numbers", colors::black, colors::white);
@@ -186,14 +186,14 @@ class RangeEditor {
     charAt(cursor_.number(), cursor_.pos) = digit;
     for (int k : {3, 2, 4}) {
       if (textValue(low_[k]) < 1) {
-        writeAt(app_, place::legendRow, place::legendCol, zeroMessage, colors::white,
-                colors::red);
+        writeAt(app_, place::legendRow, place::legendCol, zeroMessage, colors::white, colors::red);
         valid_ = false;
         return;
       }
     }
     bool minAboveMax = false;
-    for (int k = 1; k <= 4; ++k) minAboveMax = minAboveMax || textValue(low_[k]) > textValue(high_[k]);
+    for (int k = 1; k <= 4; ++k)
+      minAboveMax = minAboveMax || textValue(low_[k]) > textValue(high_[k]);
     if (minAboveMax) {
       writeAt(app_, place::legendRow, place::legendCol, minAboveMaxMessage, colors::white,
               colors::red);
@@ -309,13 +309,25 @@ void narrowSubtractionRanges(Numbers& low, Numbers& high) {
   // a/b >= c/d, compared exactly.
   auto atLeast = [](long a, long b, long c, long d) { return a * d >= c * b; };
   for (int a = lo[1]; a <= hi[1]; ++a)
-    if (atLeast(a, lo[3], lo[2], hi[4])) { low[1] = std::int16_t(a); break; }
+    if (atLeast(a, lo[3], lo[2], hi[4])) {
+      low[1] = std::int16_t(a);
+      break;
+    }
   for (int b = hi[3]; b >= lo[3]; --b)
-    if (atLeast(hi[1], b, lo[2], hi[4])) { high[3] = std::int16_t(b); break; }
+    if (atLeast(hi[1], b, lo[2], hi[4])) {
+      high[3] = std::int16_t(b);
+      break;
+    }
   for (int c = hi[2]; c >= lo[2]; --c)
-    if (atLeast(hi[1], lo[3], c, hi[4])) { high[2] = std::int16_t(c); break; }
+    if (atLeast(hi[1], lo[3], c, hi[4])) {
+      high[2] = std::int16_t(c);
+      break;
+    }
   for (int d = lo[4]; d <= hi[4]; ++d)
-    if (atLeast(hi[1], lo[3], lo[2], d)) { low[4] = std::int16_t(d); break; }
+    if (atLeast(hi[1], lo[3], lo[2], d)) {
+      low[4] = std::int16_t(d);
+      break;
+    }
 }
 
 RangesOutcome editNumberRanges(App& app, const std::string& problemType, const std::string& sign,

@@ -16,8 +16,8 @@ enum class RangesOutcome { Finished, Back };
 // `numbersCode` and `uniqueCount` are set (Subtraction ranges narrowed, even-only ranges
 // rounded). Back: the user pressed Esc while editing, to choose the digits again. The
 // range box stays on the screen.
-RangesOutcome editNumberRanges(App& app, const std::string& problemType,
-                               const std::string& sign, const std::array<std::int16_t, 5>& digits,
+RangesOutcome editNumberRanges(App& app, const std::string& problemType, const std::string& sign,
+                               const std::array<std::int16_t, 5>& digits,
                                std::array<std::int16_t, 5>& low, std::array<std::int16_t, 5>& high,
                                std::int16_t& numbersCode, std::int16_t& uniqueCount);
 

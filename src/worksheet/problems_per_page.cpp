@@ -49,7 +49,9 @@ constexpr AcrossSpacing spacing[6] = {{0, 0}, {0, 0}, {0, 0}, {5, 6}, {3, 5}, {2
 
 // The screen rows of the miniature's problem rows, by down count.
 const std::vector<int> miniatureRows[11] = {
-    {}, {}, {},
+    {},
+    {},
+    {},
     {8, 12, 16},
     {8, 11, 14, 17},
     {8, 10, 12, 14, 16},
@@ -63,9 +65,8 @@ const std::vector<int> miniatureRows[11] = {
 // Asks for a whole number at row 23 until it lies within [lowest, highest].
 int askNumber(App& app, const std::string& what, int lowest, int highest) {
   for (;;) {
-    const std::string prompt =
-        "Input number of problems " + what + " page (" + numberText(lowest) + "to" +
-        numberText(highest) + ")";
+    const std::string prompt = "Input number of problems " + what + " page (" + numberText(lowest) +
+                               "to" + numberText(highest) + ")";
     writeAt(app, place::promptRow, place::promptCol, prompt, colors::black, colors::white);
     const int behind = place::promptCol + int(prompt.size());
     app.screen.print(blanks(place::answerEraseWidth));

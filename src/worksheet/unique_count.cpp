@@ -57,9 +57,7 @@ int countUniqueProblems(const std::string& problemType, std::int16_t numbersCode
     down(1).each([&](int a) {
       return up(3).each([&](int b) {
         return down(4).each([&](int c) {
-          return up(2).each([&](int d) {
-            return long(a) * c >= long(d) * b ? counted() : true;
-          });
+          return up(2).each([&](int d) { return long(a) * c >= long(d) * b ? counted() : true; });
         });
       });
     });

@@ -13,8 +13,8 @@ using namespace numbrax2;
 namespace {
 
 const std::string labels = "Su    M   Tu    W   Th    F   Sa";
-const std::string legend = "   <Esc> - exit" + std::string(32, ' ') +
-                           "<S> - select new year or month   ";
+const std::string legend =
+    "   <Esc> - exit" + std::string(32, ' ') + "<S> - select new year or month   ";
 
 // Column of day d's cell (its two digits) for a month whose first weekday is `first`.
 int dayColumn(int first, int d) { return 23 + 5 * ((first + d - 1) % 7); }
@@ -37,16 +37,14 @@ TEST(Calendar, MonthStartWeekdayAndLength) {
     int year, month, first, days;
   };
   const Case cases[] = {
-      {1899, 1, 0, 31},   // the day counting starts from: a Sunday
-      {1899, 2, 3, 28},   // 31 days later: Wednesday
-      {1900, 1, 1, 31},   // 1899 had 365 days
-      {1900, 2, 4, 28},   // 1900 is no leap year
-      {1900, 3, 4, 31},
-      {2000, 2, 2, 29},   // 2000 is
-      {2000, 3, 3, 31},   // the leap day moves March on by one
-      {2024, 2, 4, 29},
-      {2026, 12, 2, 31},  // the test clock's month: 1 December 2026 is a Tuesday
-      {2099, 1, 4, 31},   // Thursday
+      {1899, 1, 0, 31},                      // the day counting starts from: a Sunday
+      {1899, 2, 3, 28},                      // 31 days later: Wednesday
+      {1900, 1, 1, 31},                      // 1899 had 365 days
+      {1900, 2, 4, 28},                      // 1900 is no leap year
+      {1900, 3, 4, 31},  {2000, 2, 2, 29},   // 2000 is
+      {2000, 3, 3, 31},                      // the leap day moves March on by one
+      {2024, 2, 4, 29},  {2026, 12, 2, 31},  // the test clock's month: 1 December 2026 is a Tuesday
+      {2099, 1, 4, 31},                      // Thursday
       {2099, 12, 2, 31},
   };
   for (const Case& c : cases) {
@@ -86,8 +84,9 @@ TEST(Calendar, ShowsTheMonthInItsBox) {
 }
 
 TEST(Calendar, EveryMonthsTitleIsNamedInFullAndCentred) {
-  const char* const names[] = {"January", "February", "March",     "April",   "May",      "June",
-                               "July",    "August",   "September", "October", "November", "December"};
+  const char* const names[] = {"January",   "February", "March",    "April",
+                               "May",       "June",     "July",     "August",
+                               "September", "October",  "November", "December"};
   for (int month = 1; month <= 12; ++month) {
     TestPlatform t;
     const std::string title = std::string(names[month - 1]) + " 2027";
@@ -212,7 +211,8 @@ TEST(Calendar, OutOfRangeAndWordlessAnswersAreAskedAgain) {
   t.keys.type(" 1998.6").press(keys::enter);  // rounds to 1999
   for (const char* month : {"0", "13", "May", "-1", "0 5"})
     t.keys.type(month).press(keys::enter).check(refused(11, 39));
-  t.keys.type("12.5").press(keys::enter)  // a half goes to the even neighbour: 12
+  t.keys.type("12.5")
+      .press(keys::enter)  // a half goes to the even neighbour: 12
       .check([&] { EXPECT_EQ(t.text(8, 33, 13), "December 1999"); })
       .press(keys::esc);
   showCalendar(t.app, 2026, 12, " 21");
@@ -225,7 +225,11 @@ TEST(Calendar, TypedAnswerStaysInsideTheBox) {
     EXPECT_EQ(t.text(10, 43, 8), "12345678");
     EXPECT_EQ(t.text(10, 51, 7), std::string(7, ' '));
   });
-  t.keys.press(keys::enter).type("2026").press(keys::enter).type("5").press(keys::enter)
+  t.keys.press(keys::enter)
+      .type("2026")
+      .press(keys::enter)
+      .type("5")
+      .press(keys::enter)
       .check([&] { EXPECT_EQ(t.text(8, 35, 8), "May 2026"); })
       .press(keys::esc);
   showCalendar(t.app, 2026, 12, " 21");

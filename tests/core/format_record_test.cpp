@@ -10,18 +10,17 @@ namespace {
 // no mix, even only, ranges 0-9, 1-99, 1-9, 1-99 (number order), count 101, and reserved
 // bytes 0xAB 0xCD as another build might have left them.
 std::string handMadeRecord() {
-  std::string r = "Fractions 1         ";  // 0..19
-  r += "Subtraction    ";               // 20..34
-  const unsigned char numbers[] = {
-      4,   0,  10, 0,                // across, down
-      1,   0,  2,  0, 1, 0, 2, 0,    // digits 1..4
-      0,   0,  2,  0,                // mix, numbers
-      0,   0,  9,  0,                // low[1], high[1]
-      1,   0,  99, 0,                // low[2], high[2]
-      1,   0,  9,  0,                // low[3], high[3]
-      1,   0,  99, 0,                // low[4], high[4]
-      101, 0,                        // uniqueCount
-      0xAB, 0xCD};                   // reserved
+  std::string r = "Fractions 1         ";                         // 0..19
+  r += "Subtraction    ";                                         // 20..34
+  const unsigned char numbers[] = {4,    0,   10, 0,              // across, down
+                                   1,    0,   2,  0, 1, 0, 2, 0,  // digits 1..4
+                                   0,    0,   2,  0,              // mix, numbers
+                                   0,    0,   9,  0,              // low[1], high[1]
+                                   1,    0,   99, 0,              // low[2], high[2]
+                                   1,    0,   9,  0,              // low[3], high[3]
+                                   1,    0,   99, 0,              // low[4], high[4]
+                                   101,  0,                       // uniqueCount
+                                   0xAB, 0xCD};                   // reserved
   r.append(reinterpret_cast<const char*>(numbers), sizeof numbers);
   return r;
 }
@@ -77,8 +76,8 @@ TEST(FormatRecord, TypeFieldTravelsByteForByte) {
 
 TEST(FormatRecord, IntegersAreSignedLittleEndian) {
   WorksheetFormat f;
-  f.settings.low[4] = -2;        // at offset 63
-  f.settings.high[4] = 0x1234;   // at offset 65
+  f.settings.low[4] = -2;       // at offset 63
+  f.settings.high[4] = 0x1234;  // at offset 65
   const std::string image = formatImage(f);
   EXPECT_EQ(image.substr(63, 4), std::string("\xFE\xFF\x34\x12", 4));
   EXPECT_EQ(formatFromImage(image).settings.low[4], -2);
@@ -209,7 +208,8 @@ TEST(FormatRecord, EveryFieldTravelsAtItsOwnOffset) {
   const Case cases[] = {
       {"formatName", 0, [](WorksheetFormat& f) { f.formatName = padded("Name", 20); },
        padded("Name", 20)},
-      {"problemType", 20, [](WorksheetFormat& f) { f.settings.problemType = padded("Comparison", 15); },
+      {"problemType", 20,
+       [](WorksheetFormat& f) { f.settings.problemType = padded("Comparison", 15); },
        padded("Comparison", 15)},
       {"acrossCount", 35, [](WorksheetFormat& f) { f.settings.acrossCount = 0x0102; }, "\x02\x01"},
       {"downCount", 37, [](WorksheetFormat& f) { f.settings.downCount = 0x0304; }, "\x04\x03"},

@@ -55,7 +55,8 @@ TEST(ProblemType, TypeLetterOfStoredTexts) {
       {"Zzz", "Z"},             {"               ", " "}, {"", ""},
   };
   // clang-format on
-  for (const auto& [text, letter] : cases) EXPECT_EQ(typeLetter(text), letter) << '"' << text << '"';
+  for (const auto& [text, letter] : cases)
+    EXPECT_EQ(typeLetter(text), letter) << '"' << text << '"';
 }
 
 }  // namespace

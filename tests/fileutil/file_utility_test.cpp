@@ -71,10 +71,12 @@ TEST(FileUtility, BackupOverAnExistingCopyAsksFirst) {
     t.writeFile("NUMBRAX2.DAT", formats2);
     t.writeFile("A:NUMBRAX2.DAT", "an older copy");
     t.keys.press({"f", "a"}).check([&] {
-      EXPECT_EQ(t.text(15, 10 + (33 - 2 - 1 - 12) / 2, 43), "NUMBRAX2.DAT will be copied to drive A: Y/N");
+      EXPECT_EQ(t.text(15, 10 + (33 - 2 - 1 - 12) / 2, 43),
+                "NUMBRAX2.DAT will be copied to drive A: Y/N");
     });
     t.keys.press("y").check([&] {
-      EXPECT_EQ(t.text(15, 10 + (26 - 1 - 12) / 2, 47), " NUMBRAX2.DAT exists on drive A: Overwrite Y/N ");
+      EXPECT_EQ(t.text(15, 10 + (26 - 1 - 12) / 2, 47),
+                " NUMBRAX2.DAT exists on drive A: Overwrite Y/N ");
       EXPECT_EQ(t.colorsAt(15, 16, 1), "74");
     });
     t.keys.press({"x", overwrite ? "Y" : "n"});
@@ -103,7 +105,8 @@ TEST(FileUtility, LoadIntoAnExistingFileAsksToOverwrite) {
 
 TEST(FileUtility, CopyOntoItselfIsRefusedWithTheFileIntact) {
   TestPlatform t;
-  std::filesystem::create_directory_symlink(t.path(""), t.path("A:").substr(0, t.path("A:").size() - 1));
+  std::filesystem::create_directory_symlink(t.path(""),
+                                            t.path("A:").substr(0, t.path("A:").size() - 1));
   t.writeFile("NUMBRAX2.DAT", formats2);
   t.keys.press({"f", "a", "y", "y"}).check([&] {
     EXPECT_EQ(t.text(25, 22, 41), " YOU ARE TRYING TO COPY A FILE TO ITSELF ");
@@ -131,7 +134,8 @@ TEST(FileUtility, AMissingDriveFolderIsDiskNotReadyUntilItIsCreated) {
     t.writeFile("D:NUMBRAX2.HDR", "from the stick");
   });
   t.keys.press(keys::enter).check([&] {
-    EXPECT_NE(t.text(15, 11, 58).find("NUMBRAX2.HDR will be copied from drive D: Y/N"), std::string::npos);
+    EXPECT_NE(t.text(15, 11, 58).find("NUMBRAX2.HDR will be copied from drive D: Y/N"),
+              std::string::npos);
   });
   t.keys.press("y");
   fileUtility(t.app, 1);
@@ -146,7 +150,9 @@ TEST(FileUtility, ADiskThatFillsPartWayLeavesTheOldCopyIntact) {
   t.writeFile("NUMBRAX2.DAT", big);
   t.writeFile("A:NUMBRAX2.DAT", "the old backup");
   t.files.fail(FileOp::Write, IoError::DiskFull, 1, 1);
-  t.keys.press({"f", "a", "y", "y"}).check([&] { EXPECT_EQ(t.text(25, 19, 14), " DISK IS FULL "); });
+  t.keys.press({"f", "a", "y", "y"}).check([&] {
+    EXPECT_EQ(t.text(25, 19, 14), " DISK IS FULL ");
+  });
   t.keys.press(keys::esc);
   fileUtility(t.app, 2);
   EXPECT_EQ(t.readFile("A:NUMBRAX2.DAT"), "the old backup");
@@ -318,10 +324,10 @@ TEST(FileUtility, PlainFileNames) {
     const char* name;
     bool plain;
   };
-  const Case cases[] = {{"Filename.ext", true}, {"LESSON1.TXT", true}, {"a", true},
-                        {"../x", false},        {"/etc/passwd", false}, {"sub/file", false},
-                        {"..", false},          {".", false},          {"a\\b", false},
-                        {"A:FILE", false},      {"", false}};
+  const Case cases[] = {
+      {"Filename.ext", true}, {"LESSON1.TXT", true}, {"a", true},   {"../x", false},
+      {"/etc/passwd", false}, {"sub/file", false},   {"..", false}, {".", false},
+      {"a\\b", false},        {"A:FILE", false},     {"", false}};
   for (const Case& c : cases) EXPECT_EQ(isPlainFileName(c.name), c.plain) << c.name;
 }
 

@@ -116,8 +116,10 @@ TEST(SortFormats, NothingToDoIsCancelled) {
 TEST(DeleteFormat, RemovesExactlyTheChosenEntry) {
   TestPlatform t;
   // A file from elsewhere may hold two entries of one name.
-  setTable(t.app, named({{"one", "Addition"}, {"twin", "Division"}, {"twin", "Variety"},
-                         {"four", "Addition"}}));
+  setTable(
+      t.app,
+      named(
+          {{"one", "Addition"}, {"twin", "Division"}, {"twin", "Variety"}, {"four", "Addition"}}));
   auto formats = tableOf(t.app);
   t.app.formats.currentFormatIndex = 3;
   t.keys.press("y").check([&] {
@@ -238,8 +240,8 @@ TEST(RenameFormat, TakenNameCanBeChosenAgainFromTheOldName) {
   t.keys.press("y").check([&] {
     // "Name <F3> already exists" from column 40 - 25 / 2.
     EXPECT_EQ(t.text(22, 28, 24), "Name <F3> already exists");
-    EXPECT_EQ(t.text(25, 1, 80), "   <Esc> - exit" + std::string(39, ' ') +
-                                     "<Enter> - reselect name   ");
+    EXPECT_EQ(t.text(25, 1, 80),
+              "   <Esc> - exit" + std::string(39, ' ') + "<Enter> - reselect name   ");
   });
   t.keys.press({"x", keys::enter}).check([&] {
     EXPECT_EQ(t.text(20, 29, 20), padded("F2", 20)) << "editing starts again from the old name";

@@ -34,25 +34,18 @@ TEST(ShowFormatDetails, PictureOfRangesAndBars) {
     std::vector<std::string> rows;
   };
   const Case cases[] = {
-      {"one-digit columns", detailed("Addition", {0, 1, 1, 1, 1}, {0, 1, 2, 3, 4}, {0, 9, 8, 7, 6}),
-       {"  1 - 9       2 - 8  ",
-        "  -----   +   -----  ",
-        "  3 - 7       4 - 6  "}},
+      {"one-digit columns",
+       detailed("Addition", {0, 1, 1, 1, 1}, {0, 1, 2, 3, 4}, {0, 9, 8, 7, 6}),
+       {"  1 - 9       2 - 8  ", "  -----   +   -----  ", "  3 - 7       4 - 6  "}},
       {"Reduction, one-digit left column",
        detailed("Reduction", {0, 1, 2, 1, 2}, {0, 1, 10, 2, 10}, {0, 9, 99, 9, 99}),
-       {"  1 - 9              ",
-        "  -----   =          ",
-        "  2 - 9              "}},
+       {"  1 - 9              ", "  -----   =          ", "  2 - 9              "}},
       {"Comparison, long left and short right bars",
        detailed("Comparison", {0, 2, 1, 1, 1}, {0, 10, 1, 1, 2}, {0, 99, 9, 9, 9}),
-       {" 10 - 99      1 - 9  ",
-        " -------  <>  -----  ",
-        " 1 - 9        2 - 9  "}},
+       {" 10 - 99      1 - 9  ", " -------  <>  -----  ", " 1 - 9        2 - 9  "}},
       {"Division, long right bar",
        detailed("Division", {0, 1, 1, 1, 2}, {0, 1, 1, 1, 10}, {0, 9, 9, 9, 99}),
-       {"  1 - 9      1 - 9   ",
-        "  -----   \xF6  ------- ",
-        "  1 - 9      10 - 99 "}},
+       {"  1 - 9      1 - 9   ", "  -----   \xF6  ------- ", "  1 - 9      10 - 99 "}},
   };
   for (const Case& c : cases) {
     TestPlatform t;
@@ -73,12 +66,13 @@ TEST(ShowFormatDetails, PictureOfRangesAndBars) {
 // stays over its bar, inside the box, and Esc clears all of it.
 TEST(ShowFormatDetails, ValuesOutsideTheirRangeStayInsideTheBox) {
   TestPlatform t;
-  setTable(t.app, {detailed("Addition", {0, 2, 2, 2, 2}, {0, -5, 1000, 1, 2}, {0, 9, 32000, 100, 9})});
+  setTable(t.app,
+           {detailed("Addition", {0, 2, 2, 2, 2}, {0, -5, 1000, 1, 2}, {0, 9, 32000, 100, 9})});
   t.app.formats.currentFormatIndex = 1;
   t.keys.check([&] {
-    EXPECT_EQ(picture(t), (std::vector<std::string>{" ** - 9      ** - ** ",
-                                                    " -------  +  ------- ",
-                                                    " 1 - **      2 - 9   "}));
+    EXPECT_EQ(picture(t),
+              (std::vector<std::string>{" ** - 9      ** - ** ", " -------  +  ------- ",
+                                        " 1 - **      2 - 9   "}));
     // Nothing past the border and the shadow (column 26).
     EXPECT_EQ(t.text(15, 27, 54), std::string(54, ' '));
     EXPECT_EQ(t.text(17, 27, 54), std::string(54, ' '));
@@ -136,8 +130,8 @@ TEST(ShowFormatDetails, RangesWithoutAProblemPrintNothingAndSaySo) {
       EXPECT_EQ(t.text(21, 37, 10), std::string(10, ' ')) << c.what << ": no pages question";
     });
     t.keys.press("x").check([&] {
-      EXPECT_EQ(t.text(25, 1, 80), "   <Esc> - exit" + std::string(36, ' ') +
-                                       "<Enter> - print worksheets   ");
+      EXPECT_EQ(t.text(25, 1, 80),
+                "   <Esc> - exit" + std::string(36, ' ') + "<Enter> - print worksheets   ");
       EXPECT_EQ(trimmed(t.text(10, 5, 15)), c.type);
     });
     t.keys.press(keys::esc);
@@ -212,8 +206,8 @@ TEST(ShowFormatDetails, SettingsLinesAndLegend) {
       EXPECT_EQ(t.text(19, 5, 20), padded(c.mixRow, 20)) << c.what;
       EXPECT_EQ(t.text(20, 5, 20), padded(c.numbersRow, 20)) << c.what;
       EXPECT_EQ(t.text(21, 5, 20), padded(c.uniqueRow, 20)) << c.what;
-      EXPECT_EQ(t.text(25, 1, 80), "   <Esc> - exit" + std::string(36, ' ') +
-                                       "<Enter> - print worksheets   ");
+      EXPECT_EQ(t.text(25, 1, 80),
+                "   <Esc> - exit" + std::string(36, ' ') + "<Enter> - print worksheets   ");
       EXPECT_FALSE(t.screen.cursorVisible());
     });
     t.keys.press({"x", keys::esc});
@@ -234,7 +228,8 @@ TEST(ShowFormatDetails, EnterPrintsAWorksheetFileFromTheStoredSettings) {
   setTable(t.app, formats);
   t.app.formats.currentFormatIndex = 2;
   t.keys.press({keys::up, keys::enter}).check([&] {
-    EXPECT_EQ(t.text(21, 37, 34), "Number of pages to print (1 to 5) ") << "straight to the pages question";
+    EXPECT_EQ(t.text(21, 37, 34), "Number of pages to print (1 to 5) ")
+        << "straight to the pages question";
   });
   t.keys.press({"1", "f", keys::ctrlBackspace}).type("SHEET.TXT").press(keys::enter);
   t.keys.press({"n", "n", "n", keys::enter});

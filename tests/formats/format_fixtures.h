@@ -37,7 +37,7 @@ inline std::string image(const std::vector<WorksheetFormat>& formats) {
 // from another build may hold).
 inline std::vector<WorksheetFormat> numbered(int count, const std::string& prefix = "F") {
   static const char* types[] = {"Addition", "Subtraction", "Multiplication", "Division",
-                                "Variety", "Comparison", "Reduction"};
+                                "Variety",  "Comparison",  "Reduction"};
   std::vector<WorksheetFormat> out;
   for (int i = 1; i <= count; ++i) {
     WorksheetFormat f = format(prefix + std::to_string(i), types[i % 7], i);

@@ -277,9 +277,9 @@ TEST(SaveFormats, AbandonedStepLeavesOldFileAndPendingTable) {
     FileOp op;
     int skip;
   } cases[] = {
-      {"open", FileOp::Open, 0},   {"first write", FileOp::Write, 0},
+      {"open", FileOp::Open, 0},         {"first write", FileOp::Write, 0},
       {"third write", FileOp::Write, 2}, {"flush", FileOp::Flush, 0},
-      {"close", FileOp::Close, 0}, {"rename", FileOp::Rename, 0},
+      {"close", FileOp::Close, 0},       {"rename", FileOp::Rename, 0},
   };
   const std::string old = image(numbered(2, "Old"));
   for (const Case& c : cases) {

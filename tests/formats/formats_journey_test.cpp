@@ -19,9 +19,9 @@ TEST(FormatsJourney, ChangeWhoseWriteWasAbandonedIsWrittenOnExit) {
   wireRoutines(t.app);
   t.writeFile("NUMBRAX2.DAT", image(numbered(3)));
   t.files.fail(FileOp::Rename, IoError::DiskNotReady);
-  t.keys.press({keys::enter, "r", "v"});                          // Worksheets > Recall > View list
-  t.keys.press({keys::down, keys::enter, "d", "y", "y"});          // delete F2
-  t.keys.press({keys::esc, keys::esc});                           // leave; abandon the rewrite
+  t.keys.press({keys::enter, "r", "v"});                   // Worksheets > Recall > View list
+  t.keys.press({keys::down, keys::enter, "d", "y", "y"});  // delete F2
+  t.keys.press({keys::esc, keys::esc});                    // leave; abandon the rewrite
   t.keys.check([&] {
     EXPECT_EQ(t.readFile("NUMBRAX2.DAT"), image(numbered(3)));
     EXPECT_EQ(t.app.formats.tableChanged, TableChange::ListPending);
@@ -52,7 +52,7 @@ TEST(FormatsJourney, AbandonedWriteAtTheExitAsksBeforeTheChangesAreLost) {
     EXPECT_EQ(t.colorsAt(25, 42, 2), "74 71");
     EXPECT_EQ(t.text(13, 31, 20), "Exit program: Y/N ? ");
   });
-  t.keys.press({"x", keys::enter, "n"}).check([&] {     // other keys are ignored; N stays
+  t.keys.press({"x", keys::enter, "n"}).check([&] {  // other keys are ignored; N stays
     EXPECT_EQ(t.app.formats.tableChanged, TableChange::ListPending);
     EXPECT_EQ(t.text(13, 26, 30), std::string(30, ' '));
     EXPECT_EQ(t.text(25, 4, 12), "<Esc> - exit");

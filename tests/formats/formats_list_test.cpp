@@ -44,8 +44,8 @@ TEST(FormatsList, NoSavedFormatsOffersOnlyEsc) {
 
 TEST(FormatsList, ItemsShowStoredNameAndTypeLetter) {
   TestPlatform t;
-  saveFile(t, {format("Fractions one", "Subtraction"),
-               format("12345678901234567890", "Reduction")});
+  saveFile(t,
+           {format("Fractions one", "Subtraction"), format("12345678901234567890", "Reduction")});
   t.keys.check([&] {
     EXPECT_EQ(listLine(t, 1), "Fractions one         S");
     EXPECT_EQ(listLine(t, 2), "12345678901234567890  R");
@@ -226,7 +226,7 @@ TEST(FormatsList, AbandonedPrintingFromTheDetailsLeavesTheListWithChangesPending
   TestPlatform t;
   saveFile(t, numbered(3));
   t.printer.fail(IoError::PrinterNotReady, CapturingPrinter::forever);
-  t.keys.press({keys::enter, "d", "y", "y"});         // a change of the list, not yet written
+  t.keys.press({keys::enter, "d", "y", "y"});  // a change of the list, not yet written
   t.keys.press({keys::enter, "v", keys::enter, "1", "p", "n", "n", "n", keys::esc});
   viewFormatsList(t.app);
   EXPECT_TRUE(t.keys.exhausted());
@@ -261,8 +261,8 @@ TEST(LocateFormat, ShowsThePageOfTheFoundFormat) {
     int index;
   };
   const Case cases[] = {
-      {"AB", " Pg " + arrows + " " + h(8) + " 2 of 2 ", 6, 12},   // begins with it, though later
-      {"By", " Pg " + arrows + " " + h(8) + " 1 of 2 ", 7, 3},    // only contains it
+      {"AB", " Pg " + arrows + " " + h(8) + " 2 of 2 ", 6, 12},  // begins with it, though later
+      {"By", " Pg " + arrows + " " + h(8) + " 1 of 2 ", 7, 3},   // only contains it
   };
   for (const Case& c : cases) {
     TestPlatform t;
@@ -282,7 +282,8 @@ TEST(LocateFormat, CaseMattersAndAMissIsReported) {
   TestPlatform t;
   saveFile(t, searchable());
   t.keys.press({keys::down, keys::enter, "l"}).type("ab").press(keys::enter).check([&] {
-    EXPECT_EQ(t.text(25, 1, 80), std::string(30, ' ') + " String not found " + std::string(32, ' '));
+    EXPECT_EQ(t.text(25, 1, 80),
+              std::string(30, ' ') + " String not found " + std::string(32, ' '));
     EXPECT_EQ(t.colorsAt(25, 31, 1), "74");
   });
   t.keys.press("x").check([&] {

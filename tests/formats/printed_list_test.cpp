@@ -63,10 +63,10 @@ TEST(PrintFormatsList, PrintsHeadingAndOneLinePerFormatThenFormFeed) {
   t.keys.press({"x", "y"});
   printFormatsList(t.app);
   EXPECT_TRUE(t.keys.exhausted());
-  EXPECT_EQ(t.printer.bytes(), heading + varietyLine + "\r\n" + reductionLine + "\r\n" +
-                                   additionLine + "\f");
-  EXPECT_EQ(t.text(25, 1, 80), std::string(29, ' ') + "Downloading to printer" +
-                                   std::string(29, ' '));
+  EXPECT_EQ(t.printer.bytes(),
+            heading + varietyLine + "\r\n" + reductionLine + "\r\n" + additionLine + "\f");
+  EXPECT_EQ(t.text(25, 1, 80),
+            std::string(29, ' ') + "Downloading to printer" + std::string(29, ' '));
   EXPECT_EQ(t.text(22, 1, 78), std::string(78, ' '));
 }
 
@@ -80,8 +80,8 @@ TEST(PrintFormatsList, ControlBytesInStoredTextsPrintAsBlanks) {
   t.writeFile("NUMBRAX2.DAT", image({f}));
   t.keys.press("y");
   printFormatsList(t.app);
-  EXPECT_EQ(t.printer.bytes(),
-            heading + "   " + padded("Page break @  x", 20) + "  " + additionLine.substr(25) + "\f");
+  EXPECT_EQ(t.printer.bytes(), heading + "   " + padded("Page break @  x", 20) + "  " +
+                                   additionLine.substr(25) + "\f");
 }
 
 TEST(PrintFormatsList, AnswerNPrintsNothingAndLoadsNothing) {

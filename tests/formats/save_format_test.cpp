@@ -52,7 +52,8 @@ TEST(SaveFormat, EnterAtOnceSavesTheInitialText) {
 }
 
 TEST(SaveFormat, EscOrNLoadsAndWritesNothing) {
-  for (auto script : {std::vector<std::string>{keys::esc}, std::vector<std::string>{keys::enter, "n"}}) {
+  for (auto script :
+       {std::vector<std::string>{keys::esc}, std::vector<std::string>{keys::enter, "n"}}) {
     TestPlatform t;
     for (const auto& k : script) t.keys.press(k);
     saveFormat(t.app, settingsOf("Addition", 1));

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/format_record.h"
 #include "headers/headers.h"
 #include "platform/cp437.h"
 #include "platform/keys.h"
 #include "support/test_platform.h"
-#include "core/format_record.h"
 
 using namespace numbrax2;
 

@@ -3,13 +3,13 @@
 
 #include <string>
 
+#include "core/format_record.h"
 #include "headers/header_print.h"
 #include "headers/header_text.h"
 #include "headers/headers.h"
 #include "platform/keys.h"
 #include "shell/screen_kit.h"
 #include "support/test_platform.h"
-#include "core/format_record.h"
 
 using namespace numbrax2;
 
@@ -51,8 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The blank after the date pushes the record's 70th character out.
         FillCase{"leftFull", "@DATE----|" + sixty.substr(0, 59) + "Z",
                  "12-21-2026 " + sixty.substr(0, 59), "12-21-2026" + sixty.substr(0, 59) + "Z"},
-        FillCase{"right", std::string(60, ' ') + "@DATE----|",
-                 std::string(60, ' ') + "12-21-2026", std::string(60, ' ') + "12-21-2026"},
+        FillCase{"right", std::string(60, ' ') + "@DATE----|", std::string(60, ' ') + "12-21-2026",
+                 std::string(60, ' ') + "12-21-2026"},
         FillCase{"rightAfterText", padded("Quiz", 60) + "@DATE----|",
                  padded("Quiz", 60) + "12-21-2026", padded("Quiz", 60) + "12-21-2026"},
         FillCase{"middleDoesNotCount", "Quiz @DATE----| today", "Quiz @DATE----| today",
@@ -97,14 +97,16 @@ TEST(ActiveHeader, MissingShortOrUnreadableFileGivesAnEmptyHeaderQuietly) {
     SCOPED_TRACE(c.name);
     TestPlatform t;
     if (c.contents) t.writeFile("NUMBRAX2.HDR", c.contents);
-    if (c.failOpen != IoError::Ok || c.failRead != IoError::Ok) t.writeFile("NUMBRAX2.HDR", record("Stored"));
+    if (c.failOpen != IoError::Ok || c.failRead != IoError::Ok)
+      t.writeFile("NUMBRAX2.HDR", record("Stored"));
     if (c.failOpen != IoError::Ok) t.files.fail(FileOp::Open, c.failOpen);
     if (c.failRead != IoError::Ok) t.files.fail(FileOp::Read, c.failRead);
     t.app.abortFlag = AbortFlag::Clear;
     EXPECT_EQ(loadActiveHeader(t.app), "");
     EXPECT_EQ(int(t.app.abortFlag), 0);
     EXPECT_EQ(t.row(25), std::string(80, ' '));
-    EXPECT_EQ(t.fileExists("NUMBRAX2.HDR"), c.contents != nullptr || c.failOpen != IoError::Ok || c.failRead != IoError::Ok);
+    EXPECT_EQ(t.fileExists("NUMBRAX2.HDR"),
+              c.contents != nullptr || c.failOpen != IoError::Ok || c.failRead != IoError::Ok);
   }
 }
 

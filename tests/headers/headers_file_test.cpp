@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/format_record.h"
 #include "support/sparse_file.h"
 #include "support/test_platform.h"
-#include "core/format_record.h"
 
 using namespace numbrax2;
 
@@ -23,8 +23,8 @@ TEST(HeadersFile, HugeFileReadsOnlyTheShownRecordsAndASaveKeepsTheRest) {
   const std::string path = t.path("NUMBRAX2.HDR");
   std::string first;
   for (int k = 1; k <= 21; ++k) first += header(k);
-  ASSERT_TRUE(sparse::make(path, length,
-                           {{0, first}, {middle, header(500)}, {length - 33, std::string(33, 'z')}}));
+  ASSERT_TRUE(sparse::make(
+      path, length, {{0, first}, {middle, header(500)}, {length - 33, std::string(33, 'z')}}));
   HeaderTable table;
   ASSERT_TRUE(loadHeaders(t.app, table));
   EXPECT_LE(t.files.bytesRead(), 20 * 70);

@@ -17,8 +17,7 @@ namespace {
 TEST(HelpJourney, FromTheMenuBarToATopicAndOnToWorksheets) {
   TestPlatform t;
   wireRoutines(t.app);
-  std::filesystem::copy_file(NUMBRAX2_BUILT_HELP_FILE,
-                             t.suppliedDir() + "/" + helpfile::name);
+  std::filesystem::copy_file(NUMBRAX2_BUILT_HELP_FILE, t.suppliedDir() + "/" + helpfile::name);
 
   t.keys.press({keys::left, keys::enter}).check([&] {
     EXPECT_EQ(t.text(5, 37, 10), "Help Index");

@@ -19,7 +19,8 @@ using Lines = std::vector<std::string>;
 // A help file in the fixed layout: line 1 and the index, ended by "*", filling the index
 // area; then one 1314-byte block per page. A page of fewer than 18 lines without its own
 // one-blank line gets one; the rest of a block is a filler line that is never shown.
-std::string helpFile(const std::string& count, const Lines& index, const std::vector<Lines>& pages) {
+std::string helpFile(const std::string& count, const Lines& index,
+                     const std::vector<Lines>& pages) {
   std::string file = count + "\r\n";
   for (const std::string& line : index) file += line + "\r\n";
   file += "*\r\n";
@@ -125,7 +126,8 @@ TEST(HelpViewer, ShowsAPageInItsBox) {
 TEST(HelpViewer, TwoDigitIndexEntryOpensItsPage) {
   TestPlatform t;
   std::vector<Lines> pages;
-  for (int p = 1; p <= 12; ++p) pages.push_back({"Page " + std::string(p < 10 ? " " : "") + std::to_string(p)});
+  for (int p = 1; p <= 12; ++p)
+    pages.push_back({"Page " + std::string(p < 10 ? " " : "") + std::to_string(p)});
   t.writeFile("NUMBRAX2.HLP", helpFile("12", {"1Start", "12Twelfth"}, pages));
   t.keys.press({keys::down, keys::enter}).check([&] {
     EXPECT_EQ(t.text(4, 5, 8), "Page 12 ");
@@ -235,10 +237,9 @@ TEST(HelpViewer, PagingBackwardsAndLeavingFromPageOne) {
 
 TEST(HelpViewer, ShortPageKeepsTheRowsBelowIt) {
   TestPlatform t;
-  t.writeFile("NUMBRAX2.HLP",
-              helpFile("2", {"1Long", "2Short"},
-                       {{"long 1", "long 2", "long 3", "long 4", "long 5"},
-                        {"short 1", "short 2", "short 3", " ", "never shown"}}));
+  t.writeFile("NUMBRAX2.HLP", helpFile("2", {"1Long", "2Short"},
+                                       {{"long 1", "long 2", "long 3", "long 4", "long 5"},
+                                        {"short 1", "short 2", "short 3", " ", "never shown"}}));
   t.keys.press({keys::enter, keys::down}).check([&] {
     EXPECT_EQ(t.text(4, 5, 7), "short 1");
     EXPECT_EQ(t.text(6, 5, 7), "short 3");
@@ -296,7 +297,9 @@ TEST(HelpViewer, FullPageShowsEighteenLinesAndDownShowsTheNextPageWhole) {
 TEST(HelpViewer, OtherKeysAreIgnoredOnAPage) {
   TestPlatform t;
   t.writeFile("NUMBRAX2.HLP", threePages());
-  t.keys.press(keys::enter).typeAhead(keys::down).press({keys::left, keys::enter, "x", keys::home})
+  t.keys.press(keys::enter)
+      .typeAhead(keys::down)
+      .press({keys::left, keys::enter, "x", keys::home})
       .check([&] { EXPECT_EQ(pageNumber(t), " 1 of 3 "); });
   t.keys.press({keys::esc, keys::esc});
   EXPECT_EQ(showHelp(t.app), 0);
@@ -401,9 +404,7 @@ TEST(HelpViewer, FailedReadOfAPage) {
     TestPlatform t;
     t.writeFile("NUMBRAX2.HLP", threePages());
     t.files.fail(FileOp::Seek, IoError::DiskMediaError);
-    t.keys.press(keys::enter).check([&] {
-      EXPECT_EQ(t.text(25, 19, 18), " DISK MEDIA ERROR ");
-    });
+    t.keys.press(keys::enter).check([&] { EXPECT_EQ(t.text(25, 19, 18), " DISK MEDIA ERROR "); });
     if (retry) {
       t.keys.press(keys::enter).check([&] { EXPECT_EQ(pageNumber(t), " 1 of 3 "); });
       t.keys.press({keys::esc, keys::esc});
@@ -424,8 +425,8 @@ namespace {
 // leaving the shadow in column 76 and what lies beyond it alone.
 TEST(HelpViewer, LongLinesEndAtTheTextArea) {
   TestPlatform t;
-  t.writeFile("NUMBRAX2.HLP",
-              helpFile("1", {"1Long lines"}, {{std::string(90, 'x'), "@13" + std::string(90, 'y')}}));
+  t.writeFile("NUMBRAX2.HLP", helpFile("1", {"1Long lines"},
+                                       {{std::string(90, 'x'), "@13" + std::string(90, 'y')}}));
   t.keys.press(keys::enter).check([&] {
     EXPECT_EQ(t.text(4, 5, 71), std::string(71, 'x'));
     EXPECT_EQ(t.text(5, 5, 71), std::string(71, 'y'));

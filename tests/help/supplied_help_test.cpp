@@ -143,7 +143,8 @@ TEST(SuppliedHelpFile, QuotesTheScreensWordForWord) {
   };
   // clang-format on
   for (const char* quoted : screenTexts)
-    EXPECT_NE(text.find(quoted), std::string::npos) << "the help does not quote \"" << quoted << "\"";
+    EXPECT_NE(text.find(quoted), std::string::npos)
+        << "the help does not quote \"" << quoted << "\"";
 }
 
 // Opens each topic from the Help Index and pages through the whole file from it.
@@ -164,7 +165,8 @@ TEST(SuppliedHelpFile, ViewerShowsEveryTopicAndPagesThroughAll) {
   for (std::size_t n = 0; n < index.entries.size(); ++n) {
     for (std::size_t down = 0; down < n; ++down) t.keys.press(keys::down);
     const int page = index.entries[n].page;
-    const std::string number = " " + std::to_string(page) + " of " + std::to_string(index.pageCount) + " ";
+    const std::string number =
+        " " + std::to_string(page) + " of " + std::to_string(index.pageCount) + " ";
     t.keys.press(keys::enter).check([&, n, number] {
       EXPECT_EQ(t.text(4, 5, 40), firstLines[n]) << index.entries[n].text;
       EXPECT_EQ(t.text(22, 6, int(number.size())), number);

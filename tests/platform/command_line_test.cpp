@@ -140,9 +140,8 @@ TEST_F(OwnFolder, EnteringAFolderChangesTheCurrentDirectory) {
   EXPECT_EQ(enterWorkFolder(line), "");
   EXPECT_EQ(fs::current_path(), fs::canonical(home));
   line.directory = (home / "none").string();
-  EXPECT_EQ(enterWorkFolder(line),
-            "cannot work in the folder '" + (home / "none").string() +
-                "': No such file or directory");
+  EXPECT_EQ(enterWorkFolder(line), "cannot work in the folder '" + (home / "none").string() +
+                                       "': No such file or directory");
   EXPECT_EQ(fs::current_path(), fs::canonical(home));
   EXPECT_EQ(enterWorkFolder(CommandLine{}), "");
   EXPECT_EQ(fs::current_path(), fs::canonical(home));

@@ -123,6 +123,7 @@ class PrivateCups {
               "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
               "<Policy default>\n  <Limit All>\n    Order deny,allow\n    Allow all\n"
               "  </Limit>\n</Policy>\n");
+    // clang-format off
     writeText(dir_ / "cups-files.conf",
               "User lp\nGroup lp\nSystemGroup root\n"
               "ServerRoot " + d + "\n"
@@ -136,6 +137,7 @@ class PrivateCups {
               "AccessLog " + d + "/log/access_log\n"
               "ErrorLog " + d + "/log/error_log\n"
               "PageLog " + d + "/log/page_log\n");
+    // clang-format on
     start();
   }
 
@@ -198,8 +200,8 @@ class PrivateCups {
   // A queue that prints through a driver, as an office printer does: CUPS converts each
   // job to what the printer takes (PDF here) before it reaches jobsFile(queue).
   bool addDriverQueue(const std::string& queue, const std::string& options = "") const {
-    return command("lpadmin -p " + queue + " -v capture:" + jobsFile(queue).string() +
-                   " -P " + driverPpd + " " + options + " -E");
+    return command("lpadmin -p " + queue + " -v capture:" + jobsFile(queue).string() + " -P " +
+                   driverPpd + " " + options + " -E");
   }
 
   // Waits until `jobs` jobs have reached the queue's backend (or cupsd has given up).
@@ -400,7 +402,8 @@ TEST_F(CupsPrinterTest, AJobOfASchedulerThatStoppedIsSentWholeOnceItRunsAgain) {
   ASSERT_EQ(printer->write("page 1\r\n"), IoError::Ok);
   cups_->stopScheduler();
   EXPECT_EQ(printer->write("page 2\r\n"), IoError::Ok) << "the task goes on; its bytes are kept";
-  EXPECT_EQ(printer->endJob(), IoError::PrinterNotReady) << "the job cannot be sent: not ready, to retry";
+  EXPECT_EQ(printer->endJob(), IoError::PrinterNotReady)
+      << "the job cannot be sent: not ready, to retry";
   ASSERT_TRUE(cups_->startScheduler()) << cups_->problem();
   ASSERT_EQ(printer->endJob(), IoError::Ok);
 
@@ -444,12 +447,14 @@ std::string twoPagesAndAnswers() {
   std::string text;
   for (int page = 1; page <= 2; ++page)
     for (int line = 1; line <= 66; ++line)
-      text += (line == 1 ? "PAGE" + std::to_string(page) + " TOP"
+      text += (line == 1    ? "PAGE" + std::to_string(page) + " TOP"
                : line == 66 ? "PAGE" + std::to_string(page) + " BOTTOM"
-                            : "      line " + std::to_string(line)) + "\r\n";
+                            : "      line " + std::to_string(line)) +
+              "\r\n";
   for (int sheet = 1; sheet <= 2; ++sheet)
     for (int line = 1; line <= 22; ++line)
-      text += (line == 1 ? "ANSWERS" + std::to_string(sheet) : "      answer") + std::string("\r\n");
+      text +=
+          (line == 1 ? "ANSWERS" + std::to_string(sheet) : "      answer") + std::string("\r\n");
   return text;
 }
 
@@ -519,7 +524,8 @@ TEST_F(CupsPrinterTest, PaperIsTheUsersChoiceElseTheDestinationsDefault) {
     // The job just printed is the last PDF the queue's backend appended.
     const std::string all = readAll(cups_->jobsFile(c.queue));
     const std::string last = all.substr(all.rfind("%PDF-"));
-    EXPECT_EQ(pdfPaper(last), c.paper) << c.queue << " " << (c.paperVariable ? c.paperVariable : "-");
+    EXPECT_EQ(pdfPaper(last), c.paper)
+        << c.queue << " " << (c.paperVariable ? c.paperVariable : "-");
   }
 }
 
@@ -527,13 +533,15 @@ TEST_F(CupsPrinterTest, WithoutTheFontThePagesWaitForItAndNothingIsSent) {
   ASSERT_TRUE(cups_->addQueue("fontq"));
   EnvSetting chosen("NUMBRAX2_PRINTER", "fontq");
   EnvSetting format("NUMBRAX2_PRINTER_FORMAT", "pdf");
-  const fs::path noFonts = fs::temp_directory_path() / ("numbrax2-nofonts-" + std::to_string(::getpid()));
+  const fs::path noFonts =
+      fs::temp_directory_path() / ("numbrax2-nofonts-" + std::to_string(::getpid()));
   writeText(noFonts, "<?xml version=\"1.0\"?><fontconfig></fontconfig>\n");
   auto printer = makeSystemPrinter();
   ASSERT_EQ(printer->write("worksheet\r\n"), IoError::Ok);
   {
     EnvSetting fonts("FONTCONFIG_FILE", noFonts.c_str());
-    EXPECT_EQ(printer->endJob(), IoError::DeviceUnavailable) << "device unavailable, to retry once the font is there";
+    EXPECT_EQ(printer->endJob(), IoError::DeviceUnavailable)
+        << "device unavailable, to retry once the font is there";
   }
   fs::remove(noFonts);
   ASSERT_EQ(printer->endJob(), IoError::Ok);

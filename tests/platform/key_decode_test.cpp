@@ -23,11 +23,11 @@ TEST(DecodeKey, Table) {
       {10, "", 127, keys::enter},
       {27, "", 127, keys::esc},
       {9, "", 127, keys::tab},
-      {127, "", 127, keys::backspace},      // xterm's erase key
-      {8, "", 127, keys::ctrlBackspace},    // and the other one
-      {8, "", 8, keys::backspace},          // a terminal whose erase key is ^H
+      {127, "", 127, keys::backspace},    // xterm's erase key
+      {8, "", 127, keys::ctrlBackspace},  // and the other one
+      {8, "", 8, keys::backspace},        // a terminal whose erase key is ^H
       {127, "", 8, keys::ctrlBackspace},
-      {0xE9, "", 127, ""},                  // not a key of the program
+      {0xE9, "", 127, ""},  // not a key of the program
       {named, "KEY_UP", 127, keys::up},
       {named, "KEY_DOWN", 127, keys::down},
       {named, "KEY_LEFT", 127, keys::left},

@@ -45,9 +45,9 @@ TEST(Paper, SizesInMillimetresEitherWayUp) {
     std::optional<Paper> paper;
   };
   const Case cases[] = {
-      {210, 297, Paper::A4},       {297, 210, Paper::A4},       {209.9, 297.04, Paper::A4},
-      {216, 279, Paper::Letter},   {215.9, 279.4, Paper::Letter}, {279, 216, Paper::Letter},
-      {216, 356, std::nullopt},    {148, 210, std::nullopt},    {0, 0, std::nullopt},
+      {210, 297, Paper::A4},     {297, 210, Paper::A4},         {209.9, 297.04, Paper::A4},
+      {216, 279, Paper::Letter}, {215.9, 279.4, Paper::Letter}, {279, 216, Paper::Letter},
+      {216, 356, std::nullopt},  {148, 210, std::nullopt},      {0, 0, std::nullopt},
   };
   for (const Case& c : cases)
     EXPECT_EQ(paperOfSize(c.width, c.height), c.paper) << c.width << " x " << c.height;
@@ -60,10 +60,10 @@ TEST(Paper, TheUsersSettingComesFirstThenTheDestinationsThenLetter) {
     Paper paper;
   };
   const Case cases[] = {
-      {"a4", Paper::Letter, Paper::A4},   {"A4", std::nullopt, Paper::A4},
+      {"a4", Paper::Letter, Paper::A4},     {"A4", std::nullopt, Paper::A4},
       {"letter", Paper::A4, Paper::Letter}, {"LETTER", std::nullopt, Paper::Letter},
-      {nullptr, Paper::A4, Paper::A4},    {nullptr, std::nullopt, Paper::Letter},
-      {"legal", Paper::A4, Paper::A4},    {"", std::nullopt, Paper::Letter},
+      {nullptr, Paper::A4, Paper::A4},      {nullptr, std::nullopt, Paper::Letter},
+      {"legal", Paper::A4, Paper::A4},      {"", std::nullopt, Paper::Letter},
   };
   for (const Case& c : cases) {
     Environment env;
@@ -126,7 +126,8 @@ TEST_F(LocalePaper, WithoutASettingTheLocalesPaperIsUsed) {
     env.set("LC_PAPER", c.paper);
     env.set("LANG", c.lang);
     EXPECT_EQ(choosePaper(), c.expected)
-        << (c.all ? c.all : "-") << " " << (c.paper ? c.paper : "-") << " " << (c.lang ? c.lang : "-");
+        << (c.all ? c.all : "-") << " " << (c.paper ? c.paper : "-") << " "
+        << (c.lang ? c.lang : "-");
     EXPECT_EQ(choosePaper(Paper::A4), Paper::A4) << "the destination's paper comes first";
   }
 }

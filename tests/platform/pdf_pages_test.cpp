@@ -394,16 +394,13 @@ const LayoutCase layoutCases[] = {
     {"a line feed alone also returns to column 1", "AB\nCD\n", {{"AB", "CD"}}},
     {"tabs stop every 8 columns", "A\tB\tC\r\n\t\tD", {{"A       B       C", "                D"}}},
     {"control bytes other than CR, LF, FF and TAB are not drawn and take no column",
-     std::string("A\x1b"
-                 "\x0f\x01\x08\x0b\x18\x1a\x1f\x7f") +
-         '\0' + "B",
+     std::string("A\x1b" "\x0f\x01\x08\x0b\x18\x1a\x1f\x7f") + '\0' + "B",
      {{"AB"}}},
     {"code page 437 bytes are the screen's glyphs",
      "\x80\x9b\xb3\xc4\xc5\xdb\xe1\xf6\xfb\xfd",
      {{"Ç¢│─┼█ß÷√²"}}},
     {"byte 255 is a blank",
-     "A\xff"
-     "B",
+     "A\xff" "B",
      {{"A B"}}},
 };
 
@@ -520,7 +517,8 @@ class PdfWithoutTheFontTest : public PdfPagesTest {
       ::_exit(code > 99 ? 99 : code + (pdf.empty() ? 0 : 100));
     }
     int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return IoError(-1);
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+      return IoError(-1);
     wrote = WEXITSTATUS(status) >= 100;
     return IoError(WEXITSTATUS(status) % 100);
   }

@@ -5,9 +5,9 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 
-#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <cerrno>
 #include <filesystem>
@@ -39,14 +39,18 @@ TEST_P(Classification, GivesTheProgramsCode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Classification,
-    ::testing::Values(ErrnoCase{ENOENT, IoError::FileNotFound}, ErrnoCase{ENOTDIR, IoError::PathNotFound}, ErrnoCase{ENOSPC, IoError::DiskFull},
-                      ErrnoCase{EDQUOT, IoError::DiskFull}, ErrnoCase{EFBIG, IoError::DiskFull}, ErrnoCase{ENAMETOOLONG, IoError::BadFileName},
-                      ErrnoCase{EINVAL, IoError::BadFileName}, ErrnoCase{EISDIR, IoError::BadFileName}, ErrnoCase{ENXIO, IoError::DeviceUnavailable},
-                      ErrnoCase{ENODEV, IoError::DeviceUnavailable}, ErrnoCase{EACCES, IoError::PermissionDenied}, ErrnoCase{EPERM, IoError::PermissionDenied},
-                      ErrnoCase{EROFS, IoError::PermissionDenied}, ErrnoCase{EIO, IoError::DiskMediaError}, ErrnoCase{EMFILE, IoError::TooManyFiles},
-                      ErrnoCase{EEXIST, IoError::FileExists}, ErrnoCase{EXDEV, IoError::RenameAcrossDisks}, ErrnoCase{EBADF, IoError::BadFileNumber},
-                      ErrnoCase{ENOMEM, IoError::OutOfMemory}, ErrnoCase{ENOMEDIUM, IoError::DiskNotReady}, ErrnoCase{EPIPE, IoError::PathFileAccess},
-                      ErrnoCase{0, IoError::PathFileAccess}));
+    ::testing::Values(
+        ErrnoCase{ENOENT, IoError::FileNotFound}, ErrnoCase{ENOTDIR, IoError::PathNotFound},
+        ErrnoCase{ENOSPC, IoError::DiskFull}, ErrnoCase{EDQUOT, IoError::DiskFull},
+        ErrnoCase{EFBIG, IoError::DiskFull}, ErrnoCase{ENAMETOOLONG, IoError::BadFileName},
+        ErrnoCase{EINVAL, IoError::BadFileName}, ErrnoCase{EISDIR, IoError::BadFileName},
+        ErrnoCase{ENXIO, IoError::DeviceUnavailable}, ErrnoCase{ENODEV, IoError::DeviceUnavailable},
+        ErrnoCase{EACCES, IoError::PermissionDenied}, ErrnoCase{EPERM, IoError::PermissionDenied},
+        ErrnoCase{EROFS, IoError::PermissionDenied}, ErrnoCase{EIO, IoError::DiskMediaError},
+        ErrnoCase{EMFILE, IoError::TooManyFiles}, ErrnoCase{EEXIST, IoError::FileExists},
+        ErrnoCase{EXDEV, IoError::RenameAcrossDisks}, ErrnoCase{EBADF, IoError::BadFileNumber},
+        ErrnoCase{ENOMEM, IoError::OutOfMemory}, ErrnoCase{ENOMEDIUM, IoError::DiskNotReady},
+        ErrnoCase{EPIPE, IoError::PathFileAccess}, ErrnoCase{0, IoError::PathFileAccess}));
 
 // ---------------------------------------------------------------- the files of a folder
 
@@ -94,7 +98,8 @@ TEST_F(PosixFilesTest, OpenFailuresCarryTheirCodes) {
   for (const Case& c : {Case{"MISSING.TXT", FileMode::Read, IoError::FileNotFound},
                         Case{"NOFOLDER/X.TXT", FileMode::Write, IoError::PathNotFound},
                         Case{"NOFOLDER/X.TXT", FileMode::Read, IoError::PathNotFound},
-                        Case{"SUB", FileMode::Read, IoError::BadFileName}, Case{"SUB", FileMode::Write, IoError::BadFileName},
+                        Case{"SUB", FileMode::Read, IoError::BadFileName},
+                        Case{"SUB", FileMode::Write, IoError::BadFileName},
                         Case{"", FileMode::Read, IoError::BadFileName},
                         Case{std::string("A\0B", 3), FileMode::Write, IoError::BadFileName},
                         Case{std::string(300, 'N'), FileMode::Write, IoError::BadFileName}}) {
@@ -200,11 +205,14 @@ TEST_F(PosixFilesTest, AWriteThatFailsPartWayIsUndoneSoARetryLeavesNoPartialCopy
     {
       FileSizeLimit limit(20);
       EXPECT_EQ(files.write(f, "a line too long for the disk\r\n"), IoError::DiskFull);
-      EXPECT_EQ(t.readFile("PART.TXT"), "first line\r\n") << int(mode) << ": the partial bytes are gone";
+      EXPECT_EQ(t.readFile("PART.TXT"), "first line\r\n")
+          << int(mode) << ": the partial bytes are gone";
     }
-    ASSERT_EQ(files.write(f, "a line too long for the disk\r\n"), IoError::Ok) << "the retry, once there is room";
+    ASSERT_EQ(files.write(f, "a line too long for the disk\r\n"), IoError::Ok)
+        << "the retry, once there is room";
     ASSERT_EQ(files.close(f), IoError::Ok);
-    EXPECT_EQ(t.readFile("PART.TXT"), "first line\r\na line too long for the disk\r\n") << int(mode);
+    EXPECT_EQ(t.readFile("PART.TXT"), "first line\r\na line too long for the disk\r\n")
+        << int(mode);
   }
 }
 
@@ -576,12 +584,12 @@ TEST(ReplacementTemporaryName, IsTheProgramsOwnForm) {
     std::string name;
     bool temporary;
   };
-  for (const Case& c : {Case{".NUMBRAX2.HDR.numbrax2-a1B2c3", true}, Case{".X.numbrax2-ZZZZZZ", true},
-                        Case{".NUMBRAX2.HDR.a1B2c3", false},  // a dot name the user chose
-                        Case{".HIDDEN", false}, Case{".numbrax2-a1B2c3", false},
-                        Case{"NUMBRAX2.HDR.numbrax2-a1B2c3", false},
-                        Case{".X.numbrax2-a1B2c", false}, Case{".X.numbrax2-a1B-c3", false},
-                        Case{".X.numbrax2-a1B2c3d", false}}) {
+  for (const Case& c :
+       {Case{".NUMBRAX2.HDR.numbrax2-a1B2c3", true}, Case{".X.numbrax2-ZZZZZZ", true},
+        Case{".NUMBRAX2.HDR.a1B2c3", false},  // a dot name the user chose
+        Case{".HIDDEN", false}, Case{".numbrax2-a1B2c3", false},
+        Case{"NUMBRAX2.HDR.numbrax2-a1B2c3", false}, Case{".X.numbrax2-a1B2c", false},
+        Case{".X.numbrax2-a1B-c3", false}, Case{".X.numbrax2-a1B2c3d", false}}) {
     EXPECT_EQ(isReplacementTemporary(c.name), c.temporary) << c.name;
   }
 }
@@ -615,7 +623,7 @@ TEST_F(StaleTemporaries, AreRemovedBeforeAReplacementInTheirFolder) {
   leave(".NUMBRAX2.HDR.numbrax2-AAAAAA");
   leave(".NUMBRAX2.DAT.numbrax2-BBBBBB");
   const int held = hold(".NUMBRAX2.PRC.numbrax2-CCCCCC");
-  leave(".HIDDEN.TXT");                   // the user's own files with a leading dot
+  leave(".HIDDEN.TXT");  // the user's own files with a leading dot
   leave(".NUMBRAX2.HDR.DDDDDD");
   fs::create_directories(t.path(".SUB.numbrax2-EEEEEE"));  // not a file
   ASSERT_EQ(::symlink("PLAIN", t.path(".LINK.numbrax2-FFFFFF").c_str()), 0);
@@ -623,9 +631,8 @@ TEST_F(StaleTemporaries, AreRemovedBeforeAReplacementInTheirFolder) {
   ASSERT_EQ(files.openReplacement("NUMBRAX2.HDR", f), IoError::Ok);
   ASSERT_EQ(files.write(f, "new"), IoError::Ok);
   ASSERT_EQ(files.commitReplacement(f), IoError::Ok);
-  EXPECT_EQ(t.listing(),
-            ".HIDDEN.TXT .LINK.numbrax2-FFFFFF .NUMBRAX2.HDR.DDDDDD .NUMBRAX2.PRC.numbrax2-CCCCCC "
-            ".SUB.numbrax2-EEEEEE NUMBRAX2.HDR");
+  EXPECT_EQ(t.listing(), std::string(".HIDDEN.TXT .LINK.numbrax2-FFFFFF .NUMBRAX2.HDR.DDDDDD ") +
+                             ".NUMBRAX2.PRC.numbrax2-CCCCCC .SUB.numbrax2-EEEEEE NUMBRAX2.HDR");
   EXPECT_EQ(t.readFile(".NUMBRAX2.PRC.numbrax2-CCCCCC"), "being written");
   ::close(held);
 }

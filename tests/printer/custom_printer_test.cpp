@@ -119,13 +119,13 @@ TEST(CustomPrinter, DownDiscardsTheEditOfALine) {
   CustomEditor e;
   e.t.writeFile("NUMBRAX2.PRC", records({"Epson", "Bold,27,69"}));
   e.t.keys.press(keys::down).type("XYZ").press(keys::up);  // edit slot 2, leave by Up
-  e.t.keys.press(keys::down).press(keys::enter);            // back: Enter on the old line
+  e.t.keys.press(keys::down).press(keys::enter);           // back: Enter on the old line
   e.t.keys.press(keys::esc);
   e.run();
   EXPECT_EQ(e.t.readFile("NUMBRAX2.PRC"), records({"Epson", "Bold,27,69"}));
   EXPECT_EQ(e.t.files.calls(FileOp::Write), 0);
-  EXPECT_EQ(e.fields, (Texts{"Epson", "Bold,27,69", "Bold,27,69X", "Bold,27,69XY", "Bold,27,69XYZ", "Epson",
-                             "Bold,27,69"}));
+  EXPECT_EQ(e.fields, (Texts{"Epson", "Bold,27,69", "Bold,27,69X", "Bold,27,69XY", "Bold,27,69XYZ",
+                             "Epson", "Bold,27,69"}));
   EXPECT_EQ(e.positions, (Texts{" 1  of  3", " 2  of  3", " 1  of  3", " 2  of  3"}));
 }
 
@@ -158,8 +158,7 @@ TEST(CustomPrinter, EditedLineIsSavedInItsPlaceAndThePassedNewSlotIsNot) {
   e.t.keys.press(keys::ctrlBackspace).type(" Set Page,27,67,72 ").press(keys::enter);
   e.t.keys.press(keys::esc);
   e.run();
-  EXPECT_EQ(e.t.readFile("NUMBRAX2.PRC"),
-            records({"Epson", "Bold,27,69", "Set Page,27,67,72"}));
+  EXPECT_EQ(e.t.readFile("NUMBRAX2.PRC"), records({"Epson", "Bold,27,69", "Set Page,27,67,72"}));
   EXPECT_EQ(e.positions, (Texts{" 1  of  4", " 4  of  4", " 3  of  4", " 1  of  4"}));
 }
 
@@ -184,11 +183,11 @@ TEST_P(SlotCounts, PositionReadsSlotOfCount) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SlotCounts,
-    ::testing::Values(
-        SlotCountCase{0, {" 1  of  2", " 2  of  2"}, "Add new function and codes"},
-        SlotCountCase{9, {" 1  of  11", " 11  of  11"}, "Add new function and codes"},
-        SlotCountCase{10, {" 1  of  11", " 11  of  11"}, "F10,1"},  // no new-function slot
-        SlotCountCase{12, {" 1  of  11", " 11  of  11"}, "F10,1"}));
+    ::testing::Values(SlotCountCase{0, {" 1  of  2", " 2  of  2"}, "Add new function and codes"},
+                      SlotCountCase{9, {" 1  of  11", " 11  of  11"}, "Add new function and codes"},
+                      SlotCountCase{
+                          10, {" 1  of  11", " 11  of  11"}, "F10,1"},  // no new-function slot
+                      SlotCountCase{12, {" 1  of  11", " 11  of  11"}, "F10,1"}));
 
 TEST(CustomPrinter, RecordsPastTheEleventhStayInTheFile) {
   CustomEditor e;

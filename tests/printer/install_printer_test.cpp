@@ -49,7 +49,8 @@ TEST_P(Installs, ChosenEntryBecomesTheInstalledPrinter) {
 
 std::string numberedFunctions(int count) {
   std::string lines;
-  for (int n = 1; n <= count; ++n) lines += "F" + std::to_string(n) + "," + std::to_string(n) + "\r\n";
+  for (int n = 1; n <= count; ++n)
+    lines += "F" + std::to_string(n) + "," + std::to_string(n) + "\r\n";
   return lines;
 }
 
@@ -135,8 +136,8 @@ TEST(InstallPrinter, CustomCopiesTheRecordsWithoutTrailingBlanks) {
   TestPlatform t;
   t.writeFile("NUMBRAX2.PDB", sampleDatabase);
   auto record = [](const std::string& text) { return text + std::string(70 - text.size(), ' '); };
-  t.writeFile("NUMBRAX2.PRC",
-              record("My printer") + record("Set Page,27,67,66") + record(" Bold ,27,69") + "partial");
+  t.writeFile("NUMBRAX2.PRC", record("My printer") + record("Set Page,27,67,66") +
+                                  record(" Bold ,27,69") + "partial");
   t.keys.press("c");
   installPrinter(t.app);
   EXPECT_EQ(t.readFile("NUMBRAX2.PRN"), "My printer\r\nSet Page,27,67,66\r\n Bold ,27,69\r\n");

@@ -35,6 +35,7 @@ TEST_P(PageStartFileCodes, ComeBackAsOneCharacterPerCode) {
   EXPECT_EQ(t.row(25), pleaseWait);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, PageStartFileCodes,
     ::testing::Values(
@@ -58,6 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
       for (char c : std::string(info.param.what)) name += std::isalnum((unsigned char)c) ? c : '_';
       return name;
     });
+// clang-format on
 
 TEST(PrinterCodes, MissingInstalledPrinterIsCreatedEmpty) {
   TestPlatform t;

@@ -17,13 +17,13 @@ namespace {
 TEST(PrinterJourney, InstallTheSuppliedEpsonThenSendItsSetPage) {
   TestPlatform t;
   wireRoutines(t.app);
-  const auto supplied = std::filesystem::read_symlink("/proc/self/exe").parent_path() /
-                        "share/numbrax2/NUMBRAX2.PDB";
+  const auto supplied =
+      std::filesystem::read_symlink("/proc/self/exe").parent_path() / "share/numbrax2/NUMBRAX2.PDB";
   std::filesystem::copy_file(supplied, t.suppliedDir() + "/NUMBRAX2.PDB");
 
   t.keys.press({keys::right, keys::right, keys::enter, "I"});  // Utilitys > Install printer
   t.keys.press("E");                                           // Epson ESC/P
-  t.keys.press({keys::enter, "P"});  // the bar stays on Utilitys: Printer
+  t.keys.press({keys::enter, "P"});                            // the bar stays on Utilitys: Printer
   t.keys.press({"S", keys::esc});                              // Set Page, then out
   t.keys.press({keys::esc, "y"});
   mainMenu(t.app);

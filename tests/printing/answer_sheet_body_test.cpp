@@ -38,7 +38,8 @@ TEST(AnswerSheetBody, WritesFractionMixedNumberAndDecimalOfEachAnswer) {
     auto row = [](const std::string& text) {
       if (text.empty()) return std::string();
       std::string line;
-      for (int start : {6, 30, 54}) line += std::string(std::size_t(start - 1) - line.size(), ' ') + text;
+      for (int start : {6, 30, 54})
+        line += std::string(std::size_t(start - 1) - line.size(), ' ') + text;
       return line;
     };
     EXPECT_EQ(lines[0], row(c.fraction)) << c.fraction;
@@ -50,7 +51,8 @@ TEST(AnswerSheetBody, WritesFractionMixedNumberAndDecimalOfEachAnswer) {
 
 TEST(AnswerSheetBody, SkipsTheColumnOfAnAnswerWithoutMixedForm) {
   SlotGrid grid;
-  const Slot proper = computedSlot(1, 2, 1, 3, "Addition"), improper = computedSlot(3, 4, 3, 4, "Addition");
+  const Slot proper = computedSlot(1, 2, 1, 3, "Addition"),
+             improper = computedSlot(3, 4, 3, 4, "Addition");
   grid.at(1, 1, 1) = proper;
   grid.at(2, 1, 1) = improper;
   grid.at(3, 1, 1) = proper;
@@ -65,8 +67,9 @@ TEST(AnswerSheetBody, SkipsTheColumnOfAnAnswerWithoutMixedForm) {
 
 TEST(AnswerSheetBody, WritesComparisonSignsOneLinePerRow) {
   SlotGrid grid;
-  const Slot row[] = {computedSlot(1, 3, 1, 2, "Comparison"), computedSlot(3, 4, 2, 3, "Comparison"),
-                      computedSlot(2, 4, 1, 2, "Comparison"), computedSlot(1, 9, 1, 8, "Comparison")};
+  const Slot row[] = {
+      computedSlot(1, 3, 1, 2, "Comparison"), computedSlot(3, 4, 2, 3, "Comparison"),
+      computedSlot(2, 4, 1, 2, "Comparison"), computedSlot(1, 9, 1, 8, "Comparison")};
   for (int r = 1; r <= 3; ++r)
     for (int c = 1; c <= 4; ++c) grid.at(c, r, 3) = row[c - 1];
   const auto lines = answerSheetBody(grid, 3, formFor("Comparison", 4, 3));
@@ -124,15 +127,15 @@ struct DecimalCase {
 };
 
 TEST(DecimalAnswer, RoundsTheSingleCutToSevenDigitsToFourDecimals) {
-  for (const DecimalCase& c : {DecimalCase{9506, 3, "3168.6670"}, DecimalCase{1, 3, "0.3333"},
-                               DecimalCase{2, 3, "0.6667"}, DecimalCase{7, 2, "3.5000"},
-                               DecimalCase{1, 1, "1.0000"}, DecimalCase{0, 12, "0.0000"},
-                               DecimalCase{1, 9801, "0.0001"}, DecimalCase{9800, 9801, "0.9999"},
-                               DecimalCase{19602, 1, "19602.0000"},
-                               DecimalCase{9505, 4704, "2.0206"}, DecimalCase{1, 16, "0.0625"},
-                               // exactly halfway: rounded away from zero
-                               DecimalCase{1, 32, "0.0313"}, DecimalCase{3, 32, "0.0938"},
-                               DecimalCase{-1, 3, "-0.3333"}}) {
+  for (const DecimalCase& c :
+       {DecimalCase{9506, 3, "3168.6670"}, DecimalCase{1, 3, "0.3333"}, DecimalCase{2, 3, "0.6667"},
+        DecimalCase{7, 2, "3.5000"}, DecimalCase{1, 1, "1.0000"}, DecimalCase{0, 12, "0.0000"},
+        DecimalCase{1, 9801, "0.0001"}, DecimalCase{9800, 9801, "0.9999"},
+        DecimalCase{19602, 1, "19602.0000"}, DecimalCase{9505, 4704, "2.0206"},
+        DecimalCase{1, 16, "0.0625"},
+        // exactly halfway: rounded away from zero
+        DecimalCase{1, 32, "0.0313"}, DecimalCase{3, 32, "0.0938"},
+        DecimalCase{-1, 3, "-0.3333"}}) {
     EXPECT_EQ(decimalAnswer(std::int16_t(c.top), std::int16_t(c.bottom)), c.text)
         << c.top << "/" << c.bottom;
   }

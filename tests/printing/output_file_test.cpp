@@ -55,7 +55,8 @@ TEST(OutputToFile, FileNamePromptAndStatusForEachOrigin) {
     // The status is blanked between the DESTINATION box's side borders, which stay.
     for (int r = 19; r <= 21; ++r)
       for (int col : {c.inside - 1, c.inside + 18})
-        EXPECT_EQ(textOf(failing, r, col, 1), std::string(1, cp437::boxVertical)) << r << "," << col;
+        EXPECT_EQ(textOf(failing, r, col, 1), std::string(1, cp437::boxVertical))
+            << r << "," << col;
     const Screen& answers = rig.when(keys::enter, 2);
     const int left = c.origin == 1 ? 3 : 57;
     EXPECT_EQ(textOf(answers, 21, left + 1, 18), blank(6) + "to file" + blank(5));
@@ -163,7 +164,9 @@ TEST(OutputToFile, FullDiskAbandonedKeepsTheLinesWrittenAndEndsTheRun) {
   rig.t.keys.press({"2", "E", "F"});
   typeName(rig, "FULL.TXT");
   rig.t.keys.press({"N", "r", keys::esc});
-  printSetUp(rig.app, s, PrintOrigin::CreateFlow);  // returns without the DESTINATION box: no key is left for it
+  printSetUp(
+      rig.app, s,
+      PrintOrigin::CreateFlow);  // returns without the DESTINATION box: no key is left for it
   EXPECT_TRUE(rig.t.keys.exhausted());
   EXPECT_EQ(int(rig.app.abortFlag), 1);
   EXPECT_EQ(splitCrlf(rig.t.readFile("FULL.TXT")).size(), 70u);

@@ -34,7 +34,9 @@ void twoPagesToFile(PrintRig& rig, const std::string& name,
 // An environment variable set for the length of a test, then removed.
 class EnvSetting {
  public:
-  EnvSetting(const char* name, const std::string& value) : name_(name) { ::setenv(name, value.c_str(), 1); }
+  EnvSetting(const char* name, const std::string& value) : name_(name) {
+    ::setenv(name, value.c_str(), 1);
+  }
   ~EnvSetting() { ::unsetenv(name_); }
 
  private:
@@ -85,7 +87,8 @@ TEST(OutputToPdf, ADiskThatFillsPartWayAndIsAbandonedLeavesTheOldFileWhole) {
   twoPagesToFile(rig, "OLD.PDF", {"Y", "N", keys::enter, "r", keys::esc});
   EXPECT_NE(textOf(rig.when("r"), 25, 1, 80).find(" DISK IS FULL "), std::string::npos);
   EXPECT_GE(rig.t.files.calls(FileOp::Write), 3) << "the PDF is written in pieces, and retried";
-  EXPECT_TRUE(rig.t.readFile("OLD.PDF") == "the worksheets of last week") << "the old file is whole";
+  EXPECT_TRUE(rig.t.readFile("OLD.PDF") == "the worksheets of last week")
+      << "the old file is whole";
   EXPECT_EQ(rig.t.listing(), "OLD.PDF") << "no part of the new file is left";
   EXPECT_EQ(int(rig.app.abortFlag), 1);
 }
@@ -111,7 +114,8 @@ TEST(OutputToPdf, AMissingFontIsReportedAndGivingUpLeavesNoFile) {
   EnvSetting fonts("FONTCONFIG_FILE", noFontsConfig(rig));
   twoPagesToFile(rig, "NEW.PDF", {"N", keys::enter, "r", keys::esc});
   const std::string prompt = textOf(rig.when("r"), 25, 1, 80);
-  EXPECT_EQ(prompt, "   <Esc> - exit    DEVICE UNAVAILABLE    correct problem - any key to continue  ");
+  EXPECT_EQ(prompt,
+            "   <Esc> - exit    DEVICE UNAVAILABLE    correct problem - any key to continue  ");
   EXPECT_EQ(rig.t.listing(), "nofonts.conf") << "the file made by the name check is gone";
   EXPECT_EQ(int(rig.app.abortFlag), 1);
 }

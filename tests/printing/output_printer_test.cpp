@@ -56,7 +56,8 @@ TEST(OutputToPrinter, PagesThenAnswerSheetsWithTheirHeaderLines) {
   for (int p = 1; p <= 2; ++p) {
     ASSERT_GT(lines.size(), at + 4);
     ids[p] = idOf(lines[at + 3], p);
-    const std::vector<std::string> head = {"", "", blank(6), blank(6) + ids[p] + "-" + std::to_string(p), ""};
+    const std::vector<std::string> head = {"", "", blank(6),
+                                           blank(6) + ids[p] + "-" + std::to_string(p), ""};
     expected.insert(expected.end(), head.begin(), head.end());
     const auto body = pageBody(run.grid, p, run.form());
     expected.insert(expected.end(), body.begin(), body.end());

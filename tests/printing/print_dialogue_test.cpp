@@ -51,7 +51,8 @@ TEST(AskLineType, BoxPlaceAndErasureByOrigin) {
     EXPECT_EQ(textOf(shown, c.top + 1, c.left + 2, 11), solid);
     EXPECT_EQ(textOf(shown, c.top + 2, c.left + 2, 11), "Hyphen ----");
     for (int r = c.eraseTop; r <= c.eraseTop + c.eraseRows; ++r) {
-      EXPECT_EQ(rig.t.text(r, c.eraseLeft, c.eraseWidth), std::string(std::size_t(c.eraseWidth), ' '));
+      EXPECT_EQ(rig.t.text(r, c.eraseLeft, c.eraseWidth),
+                std::string(std::size_t(c.eraseWidth), ' '));
       EXPECT_EQ(rig.t.colorsAt(r, c.eraseLeft, 1), "07");
       EXPECT_EQ(rig.t.text(r, c.eraseLeft - 1, 1), "#");
       EXPECT_EQ(rig.t.text(r, c.eraseLeft + c.eraseWidth, 1), "#");
@@ -190,7 +191,6 @@ TEST(PrintQuestions, OnlyPrintedSlotsCountAsImproper) {
     EXPECT_FALSE(form.leftMixed) << c.name;
   }
 }
-
 
 // A damaged format may ask for more across and down than a page holds; the pages then
 // print 5 across and 10 down, and only those places count. The places of index 0, which

@@ -15,16 +15,16 @@ TEST(PrintJourney, FromTheMainMenuToAWorksheetFile) {
   TestPlatform t;
   wireRoutines(t.app);
   t.writeFile("NUMBRAX2.HDR", padded("Class 5B", 70));
-  t.keys.press({keys::enter, keys::enter, "A"});                // Worksheets > Create > Addition
-  t.keys.press({"1", "1", "1", "1"});                           // one digit everywhere
-  t.keys.press({keys::enter, keys::enter, keys::enter});        // ranges, odd and even, count
-  t.keys.type("4\r4\r").press(keys::enter);                     // 4 across, 4 down
-  t.keys.press(keys::enter);                                    // print worksheets
+  t.keys.press({keys::enter, keys::enter, "A"});          // Worksheets > Create > Addition
+  t.keys.press({"1", "1", "1", "1"});                     // one digit everywhere
+  t.keys.press({keys::enter, keys::enter, keys::enter});  // ranges, odd and even, count
+  t.keys.type("4\r4\r").press(keys::enter);               // 4 across, 4 down
+  t.keys.press(keys::enter);                              // print worksheets
   t.keys.press({"2", "E", "F", keys::ctrlBackspace}).type("ADD.TXT").press(keys::enter);
   // "Print as shown ?" and whichever side-mixed questions the problems call for; an
   // answer that is not asked for is ignored by the ANSWERS prompt.
   t.keys.press({"N", "N", "N", keys::enter});
-  t.keys.press({keys::esc, keys::esc, "y"});                    // out of the flow, exit
+  t.keys.press({keys::esc, keys::esc, "y"});  // out of the flow, exit
   mainMenu(t.app);
   EXPECT_TRUE(t.keys.exhausted());
 

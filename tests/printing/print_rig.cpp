@@ -16,7 +16,8 @@ const Screen& PrintRig::when(const std::string& key, int nth) const {
 
 std::vector<std::string> PrintRig::textsWhenKeysTaken(int row, int col, int length) const {
   std::vector<std::string> texts;
-  for (const KeyShot& shot : t.keys.shots()) texts.push_back(screenText(shot.screen, row, col, length));
+  for (const KeyShot& shot : t.keys.shots())
+    texts.push_back(screenText(shot.screen, row, col, length));
   return texts;
 }
 

@@ -106,8 +106,8 @@ TEST(PrintSetUp, DestinationBoxIgnoresOtherKeysAndEscErasesTheSetUp) {
     std::vector<std::array<int, 4>> erased;  // top, left, extra rows, width
   };
   const Case cases[] = {{1, 3, {{18, 3, 5, 44}}}, {2, 57, {{18, 32, 5, 47}, {9, 3, 14, 24}}}};
-  const std::string legend = "   <Esc> - exit                 <L> - Line type                 "
-                             "<M> - Printer   ";
+  const std::string legend =
+      "   <Esc> - exit                 <L> - Line type                 " "<M> - Printer   ";
   for (const Case& c : cases) {
     PrintRig rig;
     fillDesktop(rig.t);
@@ -158,7 +158,8 @@ TEST(PrintSetUp, LineTypeIsChosenBesideTheDestinationBox) {
     // Rows of the erased area below the box are blank in black on white.
     const int below = c.boxTop + 5;
     EXPECT_EQ(textOf(shown, below, c.eraseLeft, c.eraseWidth), blank(c.eraseWidth));
-    EXPECT_EQ(textOf(shown, c.eraseTop + c.eraseRows, c.eraseLeft, c.eraseWidth), blank(c.eraseWidth));
+    EXPECT_EQ(textOf(shown, c.eraseTop + c.eraseRows, c.eraseLeft, c.eraseWidth),
+              blank(c.eraseWidth));
     // Back in the DESTINATION box after each choice.
     EXPECT_EQ(textOf(rig.when(keys::esc, 2), 19, c.origin == 1 ? 7 : 61, 11), "DESTINATION");
   }

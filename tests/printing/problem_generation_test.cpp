@@ -69,12 +69,12 @@ struct PassCase {
 };
 
 TEST_F(Generation, EnumerationHoldsWholePassesOfAtLeastFiftyAndAtMostOneHundredEntries) {
-  for (const PassCase& c : {PassCase{1, 1, 1, 1, 1, 50}, PassCase{1, 7, 1, 1, 7, 56},
-                            PassCase{1, 5, 1, 10, 50, 50}, PassCase{1, 6, 1, 10, 60, 60},
-                            PassCase{1, 10, 1, 10, 100, 100}}) {
+  for (const PassCase& c :
+       {PassCase{1, 1, 1, 1, 1, 50}, PassCase{1, 7, 1, 1, 7, 56}, PassCase{1, 5, 1, 10, 50, 50},
+        PassCase{1, 6, 1, 10, 60, 60}, PassCase{1, 10, 1, 10, 100, 100}}) {
     Ranges r = ranges(c.lt0, c.lt1, 1, 1, c.lb0, c.lb1, 1, 1);
-    const ProblemList list = generateProblems(random, "Multiplication", 1, r.low, r.high,
-                                              std::int16_t(c.uniqueCount));
+    const ProblemList list =
+        generateProblems(random, "Multiplication", 1, r.low, r.high, std::int16_t(c.uniqueCount));
     ASSERT_EQ(list.count, c.entries) << c.uniqueCount;
     const int c1 = c.uniqueCount;
     for (int start = 1; start + c1 - 1 <= list.count; start += c1) {
@@ -102,8 +102,10 @@ TEST_F(Generation, EvenNumbersOnlyRoundsTheRangesInwardAndUsesEvenValues) {
   EXPECT_EQ(r.high, (Bounds{0, 8, 2, 4, 6}));
   std::set<Problem> listed;
   for (int i = 1; i <= list.count; ++i) listed.insert(entry(list, i));
-  EXPECT_EQ(listed, (std::set<Problem>{{4, 2, 2, 6}, {4, 4, 2, 6}, {6, 2, 2, 6}, {6, 4, 2, 6},
-                                       {8, 2, 2, 6}, {8, 4, 2, 6}}));
+  EXPECT_EQ(
+      listed,
+      (std::set<Problem>{
+          {4, 2, 2, 6}, {4, 4, 2, 6}, {6, 2, 2, 6}, {6, 4, 2, 6}, {8, 2, 2, 6}, {8, 4, 2, 6}}));
 }
 
 TEST_F(Generation, AnOddOneValueRangeWithEvenNumbersOnlyYieldsNothing) {
@@ -289,11 +291,12 @@ TEST_F(Generation, VarietyChoosesOperationsOfItsMixWithoutNegativeDifferences) {
               ASSERT_GT(column, 1);
               EXPECT_EQ(grid.at(column - 1, row, p).sign, "-");
             }
-            EXPECT_EQ(slot, computedSlot(slot.leftTop, slot.leftBottom, slot.rightTop,
-                                         slot.rightBottom, slot.sign == "+"   ? "Addition"
-                                                           : slot.sign == "-" ? "Subtraction"
-                                                           : slot.sign == "x" ? "Multiplication"
-                                                                              : "Division"));
+            EXPECT_EQ(slot,
+                      computedSlot(slot.leftTop, slot.leftBottom, slot.rightTop, slot.rightBottom,
+                                   slot.sign == "+"   ? "Addition"
+                                   : slot.sign == "-" ? "Subtraction"
+                                   : slot.sign == "x" ? "Multiplication"
+                                                      : "Division"));
           }
     }
     EXPECT_EQ(used, allowed) << mix;
@@ -337,8 +340,10 @@ TEST_F(Generation, ARangeWithItsEndsSwappedHoldsNoProblems) {
     const char* type;
     int empty;  // the number whose range is swapped
   };
-  const Case cases[] = {{"Subtraction", number::rightTop}, {"Addition", number::rightBottom},
-                        {"Division", number::leftBottom}, {"Reduction", number::leftBottom}};
+  const Case cases[] = {{"Subtraction", number::rightTop},
+                        {"Addition", number::rightBottom},
+                        {"Division", number::leftBottom},
+                        {"Reduction", number::leftBottom}};
   for (const Case& c : cases) {
     for (std::int16_t numbers : {std::int16_t(1), std::int16_t(2)}) {
       Bounds low{0, -30000, -30000, -30000, -30000}, high{0, 30000, 30000, 30000, 30000};

@@ -25,10 +25,10 @@ struct Golden {
   std::string type;
   int across, down, mix;
   std::array<std::int16_t, 5> low, high;
-  std::string header;               // record 1 of NUMBRAX2.HDR, or none
-  bool printer;                     // a printer with a "Set Page" function is installed
-  std::vector<std::string> before;  // keys before the destination: pages, page mode, line type
-  std::vector<std::string> answers; // keys of the questions
+  std::string header;                // record 1 of NUMBRAX2.HDR, or none
+  bool printer;                      // a printer with a "Set Page" function is installed
+  std::vector<std::string> before;   // keys before the destination: pages, page mode, line type
+  std::vector<std::string> answers;  // keys of the questions
   int pages, sheetLines;
 };
 
@@ -99,7 +99,8 @@ std::string runToPrinter(const Golden& g) {
 
 std::string expectedFile(const std::string& name) {
   const char* dir = std::getenv("NUMBRAX2_TEST_DATA");
-  std::ifstream in(std::string(dir ? dir : "tests/data") + "/printing/" + name + ".txt", std::ios::binary);
+  std::ifstream in(std::string(dir ? dir : "tests/data") + "/printing/" + name + ".txt",
+                   std::ios::binary);
   std::ostringstream out;
   out << in.rdbuf();
   return out.str();
@@ -141,7 +142,8 @@ TEST(WorksheetFiles, PagesOf66LinesThenAnswerSheetsThatFillWholePages) {
       EXPECT_EQ(lines[top + 3].substr(9, 2), "-" + std::to_string(p)) << g.name;
       const std::size_t sheet = std::size_t(66 * g.pages + g.sheetLines * (p - 1));
       // A sheet carries the identifier of its page.
-      EXPECT_EQ(lines[sheet + 2], "      ANSWER SHEET  " + lines[top + 3].substr(6) + "  " + g.type) << g.name;
+      EXPECT_EQ(lines[sheet + 2], "      ANSWER SHEET  " + lines[top + 3].substr(6) + "  " + g.type)
+          << g.name;
     }
     for (const std::string& line : lines) EXPECT_EQ(line.find('\n'), std::string::npos) << g.name;
   }
@@ -156,9 +158,11 @@ TEST(WorksheetFiles, ThePrinterReceivesTheSameLinesWithItsThreeDifferences) {
     ASSERT_GE(lines.size(), std::size_t(66 * g.pages)) << g.name;
     for (int p = 1; p <= g.pages; ++p) {
       const std::size_t top = std::size_t(66 * (p - 1));
-      if (!g.header.empty()) lines[top + 2] = "      " + lines[top + 2].substr(6) +
-                                              std::string(76 - lines[top + 2].size(), ' ');
-      else lines[top + 2] = "      ";
+      if (!g.header.empty())
+        lines[top + 2] =
+            "      " + lines[top + 2].substr(6) + std::string(76 - lines[top + 2].size(), ' ');
+      else
+        lines[top + 2] = "      ";
       if (g.type == "Comparison") lines[top + 3] += "   <, >, = ";
     }
     EXPECT_EQ(runToPrinter(g), crlfLines(lines)) << g.name;
@@ -171,7 +175,8 @@ TEST(WorksheetFiles, AllTheSamePagesDifferOnlyInTheirIdentifiers) {
   const std::vector<std::string> lines = splitCrlf(runToFile(g));
   ASSERT_EQ(lines.size(), 2u * 66 + 2u * 22);
   for (std::size_t i = 4; i < 66; ++i) EXPECT_EQ(lines[i], lines[66 + i]) << "line " << i + 1;
-  for (std::size_t i = 3; i < 22; ++i) EXPECT_EQ(lines[132 + i], lines[154 + i]) << "sheet line " << i + 1;
+  for (std::size_t i = 3; i < 22; ++i)
+    EXPECT_EQ(lines[132 + i], lines[154 + i]) << "sheet line " << i + 1;
 }
 
 }  // namespace

@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/keys.h"
+#include "core/format_record.h"
 #include "help/help_file.h"
+#include "platform/keys.h"
 #include "program.h"
 #include "shell/main_menu.h"
 #include "support/test_platform.h"
-#include "core/format_record.h"
 
 using namespace numbrax2;
 
@@ -116,7 +116,9 @@ class Monkey {
   int below(int n) { return int(rng_() % unsigned(n)); }
   bool chance(int percent) { return below(100) < percent; }
   template <class T>
-  const T& pick(const std::vector<T>& from) { return from[below(int(from.size()))]; }
+  const T& pick(const std::vector<T>& from) {
+    return from[below(int(from.size()))];
+  }
 
   std::string randomBytes(int n) {
     std::string out;
@@ -154,15 +156,17 @@ class Monkey {
   }
 
   std::string formatsFile() {
-    static const std::vector<std::string> types = {
-        "Addition", "Subtraction", "Multiplication", "Division", "Variety",
-        "Comparison", "Reduction", "Nonsense", ""};
-    static const std::vector<std::int16_t> values = {0, 1, 2, 3, 4, 5, 9, 10, 99, 999, -1, -32768, 32767};
+    static const std::vector<std::string> types = {"Addition",  "Subtraction", "Multiplication",
+                                                   "Division",  "Variety",     "Comparison",
+                                                   "Reduction", "Nonsense",    ""};
+    static const std::vector<std::int16_t> values = {0,  1,  2,   3,  4,      5,    9,
+                                                     10, 99, 999, -1, -32768, 32767};
     std::string out;
     int records = below(9);
     for (int r = 0; r < records; ++r) {
       WorksheetFormat f;
-      f.formatName = padded(chance(80) ? "FORMAT " + std::to_string(r) : text(20), WorksheetFormat::nameWidth);
+      f.formatName =
+          padded(chance(80) ? "FORMAT " + std::to_string(r) : text(20), WorksheetFormat::nameWidth);
       f.settings.problemType = padded(pick(types), WorksheetFormat::typeWidth);
       auto value = [&](std::int16_t usual) { return chance(70) ? usual : pick(values); };
       f.settings.acrossCount = value(std::int16_t(1 + below(4)));
@@ -188,9 +192,12 @@ class Monkey {
     int records = below(most);
     for (int r = 0; r < records; ++r) {
       std::string record;
-      if (functions && r == 0) record = chance(80) ? "Custom" : text(below(recordSize));
-      else if (functions) record = functionLine();
-      else record = chance(80) ? text(below(recordSize)) : randomBytes(recordSize);
+      if (functions && r == 0)
+        record = chance(80) ? "Custom" : text(below(recordSize));
+      else if (functions)
+        record = functionLine();
+      else
+        record = chance(80) ? text(below(recordSize)) : randomBytes(recordSize);
       out += padded(record, std::size_t(recordSize));
     }
     if (chance(15)) out = damage(out);
@@ -198,14 +205,18 @@ class Monkey {
   }
 
   std::string functionLine() {
-    static const std::vector<std::string> names = {"Set Page", "Bold On", "Bold Off", "Condensed", "", "^X", ","};
+    static const std::vector<std::string> names = {"Set Page", "Bold On", "Bold Off", "Condensed",
+                                                   "",         "^X",      ","};
     std::string line = chance(85) ? pick(names) : text(below(40));
     int codes = below(6);
-    for (int i = 0; i < codes; ++i) line += "," + (chance(70) ? std::to_string(below(128)) : number());
+    for (int i = 0; i < codes; ++i)
+      line += "," + (chance(70) ? std::to_string(below(128)) : number());
     return line;
   }
 
-  std::string lineEnd() { return chance(85) ? "\r\n" : pick(std::vector<std::string>{"\n", "\r", "", "\r\r\n"}); }
+  std::string lineEnd() {
+    return chance(85) ? "\r\n" : pick(std::vector<std::string>{"\n", "\r", "", "\r\r\n"});
+  }
 
   std::string printerFile() {
     std::string out = chance(80) ? "* Some Printer" : text(below(30));
@@ -221,7 +232,9 @@ class Monkey {
     std::string out;
     int entries = below(14);
     for (int e = 0; e < entries; ++e) {
-      out += (chance(85) ? "* " + std::string(chance(50) ? "^" : "") + text(1 + below(20)) : text(below(20))) + lineEnd();
+      out += (chance(85) ? "* " + std::string(chance(50) ? "^" : "") + text(1 + below(20))
+                         : text(below(20))) +
+             lineEnd();
       int lines = below(18);
       for (int i = 0; i < lines; ++i) out += functionLine() + lineEnd();
     }
@@ -243,7 +256,9 @@ class Monkey {
         lineStart = next + 1;
       }
       std::size_t digitsEnd = lineStart;
-      while (digitsEnd < out.size() && (std::isdigit((unsigned char)out[digitsEnd]) || out[digitsEnd] == ' ')) ++digitsEnd;
+      while (digitsEnd < out.size() &&
+             (std::isdigit((unsigned char)out[digitsEnd]) || out[digitsEnd] == ' '))
+        ++digitsEnd;
       out.replace(lineStart, digitsEnd - lineStart, number());
     }
     return chance(70) ? damage(out) : out;
@@ -261,11 +276,16 @@ class Monkey {
     std::vector<std::string> out;
     for (int i = 0; i < length; ++i) {
       int kind = below(100);
-      if (kind < 45) out.push_back(pick(special));
-      else if (kind < 70) out.push_back(std::string(1, char((chance(80) ? 'A' : 'a') + below(26))));
-      else if (kind < 90) out.push_back(std::string(1, char('0' + below(10))));
-      else if (kind < 95) out.push_back(std::string(1, " -./,*"[below(6)]));
-      else out.push_back("");  // a poll that finds nothing
+      if (kind < 45)
+        out.push_back(pick(special));
+      else if (kind < 70)
+        out.push_back(std::string(1, char((chance(80) ? 'A' : 'a') + below(26))));
+      else if (kind < 90)
+        out.push_back(std::string(1, char('0' + below(10))));
+      else if (kind < 95)
+        out.push_back(std::string(1, " -./,*"[below(6)]));
+      else
+        out.push_back("");  // a poll that finds nothing
     }
     return out;
   }
@@ -279,14 +299,16 @@ struct Written {
   std::string bytes;
   bool present = false;
   std::vector<std::string> copies;  // what the test put on the drives under this name
-  bool cutSeen = false;  // the test's own file, with a record cut short, got here
+  bool cutSeen = false;             // the test's own file, with a record cut short, got here
 };
 
 std::vector<std::string> linesOf(const std::string& bytes) {
   std::vector<std::string> lines(1);
   for (char c : bytes) {
-    if (c == '\n') lines.emplace_back();
-    else if (c != '\r') lines.back() += c;
+    if (c == '\n')
+      lines.emplace_back();
+    else if (c != '\r')
+      lines.back() += c;
   }
   return lines;
 }
@@ -324,10 +346,12 @@ void runMonkey(unsigned seed, int keyCount) {
   const std::string suppliedHelp = fileBytes(NUMBRAX2_BUILT_HELP_FILE);
   const std::string suppliedPdb = fileBytes(NUMBRAX2_BUILT_PDB_FILE);
 
-  std::vector<Written> written = {
-      {"NUMBRAX2.DAT", m.formatsFile()},      {"NUMBRAX2.HDR", m.recordsFile(70, 25, false)},
-      {"NUMBRAX2.PRC", m.recordsFile(70, 16, true)}, {"NUMBRAX2.PRN", m.printerFile()},
-      {"NUMBRAX2.PDB", m.printerDatabase(suppliedPdb)}, {"NUMBRAX2.HLP", m.helpFile(suppliedHelp)}};
+  std::vector<Written> written = {{"NUMBRAX2.DAT", m.formatsFile()},
+                                  {"NUMBRAX2.HDR", m.recordsFile(70, 25, false)},
+                                  {"NUMBRAX2.PRC", m.recordsFile(70, 16, true)},
+                                  {"NUMBRAX2.PRN", m.printerFile()},
+                                  {"NUMBRAX2.PDB", m.printerDatabase(suppliedPdb)},
+                                  {"NUMBRAX2.HLP", m.helpFile(suppliedHelp)}};
   const bool fit = suppliedFilesFit(written[4].bytes, written[5].bytes);
   for (Written& w : written) {
     w.present = m.chance(80);
@@ -362,7 +386,9 @@ void runMonkey(unsigned seed, int keyCount) {
   for (int i = 0; i < faults; ++i)
     t.files.fail(m.pick(ops), m.pick(codes), 1 + m.below(3), m.below(60),
                  m.chance(40) ? m.pick(written).name : "");
-  if (m.chance(50)) t.printer.fail(m.chance(50) ? IoError::PrinterNotReady : IoError::OutOfPaper, 1 + m.below(3), m.below(30));
+  if (m.chance(50))
+    t.printer.fail(m.chance(50) ? IoError::PrinterNotReady : IoError::OutOfPaper, 1 + m.below(3),
+                   m.below(30));
 
   // After every key: the cursor inside the grid, nothing cut at the edges, and the
   // record files never half-written. (The scratch files of a rewrite exist while its
@@ -375,13 +401,16 @@ void runMonkey(unsigned seed, int keyCount) {
     auto fault = [&](const std::string& what) {
       problem = what + " after key " + std::to_string(keyNumber) + "\n" + t.dump();
     };
-    if (t.screen.cursorVisible() &&
-        (t.screen.row() < 1 || t.screen.row() > Screen::rows || t.screen.col() < 1 || t.screen.col() > Screen::cols))
-      return fault("cursor outside the screen at " + std::to_string(t.screen.row()) + "," + std::to_string(t.screen.col()));
+    if (t.screen.cursorVisible() && (t.screen.row() < 1 || t.screen.row() > Screen::rows ||
+                                     t.screen.col() < 1 || t.screen.col() > Screen::cols))
+      return fault("cursor outside the screen at " + std::to_string(t.screen.row()) + "," +
+                   std::to_string(t.screen.col()));
     if (fit && t.screen.bytesCut() != cut)
       return fault(std::to_string(t.screen.bytesCut() - cut) + " bytes written outside the screen");
     for (Written& w : written) {
-      const int recordSize = w.name == "NUMBRAX2.DAT" ? 71 : (w.name == "NUMBRAX2.HDR" || w.name == "NUMBRAX2.PRC") ? 70 : 0;
+      const int recordSize = w.name == "NUMBRAX2.DAT"                                 ? 71
+                             : (w.name == "NUMBRAX2.HDR" || w.name == "NUMBRAX2.PRC") ? 70
+                                                                                      : 0;
       if (!recordSize || !t.fileExists(w.name)) continue;
       // A file the test wrote with a record cut short may be kept so (the headers editor
       // keeps what it does not show); only a file the program wrote itself must be whole.
@@ -396,8 +425,10 @@ void runMonkey(unsigned seed, int keyCount) {
   };
 
   for (const std::string& key : m.keyScript(keyCount)) {
-    if (key.empty()) t.keys.idle();
-    else t.keys.press(key);
+    if (key.empty())
+      t.keys.idle();
+    else
+      t.keys.press(key);
     t.keys.check([&, n = keyNumber] {
       keyNumber = n + 1;
       look();
@@ -426,15 +457,18 @@ void runMonkey(unsigned seed, int keyCount) {
     } catch (const ScriptEnded&) {
       ended = true;
     } catch (const Runaway&) {
-      problem = "the program ran on without asking for a key after key " + std::to_string(keyNumber) + "\n" + t.dump();
+      problem = "the program ran on without asking for a key after key " +
+                std::to_string(keyNumber) + "\n" + t.dump();
     } catch (const std::exception& e) {
-      problem = std::string("exception escaped: ") + e.what() + " after key " + std::to_string(keyNumber) + "\n" + t.dump();
+      problem = std::string("exception escaped: ") + e.what() + " after key " +
+                std::to_string(keyNumber) + "\n" + t.dump();
     }
     t.files.closeAll();
     cut = t.screen.bytesCut();
     if (runs > keyCount) problem = "the program ended without taking keys";
   }
-  if (problem.empty() && hiddenOrScratch(t.listing())) problem = "temporary files left: " + t.listing();
+  if (problem.empty() && hiddenOrScratch(t.listing()))
+    problem = "temporary files left: " + t.listing();
   if (!problem.empty()) ADD_FAILURE() << problem;
 }
 
@@ -442,14 +476,16 @@ class MonkeyTest : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(MonkeyTest, SurvivesRandomKeysOnDamagedFiles) { runMonkey(GetParam(), 3000); }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 1961u, 3979u));
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest,
+                         ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 1961u, 3979u));
 
 // NUMBRAX2_MONKEY_SEEDS=first,count runs more seeds, for a longer hunt by hand.
 TEST(MonkeyHunt, SeedsFromTheEnvironment) {
   const char* range = std::getenv("NUMBRAX2_MONKEY_SEEDS");
   if (!range) GTEST_SKIP() << "NUMBRAX2_MONKEY_SEEDS is not set";
   unsigned first = 0, count = 0;
-  if (std::sscanf(range, "%u,%u", &first, &count) != 2) GTEST_SKIP() << "NUMBRAX2_MONKEY_SEEDS is first,count";
+  if (std::sscanf(range, "%u,%u", &first, &count) != 2)
+    GTEST_SKIP() << "NUMBRAX2_MONKEY_SEEDS is first,count";
   for (unsigned seed = first; seed < first + count; ++seed) runMonkey(seed, 3000);
 }
 

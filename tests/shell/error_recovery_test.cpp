@@ -22,7 +22,9 @@ std::string colorRun(const std::string& pair, int count) {
 }
 
 // Row 25 full of a marker, so that a prompt that falls short of column 80 shows.
-void markRow25(TestPlatform& t) { writeAt(t.app, 25, 1, std::string(80, '#'), colors::black, colors::green); }
+void markRow25(TestPlatform& t) {
+  writeAt(t.app, 25, 1, std::string(80, '#'), colors::black, colors::green);
+}
 
 // Row 25's start: 3 blanks, "<Esc> - exit ", then `blanks` blanks.
 std::string lead(int blanks) { return "   <Esc> - exit " + std::string(std::size_t(blanks), ' '); }
@@ -105,14 +107,16 @@ struct ListCase {
   bool correctable;
 };
 
-void PrintTo(const ListCase& c, std::ostream* os) { *os << nameOf(c.profile) << " code " << c.code; }
+void PrintTo(const ListCase& c, std::ostream* os) {
+  *os << nameOf(c.profile) << " code " << c.code;
+}
 
 class CorrectableList : public ::testing::TestWithParam<ListCase> {};
 
 TEST_P(CorrectableList, DecidesBetweenTheRetryAndTheEscOnlyPrompt) {
   const ListCase& c = GetParam();
   TestPlatform t;
-  t.keys.press("x");          // retries a correctable code, ignored by the Esc-only prompt
+  t.keys.press("x");  // retries a correctable code, ignored by the Esc-only prompt
   if (!c.correctable) t.keys.press(keys::esc);
   Recovery r = recoverFromError(t.app, c.code, c.profile);
   if (c.correctable) {
@@ -126,15 +130,21 @@ TEST_P(CorrectableList, DecidesBetweenTheRetryAndTheEscOnlyPrompt) {
   EXPECT_TRUE(t.keys.exhausted());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Profiles, CorrectableList,
-    ::testing::Values(ListCase{P::MWSSUB3, IoError::HelpFileEmpty, true}, ListCase{P::MWSSUB3, IoError::BadFileName, true},
-                      ListCase{P::FORMAT3, IoError::PathNotFound, true}, ListCase{P::FORMAT3, IoError::HelpFileEmpty, false},
-                      ListCase{P::PRINT, IoError::PrinterNotReady, true}, ListCase{P::PRINT, IoError::FileAlreadyOpen, false},
-                      ListCase{P::NUMBRAX2, IoError::BadFileName, false}, ListCase{P::NUMBRAX2, IoError::PathNotFound, false},
-                      ListCase{P::NUMBRAX2, IoError::DiskMediaError, true}, ListCase{P::FORMAT2, IoError::DeviceUnavailable, true},
-                      ListCase{P::FORMAT2, IoError::FileNotFound, false}, ListCase{P::CAL, IoError::DeviceUnavailable, false},
-                      ListCase{P::MENUS3, IoError::PrinterNotReady, false}, ListCase{P::MWSSUB3, IoError::PathFileAccess, false}));
+INSTANTIATE_TEST_SUITE_P(Profiles, CorrectableList,
+                         ::testing::Values(ListCase{P::MWSSUB3, IoError::HelpFileEmpty, true},
+                                           ListCase{P::MWSSUB3, IoError::BadFileName, true},
+                                           ListCase{P::FORMAT3, IoError::PathNotFound, true},
+                                           ListCase{P::FORMAT3, IoError::HelpFileEmpty, false},
+                                           ListCase{P::PRINT, IoError::PrinterNotReady, true},
+                                           ListCase{P::PRINT, IoError::FileAlreadyOpen, false},
+                                           ListCase{P::NUMBRAX2, IoError::BadFileName, false},
+                                           ListCase{P::NUMBRAX2, IoError::PathNotFound, false},
+                                           ListCase{P::NUMBRAX2, IoError::DiskMediaError, true},
+                                           ListCase{P::FORMAT2, IoError::DeviceUnavailable, true},
+                                           ListCase{P::FORMAT2, IoError::FileNotFound, false},
+                                           ListCase{P::CAL, IoError::DeviceUnavailable, false},
+                                           ListCase{P::MENUS3, IoError::PrinterNotReady, false},
+                                           ListCase{P::MWSSUB3, IoError::PathFileAccess, false}));
 
 // ---------------------------------------------------------------- Esc-only prompts
 
@@ -160,7 +170,9 @@ struct UnexpectedCase {
   int flagBefore, flagAfter;
 };
 
-void PrintTo(const UnexpectedCase& c, std::ostream* os) { *os << nameOf(c.profile) << " code " << c.code; }
+void PrintTo(const UnexpectedCase& c, std::ostream* os) {
+  *os << nameOf(c.profile) << " code " << c.code;
+}
 
 class UnexpectedPrompt : public ::testing::TestWithParam<UnexpectedCase> {};
 
@@ -185,16 +197,24 @@ TEST_P(UnexpectedPrompt, ShowsTheNumberIgnoresAllButEscAndFillsRow25) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, UnexpectedPrompt,
-    ::testing::Values(
-        UnexpectedCase{P::MWSSUB3, IoError::IllegalFunction, " AN UNANTICIPATED ERROR HAS OCCURRED  # 5 ", 0, 1},
-        UnexpectedCase{P::FORMAT3, IoError::FileAlreadyOpen, " AN UNANTICIPATED ERROR HAS OCCURRED  # 55 ", 0, 1},
-        UnexpectedCase{P::NUMBRAX2, IoError::BadFileName, " AN UNANTICIPATED ERROR HAS OCCURRED  # 64 ", 0, 1},
-        UnexpectedCase{P::PRINT, IoError(100), " AN UNANTICIPATED ERROR HAS OCCURRED  # 100 ", 0, 1},
-        UnexpectedCase{P::FORMAT2, IoError::SubscriptOutOfRange, " AN UNANTICIPATED ERROR HAS OCCURRED: # 9 ", 0, 1},
-        UnexpectedCase{P::CAL, IoError::PathFileAccess, " AN UNANTICIPATED ERROR HAS OCCURRED: # 75 ", 0, 0},
-        UnexpectedCase{P::CAL, IoError::IllegalFunction, " AN UNANTICIPATED ERROR HAS OCCURRED: # 5 ", 1, 1},
-        UnexpectedCase{P::MENUS3, IoError(123), " AN UNANTICIPATED ERROR HAS OCCURRED: # 123 ", 3, 3},
-        UnexpectedCase{P::MENUS3, IoError::FileAlreadyOpen, " AN UNANTICIPATED ERROR HAS OCCURRED: # 55 ", 0, 0}));
+    ::testing::Values(UnexpectedCase{P::MWSSUB3, IoError::IllegalFunction,
+                                     " AN UNANTICIPATED ERROR HAS OCCURRED  # 5 ", 0, 1},
+                      UnexpectedCase{P::FORMAT3, IoError::FileAlreadyOpen,
+                                     " AN UNANTICIPATED ERROR HAS OCCURRED  # 55 ", 0, 1},
+                      UnexpectedCase{P::NUMBRAX2, IoError::BadFileName,
+                                     " AN UNANTICIPATED ERROR HAS OCCURRED  # 64 ", 0, 1},
+                      UnexpectedCase{P::PRINT, IoError(100),
+                                     " AN UNANTICIPATED ERROR HAS OCCURRED  # 100 ", 0, 1},
+                      UnexpectedCase{P::FORMAT2, IoError::SubscriptOutOfRange,
+                                     " AN UNANTICIPATED ERROR HAS OCCURRED: # 9 ", 0, 1},
+                      UnexpectedCase{P::CAL, IoError::PathFileAccess,
+                                     " AN UNANTICIPATED ERROR HAS OCCURRED: # 75 ", 0, 0},
+                      UnexpectedCase{P::CAL, IoError::IllegalFunction,
+                                     " AN UNANTICIPATED ERROR HAS OCCURRED: # 5 ", 1, 1},
+                      UnexpectedCase{P::MENUS3, IoError(123),
+                                     " AN UNANTICIPATED ERROR HAS OCCURRED: # 123 ", 3, 3},
+                      UnexpectedCase{P::MENUS3, IoError::FileAlreadyOpen,
+                                     " AN UNANTICIPATED ERROR HAS OCCURRED: # 55 ", 0, 0}));
 
 // What each named code shows: in the help and file utilities (MWSSUB3, which retries every
 // code that has a message) its message, or for a code without one the unanticipated-error
@@ -247,8 +267,8 @@ TEST(ErrorRecovery, EveryNamedCodeShowsItsMessageAndItsNumber) {
 
 TEST(ErrorRecovery, ProfilesHideTheCursorOrLeaveItAsItWas) {
   const std::vector<std::pair<P, bool>> stays = {
-      {P::MWSSUB3, true}, {P::FORMAT3, false}, {P::PRINT, false}, {P::NUMBRAX2, false},
-      {P::FORMAT2, false}, {P::CAL, false},    {P::MENUS3, true}};
+      {P::MWSSUB3, true},  {P::FORMAT3, false}, {P::PRINT, false}, {P::NUMBRAX2, false},
+      {P::FORMAT2, false}, {P::CAL, false},     {P::MENUS3, true}};
   for (auto [profile, visible] : stays) {
     TestPlatform t;
     t.screen.showCursor(true);
@@ -268,7 +288,8 @@ TEST(Guarded, RetrySucceedsOnceTheFaultIsCleared) {
   t.app.abortFlag = AbortFlag::Abandoned;
   FileId file = 0;
   t.keys.press("r");
-  ASSERT_TRUE(guarded(t.app, P::MWSSUB3, [&] { return t.app.files.open("A:DATA.TXT", FileMode::Read, file); }));
+  ASSERT_TRUE(guarded(t.app, P::MWSSUB3,
+                      [&] { return t.app.files.open("A:DATA.TXT", FileMode::Read, file); }));
   EXPECT_EQ(int(t.app.abortFlag), 0);
   EXPECT_EQ(t.files.calls(FileOp::Open), 2);
   std::string bytes;
@@ -282,7 +303,8 @@ TEST(Guarded, APersistentFaultBringsThePromptBackUntilEsc) {
   t.files.fail(FileOp::Open, IoError::DiskNotReady, FaultyFiles::forever);
   FileId file = 0;
   t.keys.press({"a", keys::enter, keys::esc});
-  EXPECT_FALSE(guarded(t.app, P::PRINT, [&] { return t.app.files.open("X.TXT", FileMode::Write, file); }));
+  EXPECT_FALSE(
+      guarded(t.app, P::PRINT, [&] { return t.app.files.open("X.TXT", FileMode::Write, file); }));
   EXPECT_EQ(int(t.app.abortFlag), 1);
   EXPECT_EQ(t.files.calls(FileOp::Open), 3);
   EXPECT_EQ(file, 0);
@@ -311,7 +333,10 @@ TEST(Guarded, AnUnexpectedFailureIsNeverRetried) {
   TestPlatform t;
   int runs = 0;
   t.keys.press({"a", keys::esc});
-  EXPECT_FALSE(guarded(t.app, P::MWSSUB3, [&] { ++runs; return IoError::PathFileAccess; }));
+  EXPECT_FALSE(guarded(t.app, P::MWSSUB3, [&] {
+    ++runs;
+    return IoError::PathFileAccess;
+  }));
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(int(t.app.abortFlag), 1);
 }
@@ -320,7 +345,10 @@ TEST(Guarded, AReportOnlyProfileAbandonsWithTheFlagLeftClear) {
   TestPlatform t;
   int runs = 0;
   t.keys.press(keys::esc);
-  EXPECT_FALSE(guarded(t.app, P::CAL, [&] { ++runs; return IoError::DiskNotReady; }));
+  EXPECT_FALSE(guarded(t.app, P::CAL, [&] {
+    ++runs;
+    return IoError::DiskNotReady;
+  }));
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(int(t.app.abortFlag), 0);
   EXPECT_EQ(t.text(25, 22, 39), " AN UNANTICIPATED ERROR HAS OCCURRED: #");
@@ -331,13 +359,15 @@ TEST(Quietly, AFailureIsAbandonedAtOnceWithNothingShown) {
   markRow25(t);
   t.files.fail(FileOp::Open, IoError::FileNotFound, FaultyFiles::forever);
   FileId file = 0;
-  EXPECT_FALSE(quietly(t.app, [&] { return t.app.files.open("NUMBRAX2.PRN", FileMode::Read, file); }));
+  EXPECT_FALSE(
+      quietly(t.app, [&] { return t.app.files.open("NUMBRAX2.PRN", FileMode::Read, file); }));
   EXPECT_EQ(int(t.app.abortFlag), 1);
   EXPECT_EQ(t.files.calls(FileOp::Open), 1);
   EXPECT_EQ(t.text(25, 1, 80), std::string(80, '#'));
   t.files.clearFaults();
   t.writeFile("NUMBRAX2.PRN", "x");
-  EXPECT_TRUE(quietly(t.app, [&] { return t.app.files.open("NUMBRAX2.PRN", FileMode::Read, file); }));
+  EXPECT_TRUE(
+      quietly(t.app, [&] { return t.app.files.open("NUMBRAX2.PRN", FileMode::Read, file); }));
   EXPECT_EQ(int(t.app.abortFlag), 0);
 }
 
@@ -354,7 +384,8 @@ TEST(RunScreen, AnExceptionIsReportedWithTheScreensProfileAndTheProgramGoesOn) {
        " AN UNANTICIPATED ERROR HAS OCCURRED  # 9 "},
       {P::MENUS3, std::make_exception_ptr(std::runtime_error("x")),
        " AN UNANTICIPATED ERROR HAS OCCURRED: # 5 "},
-      {P::PRINT, std::make_exception_ptr(std::bad_alloc()), " AN UNANTICIPATED ERROR HAS OCCURRED  # 7 "},
+      {P::PRINT, std::make_exception_ptr(std::bad_alloc()),
+       " AN UNANTICIPATED ERROR HAS OCCURRED  # 7 "},
   };
   for (const Case& c : cases) {
     TestPlatform t;

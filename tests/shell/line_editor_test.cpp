@@ -35,7 +35,8 @@ void pressAll(TestPlatform& t, const std::vector<std::string>& list) {
 
 // A screen full of 'x' on the desktop colours, so that what the editor blanks shows.
 void fillScreen(TestPlatform& t) {
-  for (int r = 1; r <= 25; ++r) writeAt(t.app, r, 1, std::string(80, 'x'), colors::black, colors::white);
+  for (int r = 1; r <= 25; ++r)
+    writeAt(t.app, r, 1, std::string(80, 'x'), colors::black, colors::white);
 }
 
 std::string pad(const std::string& s, int width) {
@@ -81,8 +82,9 @@ TEST_P(LineEditorLayout, DrawsCaptionLegendBracketsAndFieldWithTheCursorAfterThe
           EXPECT_EQ(t.text(c.captionRow, c.captionCol, int(c.caption.size())), c.caption);
           EXPECT_EQ(t.colorsAt(c.captionRow, c.captionCol, 1), "07");
         }
-        EXPECT_EQ(t.text(25, 1, 80),
-                  " EDIT KEYS:  Lt-Rt Arrow | Del | BckSpace | Ctrl-BckSpace | Home | End | Enter  ");
+        EXPECT_EQ(
+            t.text(25, 1, 80),
+            " EDIT KEYS:  Lt-Rt Arrow | Del | BckSpace | Ctrl-BckSpace | Home | End | Enter  ");
         EXPECT_EQ(t.colorsAt(25, 1, 12), colorRun("74", 12));
         EXPECT_EQ(t.colorsAt(25, 13, 68), colorRun("71", 68));
         EXPECT_EQ(t.text(c.row, c.col - 1, 1), "<");
@@ -414,7 +416,9 @@ TEST(LineEditor, F3PrintsTheTextAsEditedAndRedrawsTheEditor) {
 TEST(LineEditor, F3PrintsTheBlankHeaderAsAnEmptyOne) {
   TestPlatform t;
   std::vector<std::string> printed;
-  t.app.routines.printSampleHeader = [&](App&, const std::string& text) { printed.push_back(text); };
+  t.app.routines.printSampleHeader = [&](App&, const std::string& text) {
+    printed.push_back(text);
+  };
   t.keys.press({keys::f3, keys::f1, keys::f3, keys::esc});
   edit(t, " Blank header" + std::string(57, ' '), 2);
   ASSERT_EQ(printed.size(), 2u);

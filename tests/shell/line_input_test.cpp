@@ -20,16 +20,14 @@ TEST_P(NumericValue, ReadsTheNumberAtTheStart) {
   EXPECT_DOUBLE_EQ(numericValue(GetParam().text), GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NumericValue,
-                         testing::Values(ValueCase{"", 0}, ValueCase{"word", 0},
-                                         ValueCase{"  12", 12}, ValueCase{"4.5", 4.5},
-                                         ValueCase{"-3", -3}, ValueCase{"+7x", 7},
-                                         ValueCase{".25", 0.25}, ValueCase{"1e2", 100},
-                                         ValueCase{"2D1", 20}, ValueCase{"5e", 5},
-                                         ValueCase{"1 0", 1}, ValueCase{"  4 4", 4},
-                                         ValueCase{"- 3", 0}, ValueCase{"\t7", 7},
-                                         ValueCase{"1. 5", 1}, ValueCase{"3.5.1", 3.5},
-                                         ValueCase{"-", 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NumericValue,
+    testing::Values(ValueCase{"", 0}, ValueCase{"word", 0}, ValueCase{"  12", 12},
+                    ValueCase{"4.5", 4.5}, ValueCase{"-3", -3}, ValueCase{"+7x", 7},
+                    ValueCase{".25", 0.25}, ValueCase{"1e2", 100}, ValueCase{"2D1", 20},
+                    ValueCase{"5e", 5}, ValueCase{"1 0", 1}, ValueCase{"  4 4", 4},
+                    ValueCase{"- 3", 0}, ValueCase{"\t7", 7}, ValueCase{"1. 5", 1},
+                    ValueCase{"3.5.1", 3.5}, ValueCase{"-", 0}));
 
 struct WholeCase {
   std::string text;
@@ -42,13 +40,13 @@ TEST_P(WholeValue, RoundsHalfToEvenAndRefusesWhatIsTooLarge) {
   EXPECT_EQ(wholeValue(GetParam().text), GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WholeValue,
-                         testing::Values(WholeCase{"4.5", 4}, WholeCase{"3.5", 4},
-                                         WholeCase{"-2.5", -2}, WholeCase{"2.51", 3},
-                                         WholeCase{"32767", 32767}, WholeCase{"32768", std::nullopt},
-                                         WholeCase{"-32768", -32768}, WholeCase{"1e999", std::nullopt},
-                                         WholeCase{"-1e999", std::nullopt}, WholeCase{"1e-999", 0},
-                                         WholeCase{"abc", 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WholeValue,
+    testing::Values(WholeCase{"4.5", 4}, WholeCase{"3.5", 4}, WholeCase{"-2.5", -2},
+                    WholeCase{"2.51", 3}, WholeCase{"32767", 32767},
+                    WholeCase{"32768", std::nullopt}, WholeCase{"-32768", -32768},
+                    WholeCase{"1e999", std::nullopt}, WholeCase{"-1e999", std::nullopt},
+                    WholeCase{"1e-999", 0}, WholeCase{"abc", 0}));
 
 TEST(ReadLineInput, EchoesAndEditsWithBackspaceAndEsc) {
   TestPlatform t;

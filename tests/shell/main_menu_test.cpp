@@ -32,7 +32,7 @@ TEST(TitleClock, TwelveHourClock) {
     int hours, minutes;
     std::string shown;
   };
-  const Case cases[] = {{0, 15, " 12:15 am "}, {12, 0, " 12:00 pm "}, {13, 7, " 1:07 pm "},
+  const Case cases[] = {{0, 15, " 12:15 am "}, {12, 0, " 12:00 pm "},  {13, 7, " 1:07 pm "},
                         {9, 5, " 9:05 am "},   {11, 59, " 11:59 am "}, {23, 30, " 11:30 pm "},
                         {12, 30, " 12:30 pm "}};
   for (const Case& c : cases) EXPECT_EQ(titleTime({c.hours, c.minutes, 0, 0}), c.shown);
@@ -44,8 +44,9 @@ TEST(TitleClock, DateHasNoLeadingZero) {
 }
 
 TEST(TitleClock, EveryMonthIsNamedInFull) {
-  const char* const names[] = {"January", "February", "March",     "April",   "May",      "June",
-                               "July",    "August",   "September", "October", "November", "December"};
+  const char* const names[] = {"January",   "February", "March",    "April",
+                               "May",       "June",     "July",     "August",
+                               "September", "October",  "November", "December"};
   for (int month = 1; month <= 12; ++month)
     EXPECT_EQ(titleDate({month, 1, 2027}), std::string(names[month - 1]) + " 1 2027");
 }
@@ -55,7 +56,8 @@ TEST(MainMenu, StartScreenTitleBarLegendAndClock) {
   t.clock.setTime(12, 30);
   t.clock.setDate(12, 21, 2026);
   t.keys.idle().check([&] {
-    EXPECT_EQ(t.row(1), " December 21 2026              NUMBRAX 2 v2.5                          12:30 pm ");
+    EXPECT_EQ(t.row(1),
+              " December 21 2026              NUMBRAX 2 v2.5                          12:30 pm ");
     EXPECT_EQ(t.colorsAt(1, 1, 1), "31");
     EXPECT_EQ(t.colorsAt(1, 31, 1), "31");
     EXPECT_EQ(t.text(2, 1, 80), bar);

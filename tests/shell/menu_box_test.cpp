@@ -10,8 +10,8 @@ using namespace numbrax2;
 
 namespace {
 
-const MenuDefinition utilitys{"", "", {"Headers", "Calendar", "Printer", "-", "Install printer",
-                                       "Edit custom printer"}};
+const MenuDefinition utilitys{
+    "", "", {"Headers", "Calendar", "Printer", "-", "Install printer", "Edit custom printer"}};
 
 struct Outcome {
   int result;
@@ -41,7 +41,8 @@ TEST(MenuBox, LayoutOfABoxWithASeparator) {
 }
 
 TEST(MenuBox, LegendsFillRow25) {
-  const std::string arrows4 = {cp437::arrowLeft, cp437::arrowDown, cp437::arrowUp, cp437::arrowRight};
+  const std::string arrows4 = {cp437::arrowLeft, cp437::arrowDown, cp437::arrowUp,
+                               cp437::arrowRight};
   const std::string arrows2 = {cp437::arrowDown, ' ', cp437::arrowUp};
   struct Case {
     MenuBoxMode mode;
@@ -139,8 +140,10 @@ TEST(MenuBox, ListItemsStartingWithAMinusAreOrdinaryLines) {
   for (MenuBoxMode mode : {MenuBoxMode::ListPaged, MenuBoxMode::ListView}) {
     TestPlatform t;
     const bool paged = mode == MenuBoxMode::ListPaged;
-    if (paged) t.keys.press({keys::down, keys::down, keys::up, keys::enter});
-    else t.keys.press(keys::esc);
+    if (paged)
+      t.keys.press({keys::down, keys::down, keys::up, keys::enter});
+    else
+      t.keys.press(keys::esc);
     Outcome r = run(t, formats, mode);
     EXPECT_EQ(r.result, paged ? 2 : 27);
     EXPECT_EQ(t.text(6, 12, 6), "-MINUS") << "shown as its text, not as a line";

@@ -49,8 +49,10 @@ TEST(DrawFrame, DoubleAndInvisibleStyles) {
   };
   const Case cases[] = {
       {2, "\xC9\xCD\xCD\xCD\xBB", "\xBA   \xBA", "\xC8\xCD\xCD\xCD\xBC"},
-      {3, std::string(5, '\0'), std::string(1, '\0') + "   " + std::string(1, '\0'), std::string(5, '\0')},
-      {0, std::string(5, '\0'), std::string(1, '\0') + "   " + std::string(1, '\0'), std::string(5, '\0')},
+      {3, std::string(5, '\0'), std::string(1, '\0') + "   " + std::string(1, '\0'),
+       std::string(5, '\0')},
+      {0, std::string(5, '\0'), std::string(1, '\0') + "   " + std::string(1, '\0'),
+       std::string(5, '\0')},
   };
   for (const Case& c : cases) {
     TestPlatform t;
@@ -139,11 +141,10 @@ TEST(CentredOn, OddLengthsSpareBlankFallsToTheLeft) {
     int middle, length, column;
   };
   const Case cases[] = {
-      {40, 30, 25},  // 15 characters each side of the middle
-      {40, 31, 25},  // an odd length puts one more character right of the middle
-      {39, 0, 39},   // nothing to centre: it starts on the middle
-      {39, 1, 39},
-      {40, 81, 0},   // longer than the line: it starts left of column 1
+      {40, 30, 25},               // 15 characters each side of the middle
+      {40, 31, 25},               // an odd length puts one more character right of the middle
+      {39, 0, 39},                // nothing to centre: it starts on the middle
+      {39, 1, 39},  {40, 81, 0},  // longer than the line: it starts left of column 1
   };
   for (const Case& c : cases) EXPECT_EQ(centredOn(c.middle, c.length), c.column) << c.length;
   // Against the other rounding in the 80 columns of a row: an even length starts one column

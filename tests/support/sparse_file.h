@@ -22,8 +22,8 @@ inline bool make(const std::string& path, std::int64_t length, const std::vector
   if (fd < 0) return false;
   bool ok = ::ftruncate(fd, off_t(length)) == 0;
   for (const Piece& p : pieces)
-    ok = ok && ::pwrite(fd, p.bytes.data(), p.bytes.size(), off_t(p.offset)) ==
-                   ssize_t(p.bytes.size());
+    ok = ok &&
+         ::pwrite(fd, p.bytes.data(), p.bytes.size(), off_t(p.offset)) == ssize_t(p.bytes.size());
   return ::close(fd) == 0 && ok;
 }
 

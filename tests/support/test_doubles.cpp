@@ -115,7 +115,8 @@ IoError FaultyFiles::openReplacement(const std::string& name, FileId& file) {
 }
 
 IoError FaultyFiles::commitReplacement(FileId file) {
-  if (IoError code = injected(FileOp::CommitReplacement, nameOf(file)); code != IoError::Ok) return code;
+  if (IoError code = injected(FileOp::CommitReplacement, nameOf(file)); code != IoError::Ok)
+    return code;
   IoError code = real_.commitReplacement(file);
   if (code == IoError::Ok) names_.erase(file);
   return code;

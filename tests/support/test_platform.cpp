@@ -73,7 +73,8 @@ bool TestPlatform::fileExists(const std::string& name) const { return fs::exists
 
 std::string TestPlatform::listing() const {
   std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(cwd_)) names.insert(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(cwd_))
+    names.insert(entry.path().filename().string());
   std::string out;
   for (const auto& n : names) out += (out.empty() ? "" : " ") + n;
   return out;

@@ -32,7 +32,9 @@ class TestPlatform {
   // has none.
   const std::string& suppliedDir() const { return supplied_; }
 
-  std::string text(int row, int col, int length) const { return screenText(screen, row, col, length); }
+  std::string text(int row, int col, int length) const {
+    return screenText(screen, row, col, length);
+  }
   std::string row(int r) const { return screenRow(screen, r); }
   std::string colorsAt(int row, int col, int length) const {
     return screenColors(screen, row, col, length);

@@ -35,14 +35,14 @@ static void remember(int fd, const char* path) {
 static int slowFile(int fd) { return fd >= 0 && fd < (int)sizeof slowFd && slowFd[fd]; }
 
 /* The mode argument of an open that creates a file. */
-#define MODE_OF(flags, mode)                      \
-  do {                                            \
-    if ((flags) & (O_CREAT | O_TMPFILE)) {        \
-      va_list args;                               \
-      va_start(args, flags);                      \
-      mode = va_arg(args, mode_t);                \
-      va_end(args);                               \
-    }                                             \
+#define MODE_OF(flags, mode)               \
+  do {                                     \
+    if ((flags) & (O_CREAT | O_TMPFILE)) { \
+      va_list args;                        \
+      va_start(args, flags);               \
+      mode = va_arg(args, mode_t);         \
+      va_end(args);                        \
+    }                                      \
   } while (0)
 
 int open(const char* path, int flags, ...) {

@@ -62,21 +62,21 @@ TEST(DigitsScreen, OneDigitPairsNarrowTheBarsAndAlignTheRightNumbersLeft) {
   EXPECT_EQ(r.digits, (Numbers{0, 1, 1, 1, 1}));  // the marks 3 are stored as 1
 
   // Asking number 1: its arrow, every label "dd".
-  EXPECT_EQ(picture(keys.at(0)), (std::vector<std::string>{
-                                     std::string("  ") + down + "      ", " dd   dd ",
-                                     " -- + -- ", " dd   dd ", "         "}));
+  EXPECT_EQ(picture(keys.at(0)),
+            (std::vector<std::string>{std::string("  ") + down + "      ", " dd   dd ", " -- + -- ",
+                                      " dd   dd ", "         "}));
   EXPECT_EQ(screenColors(keys.at(0), 5, 34, 1), "03");
   EXPECT_EQ(screenColors(keys.at(0), 6, 33, 1), "13");
   // Asking number 2 after 1 digit for number 1.
   EXPECT_EQ(picture(keys.at(1))[0], std::string("       ") + down + " ");
   EXPECT_EQ(picture(keys.at(1))[1], "  d   dd ");
   // Asking number 4: the left bar is narrowed as soon as number 3 had 1 digit too.
-  EXPECT_EQ(picture(keys.at(3)), (std::vector<std::string>{
-                                     "         ", "  d    d ", "  - + -- ", "  d   dd ",
-                                     std::string("       ") + up + " "}));
+  EXPECT_EQ(picture(keys.at(3)),
+            (std::vector<std::string>{"         ", "  d    d ", "  - + -- ", "  d   dd ",
+                                      std::string("       ") + up + " "}));
   // After number 4: the right numbers are shown left-aligned over "- ".
   EXPECT_EQ(picture(t.screen), (std::vector<std::string>{"         ", "  d   d  ", "  - + -  ",
-                                                          "  d   d  ", "         "}));
+                                                         "  d   d  ", "         "}));
   EXPECT_EQ(t.row(25), digitsLegend);
   EXPECT_EQ(t.text(21, 14, 60), std::string(60, ' '));  // the prompt is cleared
   EXPECT_EQ(screenText(keys.at(0), 21, 14, 54),
@@ -90,7 +90,7 @@ TEST(DigitsScreen, EnterOnTheFirstNumberKeepsTwoDigitsEverywhere) {
   ASSERT_TRUE(r.chosen);
   EXPECT_EQ(r.digits, (Numbers{0, 2, 2, 2, 2}));
   EXPECT_EQ(picture(t.screen), (std::vector<std::string>{"         ", " dd   dd ", " -- \xf6 -- ",
-                                                          " dd   dd ", "         "}));
+                                                         " dd   dd ", "         "}));
 }
 
 TEST(DigitsScreen, EnterLaterKeepsTheNumbersNotYetAsked) {
@@ -119,9 +119,9 @@ TEST(DigitsScreen, ReductionAsksOnlyTheLeftFraction) {
   const DigitsRun r = digitsOf(app, "Reduction", "=");
   EXPECT_EQ(r.digits, (Numbers{0, 1, 2, 1, 2}));
   EXPECT_EQ(keys.keysRead(), 2u);
-  EXPECT_EQ(picture(keys.at(1)), (std::vector<std::string>{"         ", "  d      ", " -- =    ",
-                                                              "dd       ",
-                                                              std::string("  ") + up + "      "}));
+  EXPECT_EQ(picture(keys.at(1)),
+            (std::vector<std::string>{"         ", "  d      ", " -- =    ", "dd       ",
+                                      std::string("  ") + up + "      "}));
   EXPECT_EQ(picture(t.screen)[1], "  d      ");
   EXPECT_EQ(picture(t.screen)[2], "  - =    ");
 }
@@ -156,10 +156,10 @@ TEST(CreateWorksheet, SubtractionJourneySavesAndPrintsTheSettings) {
   TestPlatform t;
   Recorder rec;
   rec.wire(t.app);
-  t.keys.press({"1", "1", "1", "1"});                   // digits
+  t.keys.press({"1", "1", "1", "1"});  // digits
   t.keys.press({"1", keys::down, "5", keys::tab, keys::down, keys::right, "2"});
   t.keys.press({keys::enter, keys::enter, keys::enter});  // ranges, odd and even, count
-  t.keys.type("4\r3\r").press(keys::enter);              // across, down, accept
+  t.keys.type("4\r3\r").press(keys::enter);               // across, down, accept
   t.keys.press({keys::f10, keys::enter, keys::enter, keys::esc});
   createWorksheet(t.app, "Subtraction");
 
@@ -188,7 +188,7 @@ TEST(CreateWorksheet, EscInTheRangesStartsTheDigitsAgainFromTheDefaults) {
   SnapshotKeyboard keys(t);
   App app = appWith(t, keys);
   t.keys.press({"1", "1", "1", "1", keys::esc});  // digits, then Esc in the range editor
-  t.keys.press(keys::esc);                         // and Esc on the digits screen
+  t.keys.press(keys::esc);                        // and Esc on the digits screen
   createWorksheet(app, "Addition");
   const Screen& again = keys.at(5);
   EXPECT_EQ(picture(again)[1], " dd   dd ");
@@ -206,9 +206,9 @@ TEST(CreateWorksheet, VarietyChoosesTheMixAndEscReturnsToIt) {
   rec.wire(app);
   t.keys.press({keys::enter, keys::enter, keys::enter, keys::enter});  // 2 digits, ranges
   t.keys.type("4\r3\r").press(keys::enter);
-  t.keys.press({"2", keys::enter});          // mix 2; print
+  t.keys.press({"2", keys::enter});                                // mix 2; print
   t.keys.press({keys::esc, keys::down, keys::down, keys::enter});  // mix 3
-  t.keys.press({keys::f10, keys::esc, keys::esc});  // save; back to mix; leave
+  t.keys.press({keys::f10, keys::esc, keys::esc});                 // save; back to mix; leave
   createWorksheet(app, "Variety");
   ASSERT_EQ(rec.printed.size(), 1u);
   EXPECT_EQ(rec.printed[0].mixCode, 2);
@@ -255,7 +255,7 @@ TEST(CreateWorksheet, UnexpectedFailureInTheRangesIsReportedAndTheFlowEnds) {
   Recorder rec;
   rec.wire(app);
   t.keys.press({keys::enter, keys::right, keys::enter});  // the Right key fails
-  t.keys.press(keys::esc);                                  // acknowledges the report
+  t.keys.press(keys::esc);                                // acknowledges the report
   keys.failAt(1);
   createWorksheet(app, "Addition");
   EXPECT_TRUE(t.keys.exhausted());
@@ -272,17 +272,17 @@ TEST(CreateWorksheetJourney, FromTheMainMenuForVarietyAndSubtraction) {
   rec.wire(t.app);
   t.app.routines.createWorksheet = createWorksheet;
   t.keys.press({keys::enter, keys::enter, "V"});                      // Variety
-  t.keys.press({"1", "2", "1", keys::enter});                          // digits 1, 2, 1, 2
+  t.keys.press({"1", "2", "1", keys::enter});                         // digits 1, 2, 1, 2
   t.keys.press({keys::enter, keys::down, keys::enter, keys::enter});  // ranges, even, count
-  t.keys.type("5\r4\r").press(keys::enter);                            // 5 across, 4 down
-  t.keys.press({"1", keys::f10, keys::esc, keys::esc});                // mix 1, save, out
-  t.keys.press({keys::enter, keys::enter, "S"});                       // Subtraction
-  t.keys.press(keys::enter);                                           // 2 digits
+  t.keys.type("5\r4\r").press(keys::enter);                           // 5 across, 4 down
+  t.keys.press({"1", keys::f10, keys::esc, keys::esc});               // mix 1, save, out
+  t.keys.press({keys::enter, keys::enter, "S"});                      // Subtraction
+  t.keys.press(keys::enter);                                          // 2 digits
   t.keys.press({keys::right, keys::right, "5", "0", keys::enter});    // left top 00-50
   t.keys.press({keys::enter, keys::enter});
   t.keys.type("4\r10\r").press(keys::enter);
-  t.keys.press({keys::enter, keys::esc});                              // print, out
-  t.keys.press(keys::esc).press("y");                                  // exit the program
+  t.keys.press({keys::enter, keys::esc});  // print, out
+  t.keys.press(keys::esc).press("y");      // exit the program
   mainMenu(t.app);
 
   ASSERT_EQ(rec.saved.size(), 1u);

@@ -4,8 +4,8 @@
 
 #include "platform/keys.h"
 #include "support/test_platform.h"
-#include "worksheet/snapshot_keyboard.h"
 #include "worksheet/problem_sign.h"
+#include "worksheet/snapshot_keyboard.h"
 
 using namespace numbrax2;
 
@@ -37,8 +37,8 @@ struct RangesRun {
 
 RangesRun editRanges(TestPlatform& t, const std::string& type, const Numbers& digits) {
   RangesRun r;
-  r.outcome = editNumberRanges(t.app, type, problemSign(type), digits, r.low, r.high,
-                               r.numbersCode, r.uniqueCount);
+  r.outcome = editNumberRanges(t.app, type, problemSign(type), digits, r.low, r.high, r.numbersCode,
+                               r.uniqueCount);
   return r;
 }
 
@@ -172,10 +172,14 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"StartsOnLeftTopLow", {}, 6, 26},
         MoveCase{"RightCrossesIntoTheHigh", {keys::right, keys::right}, 6, 31},
         MoveCase{"RightFromTheLastHighWrapsToTheLow",
-                 {keys::right, keys::right, keys::right, keys::right}, 6, 26},
+                 {keys::right, keys::right, keys::right, keys::right},
+                 6,
+                 26},
         MoveCase{"LeftFromTheFirstLowWrapsToTheLastHigh", {keys::left}, 6, 32},
-        MoveCase{"LeftFromTheFirstHighGoesToTheLastLow", {keys::right, keys::right, keys::left}, 6, 27},
-        MoveCase{"DownGoesToTheBottomLow", {keys::right, keys::right, keys::right, keys::down}, 8, 26},
+        MoveCase{
+            "LeftFromTheFirstHighGoesToTheLastLow", {keys::right, keys::right, keys::left}, 6, 27},
+        MoveCase{
+            "DownGoesToTheBottomLow", {keys::right, keys::right, keys::right, keys::down}, 8, 26},
         MoveCase{"UpFromTheBottomGoesToTheTopLow", {keys::down, keys::right, keys::up}, 6, 26},
         MoveCase{"TabGoesToTheOtherFractionsTopLow", {keys::down, keys::right, keys::tab}, 6, 40},
         MoveCase{"TabTwiceComesBack", {keys::tab, keys::down, keys::tab}, 6, 26},
@@ -294,7 +298,7 @@ TEST(NumberRanges, NoProblemsOffersOnlyEscBackToTheRanges) {
   // Left top 3-3 with even numbers only has no value.
   t.keys.press({"3", "3", keys::enter, keys::down, keys::enter});
   t.keys.press({keys::enter, keys::esc});  // Enter is ignored; Esc edits again
-  t.keys.press(keys::esc);                  // and Esc there goes back
+  t.keys.press(keys::esc);                 // and Esc there goes back
   RangesRun r;
   r.outcome = editNumberRanges(app, "Reduction", "=", oneDigit, r.low, r.high, r.numbersCode,
                                r.uniqueCount);

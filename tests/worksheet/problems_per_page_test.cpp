@@ -53,15 +53,16 @@ TEST_P(AcrossLimits, FollowTheTypeAndDigits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AcrossLimits,
-    testing::Values(AcrossCase{"AdditionTwoDigitsTakesFour", "Addition", twoDigits, "4", true},
-                    AcrossCase{"AdditionTwoDigitsRefusesFive", "Addition", twoDigits, "5", false},
-                    AcrossCase{"OneDigitLeftFractionAllowsFive", "Addition", {0, 1, 2, 1, 2}, "5", true},
-                    AcrossCase{"OneDigitRightFractionAllowsFive", "Division", {0, 2, 1, 2, 1}, "5", true},
-                    AcrossCase{"OneDigitTopsAloneDoNot", "Variety", {0, 1, 1, 2, 2}, "5", false},
-                    AcrossCase{"ComparisonAllowsFive", "Comparison", twoDigits, "5", true},
-                    AcrossCase{"ReductionAllowsFive", "Reduction", twoDigits, "5", true},
-                    AcrossCase{"SixIsTooMany", "Reduction", {0, 1, 1, 1, 1}, "6", false},
-                    AcrossCase{"TwoIsTooFew", "Comparison", twoDigits, "2", false}),
+    testing::Values(
+        AcrossCase{"AdditionTwoDigitsTakesFour", "Addition", twoDigits, "4", true},
+        AcrossCase{"AdditionTwoDigitsRefusesFive", "Addition", twoDigits, "5", false},
+        AcrossCase{"OneDigitLeftFractionAllowsFive", "Addition", {0, 1, 2, 1, 2}, "5", true},
+        AcrossCase{"OneDigitRightFractionAllowsFive", "Division", {0, 2, 1, 2, 1}, "5", true},
+        AcrossCase{"OneDigitTopsAloneDoNot", "Variety", {0, 1, 1, 2, 2}, "5", false},
+        AcrossCase{"ComparisonAllowsFive", "Comparison", twoDigits, "5", true},
+        AcrossCase{"ReductionAllowsFive", "Reduction", twoDigits, "5", true},
+        AcrossCase{"SixIsTooMany", "Reduction", {0, 1, 1, 1, 1}, "6", false},
+        AcrossCase{"TwoIsTooFew", "Comparison", twoDigits, "2", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct TypedCase {
@@ -81,17 +82,14 @@ TEST_P(TypedAcross, IsReadAsTheLeadingNumberRoundedHalfToEven) {
   EXPECT_EQ(l.across, GetParam().across ? GetParam().across : 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TypedAcross,
-                         testing::Values(TypedCase{"HalfDownToEven", "4.5", 4},
-                                         TypedCase{"HalfUpToEven", "3.5", 4},
-                                         TypedCase{"LeadingBlanks", "  5", 5},
-                                         TypedCase{"ABlankEndsTheNumber", "4 4", 4},
-                                         TypedCase{"TrailingText", "4ab", 4},
-                                         TypedCase{"Exponent", ".4e1", 4},
-                                         TypedCase{"BelowAHalf", "5.49", 5},
-                                         TypedCase{"Word", "four", 0},
-                                         TypedCase{"TooLarge", "9e999", 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TypedAcross,
+    testing::Values(TypedCase{"HalfDownToEven", "4.5", 4}, TypedCase{"HalfUpToEven", "3.5", 4},
+                    TypedCase{"LeadingBlanks", "  5", 5},
+                    TypedCase{"ABlankEndsTheNumber", "4 4", 4}, TypedCase{"TrailingText", "4ab", 4},
+                    TypedCase{"Exponent", ".4e1", 4}, TypedCase{"BelowAHalf", "5.49", 5},
+                    TypedCase{"Word", "four", 0}, TypedCase{"TooLarge", "9e999", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProblemsDown, RefusesEmptyZeroTwoElevenAndAWordAndTakesTen) {
   TestPlatform t;
@@ -103,8 +101,7 @@ TEST(ProblemsDown, RefusesEmptyZeroTwoElevenAndAWordAndTakesTen) {
   EXPECT_EQ(l.down, 10);
   // Asked again after each refusal: the prompt is back with the earlier answer erased.
   const Screen& again = keys.at(14);  // the "t" of "ten", after "1 0" was refused as 1
-  EXPECT_EQ(screenText(again, 23, 15, 52),
-            "Input number of problems down page ( 3 to 10 )      ");
+  EXPECT_EQ(screenText(again, 23, 15, 52), "Input number of problems down page ( 3 to 10 )      ");
   EXPECT_EQ(again.row(), 23);
   EXPECT_EQ(again.col(), 15 + 46 + 1);
   EXPECT_TRUE(again.cursorVisible());
@@ -120,8 +117,7 @@ TEST(ProblemsAcross, PromptIndicatorAndLegend) {
   const Screen& asking = keys.at(0);
   EXPECT_EQ(screenText(asking, 23, 15, 47), "Input number of problems across page ( 3 to 4 )");
   EXPECT_EQ(screenColors(asking, 23, 15, 1), "07");
-  EXPECT_EQ(screenText(asking, 10, 54, 21),
-            "\x1b" + std::string(19, '\xf9') + "\x1a");
+  EXPECT_EQ(screenText(asking, 10, 54, 21), "\x1b" + std::string(19, '\xf9') + "\x1a");
   EXPECT_EQ(screenText(asking, 5, 53, 22), "--                ----");
   EXPECT_EQ(screenRow(asking, 25), std::string(51, ' ') + "Select number than <Enter>   ");
   // The typed answer is echoed after one blank.
