@@ -232,7 +232,7 @@ void FormatsRewrite::finish() {
 
 void rewriteFormats(App& app, bool quiet) {
   if (!quiet) {
-    fillRow(app, 25, colors::white, colors::blue);
+    clearLegend(app);
     app.screen.showCursor(false);
     showPleaseWait(app);
   }

@@ -36,7 +36,7 @@ std::string loadActiveHeader(App& app) {
   if (readActiveRecord(app, record))
     result = withDate(printable(record), dateText(app), DateFill::Page);
   app.abortFlag = callerFlag;
-  fillRow(app, 25, colors::white, colors::blue);
+  clearLegend(app);
   return result;
 }
 

@@ -124,6 +124,8 @@ void fillRow(App& app, int row, int fg, int bg) {
   writeAt(app, row, place::rowStart, blanks(place::rowWidth), fg, bg);
 }
 
+void clearLegend(App& app) { fillRow(app, place::legendRow, colors::white, colors::blue); }
+
 void writeLegend(App& app, std::string_view text) {
   app.screen.showCursor(false);
   writeAt(app, place::legendRow, place::rowStart, text, colors::white, colors::blue);

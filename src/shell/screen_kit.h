@@ -53,6 +53,8 @@ void writePieces(App& app, int row, int col, std::initializer_list<Piece> pieces
 void writePieces(App& app, int row, int col, const std::vector<Piece>& pieces);
 // 80 blanks on `row` in the given colours.
 void fillRow(App& app, int row, int fg, int bg);
+// Row 25 emptied in the legend's white on blue; the cursor is left as it is.
+void clearLegend(App& app);
 // Row 25 as a legend in white on blue, cursor hidden.
 void writeLegend(App& app, std::string_view text);
 
