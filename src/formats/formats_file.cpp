@@ -1,10 +1,10 @@
 #include "formats/formats_file.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "shell/error_recovery.h"
+#include "shell/file_copy.h"
 #include "shell/screen_kit.h"
 
 namespace numbrax2 {
@@ -12,9 +12,6 @@ namespace numbrax2 {
 namespace {
 
 constexpr int recordSize = WorksheetFormat::recordSize;
-// Records past the table are copied between the old and the new file this many bytes at
-// a time, so a formats file of any size is rewritten in a small, fixed amount of memory.
-constexpr std::int64_t copyChunk = 64 * 1024;
 
 // One statement of the formats file, guarded with the saved formats' profile, or given up
 // at once without a prompt when the program is being ended.
@@ -27,18 +24,6 @@ bool statement(App& app, bool quiet, const std::function<IoError()>& operation) 
 // statement tried again after a failure that got part of a record through starts at the
 // record's first byte again instead of shifting every record after it.
 std::int64_t recordOffset(std::int64_t n) { return (n - 1) * recordSize; }
-
-// Opens the formats file for reading only: loading asks for no more, so a file or folder
-// shared read-only loads like any other. A missing file is created empty where the folder
-// allows it; where it does not, there is simply nothing to load (`file` stays 0).
-IoError openToLoad(Files& files, FileId& file) {
-  file = 0;
-  IoError code = files.open(formatsFileName, FileMode::Read, file);
-  if (code != IoError::FileNotFound) return code;
-  file = 0;
-  if (files.open(formatsFileName, FileMode::ReadWrite, file) != IoError::Ok) file = 0;
-  return IoError::Ok;
-}
 
 // Reads the first `records` records of an open formats file; false when a read was
 // abandoned.
@@ -56,40 +41,6 @@ bool readRecords(App& app, FileId file, std::int64_t records, FormatTable& into)
   return true;
 }
 
-bool allZero(const std::string& bytes) {
-  // Each byte equal to the next and the first one zero: all of them are.
-  return bytes.empty() ||
-         (bytes[0] == 0 && std::memcmp(bytes.data(), bytes.data() + 1, bytes.size() - 1) == 0);
-}
-
-// Copies `bytes` bytes from offset `from` of `source` to offset `to` of `target`, a chunk
-// at a time, each chunk read and written at its own place so that a retried statement
-// starts where it should. A chunk of zero bytes other than the last is not written: the
-// target reads as zeros there all the same, and a sparse old file stays sparse.
-bool copyRange(App& app, bool quiet, FileId source, std::int64_t from, FileId target,
-               std::int64_t to, std::int64_t bytes) {
-  for (std::int64_t done = 0; done < bytes;) {
-    const std::int64_t take = std::min(copyChunk, bytes - done);
-    std::string chunk;
-    if (!statement(app, quiet, [&] {
-          if (IoError code = app.files.seek(source, from + done); code != IoError::Ok) return code;
-          return app.files.read(source, std::size_t(take), chunk);
-        }))
-      return false;
-    if (std::int64_t(chunk.size()) != take) chunk.resize(std::size_t(take), '\0');
-    const bool last = done + take == bytes;
-    if (last || !allZero(chunk)) {
-      if (!statement(app, quiet, [&] {
-            if (IoError code = app.files.seek(target, to + done); code != IoError::Ok) return code;
-            return app.files.write(target, chunk);
-          }))
-        return false;
-    }
-    done += take;
-  }
-  return true;
-}
-
 }  // namespace
 
 void loadFormats(App& app) {
@@ -97,7 +48,8 @@ void loadFormats(App& app) {
   showPleaseWait(app);
 
   FileId file = 0;
-  if (!guarded(app, RecoveryProfile::FORMAT3, [&] { return openToLoad(app.files, file); })) {
+  if (!guarded(app, RecoveryProfile::FORMAT3,
+               [&] { return openToLoad(app.files, formatsFileName, file); })) {
     app.files.closeAll();
     return;
   }
@@ -203,8 +155,11 @@ bool FormatsRewrite::carryOverflow() {
   if (!statement(app, quiet, [&] { return app.files.length(old, oldBytes); })) return fail();
   const std::int64_t held = oldBytes / recordSize - (table.overflowFirst - 1);
   carried = std::clamp<std::int64_t>(held, 0, table.overflowRecords);
-  if (!copyRange(app, quiet, old, recordOffset(table.overflowFirst), file,
-                 recordOffset(table.formatCount + 1), carried * recordSize))
+  const FileStatement run = [&](const std::function<IoError()>& operation) {
+    return statement(app, quiet, operation);
+  };
+  if (!copyFileRange(app, run, old, recordOffset(table.overflowFirst), file,
+                     recordOffset(table.formatCount + 1), carried * recordSize))
     return fail();
   return true;
 }

@@ -67,4 +67,17 @@ class Files {
   virtual void closeAll() = 0;
 };
 
+// Opens a data file the program keeps (formats, headers, custom printer) for reading only:
+// loading asks for no more, so a file or folder shared read-only loads like any other. A
+// missing file is created empty where the folder allows it; where it does not, there is
+// simply nothing to load (`file` stays 0, and the answer is Ok).
+inline IoError openToLoad(Files& files, const std::string& name, FileId& file) {
+  file = 0;
+  const IoError code = files.open(name, FileMode::Read, file);
+  if (code != IoError::FileNotFound) return code;
+  file = 0;
+  if (files.open(name, FileMode::ReadWrite, file) != IoError::Ok) file = 0;
+  return IoError::Ok;
+}
+
 }  // namespace numbrax2

@@ -76,18 +76,6 @@ void clearMessage(App& app) {
   writeAt(app, place::messageRow, place::messageCol, blanks(place::messageWidth), black, white);
 }
 
-// Opens NUMBRAX2.PRC for reading only: showing the definition asks for no more, so a file
-// or folder shared read-only opens like any other. A missing file is created empty where
-// the folder allows it; where it does not, there is simply nothing to show (`file` stays 0).
-IoError openToLoad(Files& files, FileId& file) {
-  file = 0;
-  IoError code = files.open(customPrinterFile, FileMode::Read, file);
-  if (code != IoError::FileNotFound) return code;
-  file = 0;
-  if (files.open(customPrinterFile, FileMode::ReadWrite, file) != IoError::Ok) file = 0;
-  return IoError::Ok;
-}
-
 // Loads NUMBRAX2.PRC. Only the eleven records the editor shows are read; records past
 // them, which this editor never writes, are left in the file as they are. False when the
 // user gave up.
@@ -95,7 +83,7 @@ bool load(App& app, CustomPrinterTable& table) {
   showPleaseWait(app);
   table = CustomPrinterTable{};
   FileId file = 0;
-  if (!run(app, [&] { return openToLoad(app.files, file); })) return false;
+  if (!run(app, [&] { return openToLoad(app.files, customPrinterFile, file); })) return false;
   std::int64_t bytes = 0;
   bool ok = !file || run(app, [&] { return app.files.length(file, bytes); });
   const std::int64_t records = bytes / std::int64_t(recordLength);
