@@ -28,10 +28,10 @@ to_file_name() {
   key Enter
   wait_for "Unique problems:" || fail "$1: no count"
   key Enter
-  local step
-  for step in 4 Enter 4 Enter; do
-    key "$step"
-  done
+  wait_for "problems across page" || fail "$1: no across question"
+  key 4 Enter
+  wait_for "problems down page" || fail "$1: no down question"
+  key 4 Enter
   wait_for "reselect number of problems" || fail "$1: no page picture"
   key Enter
   wait_for "print worksheets" || fail "$1: no print choice"
@@ -59,16 +59,19 @@ to_file_name() {
 
 # Answers "N" to every question until the ANSWERS prompt shows.
 to_answers() {
-  local question
-  for _ in 1 2 3 4; do
-    tm capture-pane -p -t numbrax2 | grep -q "ANSWERS" && return 0
-    question=$(tm capture-pane -p -t numbrax2 | grep -o '[A-Z][a-z ]* ?' | head -1)
-    [ -n "$question" ] || wait_for "ANSWERS" || fail "$1: neither a question nor ANSWERS"
-    [ -n "$question" ] || return 0
-    key N
-    wait_for ! "$question" || fail "$1: \"$question\" did not go"
+  local screen question
+  for _ in $(seq 1 300); do
+    screen=$(tm capture-pane -p -t numbrax2)
+    grep -q "ANSWERS" <<<"$screen" && return 0
+    question=$(grep -o '[A-Z][a-z ]* ?' <<<"$screen" | head -1)
+    if [ -n "$question" ]; then
+      key N
+      wait_for ! "$question" || fail "$1: \"$question\" did not go"
+    else
+      sleep 0.1
+    fi
   done
-  wait_for "ANSWERS" || fail "$1: no ANSWERS prompt"
+  fail "$1: no ANSWERS prompt"
 }
 
 # The program's process, found once it shows its title.
