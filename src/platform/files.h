@@ -14,6 +14,7 @@ enum class FileMode {
   Write,      // created, or emptied when it exists
   Append,     // created when missing; writes go to the end
   ReadWrite,  // created when missing, never emptied; reads and writes at the position
+  Update,     // an existing file, never created or emptied; reads and writes at the position
 };
 
 using FileId = int;  // 0 is no file

@@ -199,6 +199,7 @@ PosixFiles::PosixFiles(DiskLayout layout) : layout_(std::move(layout)) {
   ignore.sa_handler = SIG_IGN;
   ::sigemptyset(&ignore.sa_mask);
   ::sigaction(SIGXFSZ, &ignore, nullptr);
+  sweep(layout_.currentDir.empty() ? "." : layout_.currentDir);
 }
 
 PosixFiles::~PosixFiles() { closeAll(); }
@@ -222,6 +223,19 @@ IoError PosixFiles::resolve(const std::string& name, std::string& path) const {
   return IoError::Ok;
 }
 
+IoError PosixFiles::locate(const std::string& name, std::string& path) {
+  const IoError code = resolve(name, path);
+  if (code == IoError::Ok) sweep(parentOf(path));
+  return code;
+}
+
+void PosixFiles::sweep(const std::string& dir, bool again) {
+  struct stat st = {};
+  if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return;
+  if (swept_.emplace(std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)).second || again)
+    removeStaleTemporaries(dir);
+}
+
 PosixFiles::OpenFile* PosixFiles::find(FileId file) {
   auto it = open_.find(file);
   return it == open_.end() ? nullptr : &it->second;
@@ -237,6 +251,7 @@ IoError PosixFiles::openPath(const std::string& path, FileMode mode, FileId& fil
     case FileMode::Write: flags |= O_WRONLY | O_CREAT | O_TRUNC; break;
     case FileMode::Append: flags |= O_WRONLY | O_CREAT | O_APPEND; break;
     case FileMode::ReadWrite: flags |= O_RDWR | O_CREAT; break;
+    case FileMode::Update: flags |= O_RDWR; break;
   }
   int fd;
   do fd = ::open(path.c_str(), flags, 0666);
@@ -257,9 +272,7 @@ IoError PosixFiles::openPath(const std::string& path, FileMode mode, FileId& fil
 
 IoError PosixFiles::open(const std::string& name, FileMode mode, FileId& file) {
   std::string path;
-  if (IoError code = resolve(name, path); code != IoError::Ok) return code;
-  const std::string dir = parentOf(path);
-  if (swept_.insert(dir).second) removeStaleTemporaries(dir);
+  if (IoError code = locate(name, path); code != IoError::Ok) return code;
   return openPath(path, mode, file);
 }
 
@@ -267,7 +280,7 @@ IoError PosixFiles::open(const std::string& name, FileMode mode, FileId& file) {
 // folder of the installed files exists.
 IoError PosixFiles::openSupplied(const std::string& name, FileId& file) {
   std::string path;
-  if (IoError code = resolve(name, path); code != IoError::Ok) return code;
+  if (IoError code = locate(name, path); code != IoError::Ok) return code;
   struct stat st = {};
   if (::stat(path.c_str(), &st) != 0 && !layout_.suppliedDir.empty())
     path = layout_.suppliedDir + "/" + name;
@@ -476,7 +489,7 @@ IoError PosixFiles::flush(FileId file) {
 
 IoError PosixFiles::remove(const std::string& name) {
   std::string path;
-  if (IoError code = resolve(name, path); code != IoError::Ok) return code;
+  if (IoError code = locate(name, path); code != IoError::Ok) return code;
   if (isDirectory(path)) return IoError::BadFileName;
   if (::unlink(path.c_str()) != 0) return failure(path);
   return IoError::Ok;
@@ -484,8 +497,8 @@ IoError PosixFiles::remove(const std::string& name) {
 
 IoError PosixFiles::rename(const std::string& from, const std::string& to) {
   std::string a, b;
-  if (IoError code = resolve(from, a); code != IoError::Ok) return code;
-  if (IoError code = resolve(to, b); code != IoError::Ok) return code;
+  if (IoError code = locate(from, a); code != IoError::Ok) return code;
+  if (IoError code = locate(to, b); code != IoError::Ok) return code;
   if (::rename(a.c_str(), b.c_str()) != 0) {
     // A missing folder on the new name's side is no missing file on the old one's.
     struct stat st = {};
@@ -498,8 +511,8 @@ IoError PosixFiles::rename(const std::string& from, const std::string& to) {
 
 IoError PosixFiles::sameFile(const std::string& a, const std::string& b, bool& same) {
   std::string pa, pb;
-  if (IoError code = resolve(a, pa); code != IoError::Ok) return code;
-  if (IoError code = resolve(b, pb); code != IoError::Ok) return code;
+  if (IoError code = locate(a, pa); code != IoError::Ok) return code;
+  if (IoError code = locate(b, pb); code != IoError::Ok) return code;
   struct stat sa = {}, sb = {};
   same = false;
   if (::stat(pa.c_str(), &sa) != 0) return errno == ENOENT ? IoError::Ok : classifyErrno(errno);
@@ -512,7 +525,7 @@ IoError PosixFiles::sameFile(const std::string& a, const std::string& b, bool& s
 
 IoError PosixFiles::probe(const std::string& name, bool& exists, std::int64_t& bytes) {
   std::string path;
-  if (IoError code = resolve(name, path); code != IoError::Ok) return code;
+  if (IoError code = locate(name, path); code != IoError::Ok) return code;
   struct stat st = {};
   exists = false;
   bytes = 0;
@@ -535,8 +548,9 @@ IoError PosixFiles::openReplacement(const std::string& name, FileId& file) {
   if (IoError code = refusedPath(path); code != IoError::Ok) return code;
   std::string dir = parentOf(path);
   if (!isDirectory(dir)) return IoError::PathNotFound;
-  removeStaleTemporaries(dir);
-  swept_.insert(dir);
+  // Also those left since the folder was first swept: by a copy of the program working in
+  // another folder that was ended while it wrote to a drive this one shares.
+  sweep(dir, true);
   std::string temp;
   int fd = -1;
   for (int attempt = 0; fd < 0; ++attempt) {
@@ -576,7 +590,7 @@ IoError PosixFiles::abandonReplacement(FileId file) { return close(file); }
 
 IoError PosixFiles::openFresh(const std::string& name, FileId& file) {
   std::string path;
-  if (IoError code = resolve(name, path); code != IoError::Ok) return code;
+  if (IoError code = locate(name, path); code != IoError::Ok) return code;
   if (isDirectory(path)) return IoError::BadFileName;
   // unlink removes a link itself, never the file it points to.
   if (::unlink(path.c_str()) != 0 && errno != ENOENT) return failure(path);

@@ -1,10 +1,12 @@
 // The file system of the machine: the current directory, drive folders A to K and the
 // folder of the data files supplied with the program.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "platform/files.h"
 
@@ -33,6 +35,8 @@ class PosixFiles : public Files {
   // as many, and no printer function needs them.
   static constexpr std::size_t maxLineLength = 64 * 1024;
 
+  // Removes the stale temporary files of the working folder (see removeStaleTemporaries)
+  // at once; those of any other folder go the first time an operation names a file there.
   explicit PosixFiles(DiskLayout layout);
   ~PosixFiles() override;
 
@@ -66,6 +70,11 @@ class PosixFiles : public Files {
     std::string tempPath;    // replacement: the temporary file
     std::string targetPath;  // replacement: the file it replaces
   };
+  // resolve, and the first time the run names a file in a folder, its stale temporary
+  // files removed.
+  IoError locate(const std::string& name, std::string& path);
+  // Removes the stale temporary files of `dir` the first time it is asked to, or `again`.
+  void sweep(const std::string& dir, bool again = false);
   IoError openPath(const std::string& path, FileMode mode, FileId& file);
   OpenFile* find(FileId file);
   IoError dropReadAhead(OpenFile& f);
@@ -78,7 +87,9 @@ class PosixFiles : public Files {
   DiskLayout layout_;
   std::map<FileId, OpenFile> open_;
   FileId nextId_ = 1;
-  std::set<std::string> swept_;  // folders whose stale temporary files are gone
+  // Folders whose stale temporary files are gone, by device and inode: a drive's folder on
+  // which a disk is mounted later in the run is another folder.
+  std::set<std::pair<std::uint64_t, std::uint64_t>> swept_;
 };
 
 }  // namespace numbrax2

@@ -7,6 +7,7 @@
 #include "platform/keys.h"
 #include "printer/function_line.h"
 #include "shell/error_recovery.h"
+#include "shell/file_copy.h"
 #include "shell/line_editor.h"
 #include "shell/screen_kit.h"
 
@@ -103,21 +104,49 @@ bool load(App& app, CustomPrinterTable& table) {
   return true;
 }
 
-// Writes the stored records and the entry just saved. False when the editor must end.
+// The records a save writes, from record 1: the stored ones and the entry just saved (the
+// new-function slot only when it is that entry).
+std::string savedRecords(const CustomPrinterTable& table) {
+  std::string image;
+  for (int k = 1; k <= table.count; ++k)
+    if (k != table.newFunctionSlot() || k == table.current) image += table.slot[std::size_t(k)];
+  return image;
+}
+
+// Replaces NUMBRAX2.PRC as a whole with the saved records followed by whatever the old file
+// holds past them (records past the eleventh, the bytes of an incomplete last record), at
+// their places: the bytes that writing the records over the old file would leave, but
+// never half of them. False when the editor must end (the old file could not be opened or
+// closed); a step of the writing given up leaves the old file as it was, and the editor
+// shows it again.
 bool save(App& app, CustomPrinterTable& table) {
   writeAt(app, place::messageRow, place::savingCol, "saving printer codes", black, white);
   table.slot[1] = padded(table.slot[1].substr(0, maxShownName), recordLength);
-  FileId file = 0;
-  if (!run(app, [&] { return app.files.open(customPrinterFile, FileMode::ReadWrite, file); }))
+  const std::string image = savedRecords(table);
+  // The old file is opened for writing first: this is where a file or folder shared
+  // read-only is reported, before anything is written.
+  bool exists = false;
+  std::int64_t bytes = 0;
+  FileId old = 0;
+  if (!run(app, [&] { return app.files.probe(customPrinterFile, exists, bytes); }) ||
+      (exists &&
+       !run(app, [&] { return app.files.open(customPrinterFile, FileMode::ReadWrite, old); })))
     return false;
-  for (int k = 1; k <= table.count; ++k) {
-    if (k == table.newFunctionSlot() && k != table.current) continue;
-    // A record whose write is abandoned keeps what it held; the others are still written.
-    if (run(app, [&] { return app.files.seek(file, (k - 1) * std::int64_t(recordLength)); }))
-      run(app, [&] { return app.files.write(file, table.slot[std::size_t(k)]); });
+  FileId file = 0;
+  if (!run(app, [&] { return app.files.openReplacement(customPrinterFile, file); })) {
+    app.files.close(old);
+    return false;
   }
-  if (!run(app, [&] { return app.files.close(file); })) {
-    app.files.close(file);
+  const std::int64_t shown = std::int64_t(image.size());
+  const FileStatement statement = [&](const std::function<IoError()>& op) { return run(app, op); };
+  const bool written = (!old || run(app, [&] { return app.files.length(old, bytes); })) &&
+                       run(app, [&] { return app.files.write(file, image); }) &&
+                       (!old || bytes <= shown ||
+                        copyFileRange(app, statement, old, shown, file, shown, bytes - shown)) &&
+                       run(app, [&] { return app.files.commitReplacement(file); });
+  if (!written) app.files.abandonReplacement(file);
+  if (!run(app, [&] { return app.files.close(old); })) {
+    app.files.close(old);
     return false;
   }
   clearMessage(app);

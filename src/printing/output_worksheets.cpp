@@ -13,6 +13,7 @@
 #include "printer/printer_codes.h"
 #include "printing/print_dialogue.h"
 #include "shell/error_recovery.h"
+#include "shell/file_copy.h"
 #include "shell/line_editor.h"
 #include "shell/screen_kit.h"
 
@@ -101,34 +102,52 @@ bool isPdfName(const std::string& name) {
 // How much of a PDF goes to the disk in one write.
 constexpr std::size_t pdfWriteSize = 4096;
 
+// The statements of a PDF's writing, run with the prompts of the output, or quietly when
+// the program has been told to end and no key can be asked for.
+FileStatement promptedStatement(App& app) {
+  return [&app](const std::function<IoError()>& operation) {
+    return guarded(app, RecoveryProfile::PRINT, operation);
+  };
+}
+FileStatement quietStatement(App& app) {
+  return [&app](const std::function<IoError()>& operation) { return quietly(app, operation); };
+}
+
 // Writes `pdf` as the new file `name` in one piece: until the whole file is on the disk
 // the old one stays, and a failed try starts again from the beginning. False when the
-// user gave it up; no part of the new file is left then.
-bool writeWholeFile(App& app, const std::string& name, const std::string& pdf) {
-  FileId file = 0;
-  const bool written = guarded(app, RecoveryProfile::PRINT, [&] {
-    if (file) app.files.abandonReplacement(file);
-    file = 0;
-    if (IoError code = app.files.openReplacement(name, file); code != IoError::Ok) return code;
+// user gave it up; no part of the new file is left then, nor when the program is told to
+// end in the middle of it.
+bool writeWholeFile(App& app, const FileStatement& run, const std::string& name,
+                    const std::string& pdf) {
+  struct Replacement {
+    Files& files;
+    FileId id = 0;
+    void abandon() {
+      if (id) files.abandonReplacement(id);
+      id = 0;
+    }
+    ~Replacement() { abandon(); }
+  } file{app.files};
+  return run([&] {
+    file.abandon();
+    if (IoError code = app.files.openReplacement(name, file.id); code != IoError::Ok) return code;
     for (std::size_t at = 0; at < pdf.size(); at += pdfWriteSize)
-      if (IoError code = app.files.write(file, std::string_view(pdf).substr(at, pdfWriteSize));
+      if (IoError code = app.files.write(file.id, std::string_view(pdf).substr(at, pdfWriteSize));
           code != IoError::Ok)
         return code;
-    const IoError code = app.files.commitReplacement(file);
-    if (code == IoError::Ok) file = 0;
+    const IoError code = app.files.commitReplacement(file.id);
+    if (code == IoError::Ok) file.id = 0;
     return code;
   });
-  if (file) app.files.abandonReplacement(file);
-  return written;
 }
 
 // Lays the text of a run out as pages and writes them as the PDF file `name`. False when
 // the user gave up the laying out (no font, say) or the writing.
-bool writePdfFile(App& app, const std::string& name, const std::string& text) {
+bool writePdfFile(App& app, const FileStatement& run, const std::string& name,
+                  const std::string& text) {
   std::string pdf;
-  if (!guarded(app, RecoveryProfile::PRINT, [&] { return renderPdf(text, choosePaper(), pdf); }))
-    return false;
-  return writeWholeFile(app, name, pdf);
+  if (!run([&] { return renderPdf(text, choosePaper(), pdf); })) return false;
+  return writeWholeFile(app, run, name, pdf);
 }
 
 // One run's destination: every line written to it is a guarded operation. A PDF file's
@@ -172,12 +191,26 @@ bool askOverwrite(App& app, const std::string& name) {
   }
 }
 
+// Opens the file that `name` names for the name check. A text file is opened as it will be
+// written, created when missing. A PDF is only ever written whole, through a temporary
+// file beside it, so its name never holds less than a whole file: an existing one is
+// opened without creating anything, and for a new name (`fresh`, no file open) a
+// temporary file made there and removed again shows that the folder takes the file.
+IoError openToCheck(Files& files, const std::string& name, FileId& check, bool& fresh) {
+  fresh = false;
+  if (!isPdfName(name)) return files.open(name, FileMode::ReadWrite, check);
+  IoError code = files.open(name, FileMode::Update, check);
+  if (code != IoError::FileNotFound) return code;
+  fresh = true;
+  FileId trial = 0;
+  code = files.openReplacement(name, trial);
+  if (code == IoError::Ok) code = files.abandonReplacement(trial);
+  return code;
+}
+
 // Asks for the output file's name until one is accepted: a new or empty file, or an
-// existing one that the user agreed to overwrite. The check only opens the file (creating
-// it when missing) and closes it again; nothing is written to it here. `created` tells
-// whether a PDF file was created by the check, to be removed should no PDF be written.
-NameChoice askFileName(App& app, PrintOrigin origin, std::string& name, FileId& check,
-                       bool& created) {
+// existing one that the user agreed to overwrite. Nothing is written to the file here.
+NameChoice askFileName(App& app, PrintOrigin origin, std::string& name, FileId& check) {
   const PrintLayout& layout = printLayout(origin);
   for (;;) {
     name = initialFileName;
@@ -190,16 +223,11 @@ NameChoice askFileName(App& app, PrintOrigin origin, std::string& name, FileId& 
     if (name == cancelText) return NameChoice::Cancelled;
 
     showPleaseWait(app);
-    created = false;
-    if (isPdfName(name)) {
-      bool exists = true;
-      std::int64_t size = 0;
-      if (quietly(app, [&] { return app.files.probe(name, exists, size); })) created = !exists;
-      app.abortFlag = AbortFlag::Clear;
-    }
+    bool fresh = false;
     if (!guarded(app, RecoveryProfile::PRINT,
-                 [&] { return app.files.open(name, FileMode::ReadWrite, check); }))
+                 [&] { return openToCheck(app.files, name, check, fresh); }))
       return NameChoice::Abandoned;
+    if (fresh) return NameChoice::Accepted;
     std::int64_t bytes = 0;
     if (!guarded(app, RecoveryProfile::PRINT, [&] { return app.files.length(check, bytes); }))
       return NameChoice::Abandoned;
@@ -300,7 +328,7 @@ struct WorksheetRun {
   Output out{app, destination};
   PageHeaders headers;
   std::string name;
-  bool pdfCreated = false, pdfStarted = false;
+  bool pdfPending = false;  // the run's pages are to be written as a PDF at its end
   std::string codes;
 
   bool run();
@@ -309,6 +337,7 @@ struct WorksheetRun {
   bool worksheetPage(int page);
   bool answerSheet(int page);
   bool end();
+  void endWhenTerminated();
 };
 
 bool WorksheetRun::run() {
@@ -329,7 +358,7 @@ bool WorksheetRun::run() {
 }
 
 bool WorksheetRun::chooseFile() {
-  const NameChoice choice = askFileName(app, origin, name, check, pdfCreated);
+  const NameChoice choice = askFileName(app, origin, name, check);
   if (choice == NameChoice::Cancelled) backToDestination = true;
   if (choice != NameChoice::Accepted) return false;
   out.asPdf = isPdfName(name);
@@ -345,7 +374,7 @@ bool WorksheetRun::startFile() {
   if (!printPageHeader(app, headers, problemType, 1, SheetKind::WorksheetPage, destination, origin))
     return false;
   if (out.asPdf)
-    pdfStarted = true;
+    pdfPending = true;
   else if (!guarded(app, RecoveryProfile::PRINT,
                     [&] { return app.files.open(name, FileMode::Write, out.file); }))
     return false;
@@ -388,21 +417,29 @@ bool WorksheetRun::answerSheet(int page) {
 
 // Whatever ends the run: the boxes go, both files are closed, and an abandoned run
 // stays reported as abandoned even when the closing succeeds. A PDF file gets the pages
-// laid out so far, also when the user declined the answer sheets; one that the name
-// check created and that got no PDF is removed.
+// laid out so far, also when the user declined the answer sheets.
 bool WorksheetRun::end() {
   eraseSetUpBoxes(app, origin, backToDestination);
   AbortFlag flag = app.abortFlag;
   if (check) quietly(app, [&] { return app.files.close(check); });
   if (out.file) guarded(app, RecoveryProfile::PRINT, [&] { return app.files.close(out.file); });
-  bool pdfWritten = false;
-  if (pdfStarted) {
-    pdfWritten = writePdfFile(app, name, out.kept);
-    if (!pdfWritten) flag = AbortFlag::Abandoned;
+  if (pdfPending) {
+    const bool written = writePdfFile(app, promptedStatement(app), name, out.kept);
+    pdfPending = false;
+    if (!written) flag = AbortFlag::Abandoned;
   }
-  if (pdfCreated && !pdfWritten) quietly(app, [&] { return app.files.remove(name); });
   if (flag != AbortFlag::Clear) app.abortFlag = flag;
   return backToDestination;
+}
+
+// The program was told to end (the terminal closed, SIGTERM) during the run: a PDF gets
+// the pages made so far, as a text file keeps the pages written to it, in one quiet try
+// within the time the program has left; should that fail, or the time run out, the name
+// holds what it held before. Before the first page nothing is written.
+void WorksheetRun::endWhenTerminated() {
+  if (!pdfPending) return;
+  pdfPending = false;
+  writePdfFile(app, quietStatement(app), name, out.kept);
 }
 
 }  // namespace
@@ -416,7 +453,12 @@ bool outputWorksheets(App& app, const std::string& problemType, int acrossCount,
   form.downCount = downCount;
   form.barChar = barChar;
   WorksheetRun run{app, problemType, pages, grid, origin, destination, form};
-  return run.run();
+  try {
+    return run.run();
+  } catch (const ProgramTerminated&) {
+    run.endWhenTerminated();
+    throw;
+  }
 }
 
 }  // namespace numbrax2

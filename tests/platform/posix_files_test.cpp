@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "support/test_platform.h"
@@ -83,6 +84,8 @@ TEST_F(PosixFilesTest, OpenModesCreateEmptyAppendOrKeep) {
   EXPECT_EQ(t.readFile("F.TXT"), "new+more");
   writeAll("F.TXT", FileMode::ReadWrite, "N");
   EXPECT_EQ(t.readFile("F.TXT"), "New+more");  // read-write neither empties nor appends
+  writeAll("F.TXT", FileMode::Update, "W");
+  EXPECT_EQ(t.readFile("F.TXT"), "Wew+more");  // nor does an update
   writeAll("NEW.TXT", FileMode::ReadWrite, "x");
   writeAll("NEW2.TXT", FileMode::Append, "y");
   EXPECT_EQ(t.readFile("NEW.TXT") + t.readFile("NEW2.TXT"), "xy");
@@ -96,6 +99,8 @@ TEST_F(PosixFilesTest, OpenFailuresCarryTheirCodes) {
     IoError code;
   };
   for (const Case& c : {Case{"MISSING.TXT", FileMode::Read, IoError::FileNotFound},
+                        Case{"MISSING.TXT", FileMode::Update, IoError::FileNotFound},
+                        Case{"NOFOLDER/X.TXT", FileMode::Update, IoError::PathNotFound},
                         Case{"NOFOLDER/X.TXT", FileMode::Write, IoError::PathNotFound},
                         Case{"NOFOLDER/X.TXT", FileMode::Read, IoError::PathNotFound},
                         Case{"SUB", FileMode::Read, IoError::BadFileName},
@@ -127,7 +132,8 @@ TEST_F(PosixFilesTest, ANamedPipeOrADeviceIsRefusedWithoutWaiting) {
   ASSERT_EQ(::symlink("/dev/zero", t.path("NUMBRAX2.HLP").c_str()), 0);
   t.writeFile("PLAIN.DAT", "plain");
   for (const std::string name : {"NUMBRAX2.PDB", "A:NUMBRAX2.DAT", "NUMBRAX2.HLP"}) {
-    for (FileMode mode : {FileMode::Read, FileMode::Write, FileMode::Append, FileMode::ReadWrite}) {
+    for (FileMode mode : {FileMode::Read, FileMode::Write, FileMode::Append, FileMode::ReadWrite,
+                          FileMode::Update}) {
       FileId f = 0;
       EXPECT_EQ(files.open(name, mode, f), IoError::DeviceUnavailable) << name << " " << int(mode);
       EXPECT_EQ(f, 0);
@@ -643,6 +649,76 @@ TEST_F(StaleTemporaries, AreRemovedWhenTheProgramFirstOpensAFileOnTheirDrive) {
   leave("A:.NUMBRAX2.DAT.numbrax2-AAAAAA", std::string(100000, 'x'));
   EXPECT_EQ(readAll("A:NUMBRAX2.DAT"), "formats");
   EXPECT_EQ(driveListing('A'), "NUMBRAX2.DAT");
+}
+
+// A start that opens no file at all still clears the working folder.
+TEST_F(StaleTemporaries, AreRemovedFromTheWorkingFolderAtStart) {
+  leave(".NUMBRAX2.DAT.numbrax2-AAAAAA");
+  leave(".WEEK1.PDF.numbrax2-BBBBBB", "%PDF-1.5 half");
+  const int held = hold(".NUMBRAX2.HDR.numbrax2-CCCCCC");
+  leave("TEMP.DAT", "the formats file's own scratch file");
+  DiskLayout layout;
+  layout.currentDir = t.path("");
+  PosixFiles started(layout);
+  EXPECT_EQ(t.listing(), ".NUMBRAX2.HDR.numbrax2-CCCCCC TEMP.DAT");
+  ::close(held);
+}
+
+// Whatever the run first does on a drive, asking whether a file is there included, clears
+// that drive's folder; a drive the run never uses is left alone.
+TEST_F(StaleTemporaries, AreRemovedTheFirstTimeTheRunNamesAFileOnTheirDrive) {
+  struct Case {
+    const char* what;
+    std::function<void(PosixFiles&)> touch;
+  };
+  const Case cases[] = {
+      {"probe",
+       [](PosixFiles& f) {
+         bool exists = false;
+         std::int64_t bytes = 0;
+         f.probe("A:NUMBRAX2.HDR", exists, bytes);
+       }},
+      {"sameFile",
+       [](PosixFiles& f) {
+         bool same = false;
+         f.sameFile("NUMBRAX2.HDR", "A:NUMBRAX2.HDR", same);
+       }},
+      {"remove", [](PosixFiles& f) { f.remove("A:MISSING.TXT"); }},
+      {"rename", [](PosixFiles& f) { f.rename("A:MISSING.TXT", "A:OTHER.TXT"); }},
+      {"open",
+       [](PosixFiles& f) {
+         FileId id = 0;
+         f.open("A:MISSING.TXT", FileMode::Read, id);
+       }},
+  };
+  for (const Case& c : cases) {
+    t.makeDrive('A');
+    t.makeDrive('B');
+    leave("A:.NUMBRAX2.HDR.numbrax2-AAAAAA", std::string(1000, 'x'));
+    leave("B:.NUMBRAX2.HDR.numbrax2-BBBBBB");
+    DiskLayout layout;
+    layout.currentDir = t.path("");
+    layout.driveDir = [&](char letter) { return t.makeDrive(letter); };
+    PosixFiles started(layout);
+    EXPECT_EQ(driveListing('A'), ".NUMBRAX2.HDR.numbrax2-AAAAAA") << c.what << ": before";
+    c.touch(started);
+    EXPECT_EQ(driveListing('A'), "") << c.what;
+    EXPECT_EQ(driveListing('B'), ".NUMBRAX2.HDR.numbrax2-BBBBBB") << c.what;
+  }
+}
+
+// A disk put into a drive's folder during the run (a stick mounted there) is another folder:
+// it is cleared the first time the run uses it, though the folder was cleared before.
+TEST_F(StaleTemporaries, AreRemovedFromADiskThatCameIntoTheDrivesFolderLater) {
+  const std::string folder = t.makeDrive('A');
+  bool exists = false;
+  std::int64_t bytes = 0;
+  ASSERT_EQ(files.probe("A:NUMBRAX2.HDR", exists, bytes), IoError::Ok);
+  fs::rename(folder, folder + ".before");
+  fs::create_directories(folder);
+  leave("A:.NUMBRAX2.HDR.numbrax2-AAAAAA");
+  ASSERT_EQ(files.probe("A:NUMBRAX2.HDR", exists, bytes), IoError::Ok);
+  EXPECT_EQ(driveListing('A'), "");
 }
 
 // Two copies of the program (two working folders) share drive A: the second one's

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <vector>
 
 #include "platform/keys.h"
@@ -229,16 +230,63 @@ TEST(CustomPrinter, EraseAllAsksOnRow21) {
   EXPECT_TRUE(e.cursorAtQuestion);
 }
 
-TEST(CustomPrinter, AbandonedWriteSkipsThatRecordAndWritesTheOthers) {
+// What the old file holds past the records a save writes stays in its place: the bytes are
+// those that writing the records over the old file would leave.
+TEST(CustomPrinter, ASaveKeepsWhatLiesPastTheRecordsItWrites) {
+  const std::string tail(30, 'T');  // an incomplete last record
+  const std::string file = records({"Epson", "Bold,27,69", "Set Page,27,67"}) + tail;
+  struct Case {
+    const char* what;
+    std::vector<std::string> moves;  // to the entry that is edited
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"a stored line", {keys::down}, records({"Epson", "New,1", "Set Page,27,67"}) + tail},
+      {"the new function", {keys::up}, records({"Epson", "Bold,27,69", "Set Page,27,67", "New,1"})},
+  };
+  for (const Case& c : cases) {
+    CustomEditor e;
+    e.t.writeFile("NUMBRAX2.PRC", file);
+    for (const std::string& key : c.moves) e.t.keys.press(key);
+    e.t.keys.press(keys::ctrlBackspace).type("New,1").press({keys::enter, keys::esc});
+    e.run();
+    EXPECT_EQ(e.t.readFile("NUMBRAX2.PRC"), c.expected) << c.what;
+    EXPECT_EQ(e.t.listing(), "NUMBRAX2.PRC") << c.what;
+  }
+}
+
+// A save replaces the file as a whole: a failed write given up leaves the old file as it
+// was, and the editor shows it again.
+TEST(CustomPrinter, AnAbandonedWriteLeavesTheOldFileWholeAndShowsItAgain) {
   CustomEditor e;
   e.t.writeFile("NUMBRAX2.PRC", records({"Old", "F,1"}));
-  e.t.files.fail(FileOp::Write, IoError::DiskFull);  // the first record's write
+  e.t.files.fail(FileOp::Write, IoError::DiskFull);
   e.t.keys.press(keys::ctrlBackspace).type("New").press(keys::enter);
-  e.t.keys.press(keys::esc);  // abandons that write at " DISK IS FULL "
+  e.t.keys.press(keys::esc);  // abandons the write at " DISK IS FULL "
   e.t.keys.press(keys::esc);  // leaves the editor
   e.run();
+  EXPECT_TRUE(e.t.keys.exhausted());
   EXPECT_EQ(e.t.readFile("NUMBRAX2.PRC"), records({"Old", "F,1"}));
-  EXPECT_EQ(e.t.files.calls(FileOp::Write), 2);
+  EXPECT_EQ(e.t.listing(), "NUMBRAX2.PRC") << "no temporary file is left";
+  EXPECT_EQ(e.fields.back(), "Old");
+}
+
+// The program is told to end while a save is under way (here at a full disk's prompt after
+// the first write): the file holds one whole version, never the new printer name with
+// the old lines. Every save cuts the name to 15 characters, so it writes record 1 anew.
+TEST(CustomPrinter, ASaveEndedPartWayLeavesOneWholeVersion) {
+  CustomEditor e;
+  const std::string before = records({"Printer with a long name", "F,1", "G,2"});
+  const std::string after = records({"Printer with a ", "F,1", "G,3"});
+  e.t.writeFile("NUMBRAX2.PRC", before);
+  e.t.files.fail(FileOp::Write, IoError::DiskFull, FaultyFiles::forever, 1);
+  e.t.keys.press({keys::down, keys::down, keys::ctrlBackspace}).type("G,3").press(keys::enter);
+  e.t.keys.check([] { throw ProgramTerminated{SIGTERM}; });
+  EXPECT_THROW(e.run(), ProgramTerminated);
+  e.t.files.closeAll();  // as the program does on its way out
+  const std::string left = e.t.readFile("NUMBRAX2.PRC");
+  EXPECT_TRUE(left == before || left == after) << left;
+  EXPECT_EQ(e.t.listing(), "NUMBRAX2.PRC");
 }
 
 // A definition on a disk shared read-only is shown without a prompt (a missing file is

@@ -2,7 +2,9 @@
 // the printer's codes; a printer that takes text only gets no codes either.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 
 #include "platform/keys.h"
@@ -101,6 +103,88 @@ TEST(OutputToPdf, AFullDiskRetriedAfterRoomIsMadeWritesTheWholePdf) {
   EXPECT_EQ(pdfPages(pdf), 3);
   EXPECT_EQ(rig.t.listing(), "NEW.PDF");
   EXPECT_EQ(int(rig.app.abortFlag), 0);
+}
+
+// The name check creates nothing: until the run ends the name holds nothing new, and
+// neither does the folder.
+TEST(OutputToPdf, ANewNameHoldsNothingUntilTheRunEnds) {
+  PrintRig rig;
+  std::vector<std::string> seen;
+  const auto look = [&] { seen.push_back(rig.t.listing()); };
+  rig.t.keys.press({"2", "E", "F", keys::ctrlBackspace}).type("NEW.PDF").press(keys::enter);
+  rig.t.keys.check(look).press("N").check(look).press(keys::enter);
+  WorksheetSettings s = settings();
+  printSetUp(rig.app, s, PrintOrigin::CreateFlow);
+  EXPECT_EQ(seen, (std::vector<std::string>{"", ""})) << "at Print as shown ?, at ANSWERS";
+  EXPECT_EQ(pdfPages(rig.t.readFile("NEW.PDF")), 3);
+}
+
+TEST(OutputToPdf, ANameTheFileSystemRefusesIsReportedAtTheNameCheck) {
+  struct Case {
+    std::string name, message;
+    bool readOnly;
+  };
+  const Case cases[] = {
+      {"folder.pdf", " BAD FILE NAME ", false},
+      {"nowhere/WS.PDF", " PATH NOT FOUND ", false},
+      {"Q:WS.PDF", " DEVICE UNAVAILABLE ", false},
+      {"WS.PDF", " DISK PROTECTED ", true},
+  };
+  for (const Case& c : cases) {
+    PrintRig rig;
+    std::filesystem::create_directory(rig.t.path("folder.pdf"));
+    rig.t.files.writeProtect(c.readOnly);
+    rig.t.keys.press({"2", "E", "F", keys::ctrlBackspace}).type(c.name).press(keys::enter);
+    rig.t.keys.press({"r", keys::esc});
+    WorksheetSettings s = settings();
+    printSetUp(rig.app, s, PrintOrigin::CreateFlow);
+    EXPECT_TRUE(rig.t.keys.exhausted()) << c.name;
+    const std::string row = textOf(rig.when(keys::esc), 25, 1, 80);
+    EXPECT_NE(row.find(c.message), std::string::npos) << c.name << ": " << row;
+    EXPECT_EQ(rig.t.listing(), "folder.pdf") << c.name;
+  }
+}
+
+// Told to end in the middle of a run (the terminal closed, SIGTERM), the program writes the
+// pages made so far as a whole PDF, as a text file keeps the pages written to it; before
+// the first page, or when the file cannot be written, the name is left as it was.
+TEST(OutputToPdf, AnEndingSignalLeavesTheWholePagesMadeOrNothing) {
+  struct Case {
+    const char* when;
+    std::vector<std::string> keysBefore;  // after the name, up to the signal
+    bool fullDisk;
+    int pages;  // in the file afterwards; 0: no file
+  };
+  const Case cases[] = {
+      {"at Print as shown ?", {}, false, 0},
+      {"at ANSWERS", {"N"}, false, 2},
+      {"at the full disk's prompt", {"N", keys::enter}, true, 0},
+  };
+  for (const Case& c : cases) {
+    for (const bool existing : {false, true}) {
+      PrintRig rig;
+      const std::string old = "last week's worksheets";
+      if (existing) rig.t.writeFile("WS.PDF", old);
+      if (c.fullDisk) rig.t.files.fail(FileOp::Write, IoError::DiskFull, FaultyFiles::forever);
+      rig.t.keys.press({"2", "E", "F", keys::ctrlBackspace}).type("WS.PDF").press(keys::enter);
+      if (existing) rig.t.keys.press("Y");
+      for (const std::string& key : c.keysBefore) rig.t.keys.press(key);
+      rig.t.keys.check([] { throw ProgramTerminated{SIGHUP}; });
+      WorksheetSettings s = settings();
+      EXPECT_THROW(printSetUp(rig.app, s, PrintOrigin::CreateFlow), ProgramTerminated) << c.when;
+      rig.t.files.closeAll();  // as the program does on its way out
+      const std::string what = std::string(c.when) + (existing ? ", over an old file" : "");
+      if (c.pages > 0) {
+        EXPECT_EQ(pdfPages(rig.t.readFile("WS.PDF")), c.pages) << what;
+        EXPECT_EQ(rig.t.listing(), "WS.PDF") << what;
+      } else if (existing) {
+        EXPECT_EQ(rig.t.readFile("WS.PDF"), old) << what;
+        EXPECT_EQ(rig.t.listing(), "WS.PDF") << what;
+      } else {
+        EXPECT_EQ(rig.t.listing(), "") << what;
+      }
+    }
+  }
 }
 
 // A font configuration that knows no fonts at all: the PDF's font cannot be found.
