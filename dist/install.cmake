@@ -84,8 +84,8 @@ subtraction, multiplication, division, a mix of them, comparison and
 reduction, with their answer sheets. It sends them to the printer, to a
 text file or to a PDF file; an office printer needs no setting.
 It keeps named worksheet formats, printer set-ups and page headers, has
-file utilities that copy them to and from other folders, a calendar
-and a help viewer.
+file utilities that copy them to and from drives A: to K: (folders, one
+on a USB stick for example), a calendar and a help viewer.
 .
 It is a full-screen, menu-driven program for a terminal of 80 by 25.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
