@@ -1,6 +1,7 @@
 # make run   - install what is missing, build, and start NUMBRAX 2 in ./work
 # make test  - install what is missing, build, and run every test
 # make install PREFIX=/usr/local - build the program alone and install it with its files
+# make uninstall - remove what the last `make install` put in place
 # make deb   - build the program alone and make the Debian package numbrax2_<version>_<arch>.deb
 # make format - lay the sources out as .clang-format says (the tests check they are)
 # make fuzz  - install clang and libFuzzer, build the fuzz targets and fuzz each a while
@@ -23,7 +24,8 @@ FUZZ_TIME    ?= 60
 FUZZ_JOBS    ?= 1
 FUZZ_TARGETS ?= formats headers printer_database installed_printer custom_printer help
 
-.PHONY: all deps dist-deps configure build run test dist-build install deb fuzz format clean
+.PHONY: all deps dist-deps configure build run test dist-build install uninstall deb fuzz format \
+        clean
 
 all: build
 
@@ -78,6 +80,25 @@ dist-build: dist-deps
 # Through sudo when the prefix is not the user's to write (as /usr/local).
 install: dist-build
 	$$([ -w "$(PREFIX)" ] || [ ! -e "$(PREFIX)" ] || echo $(SUDO)) cmake --install $(DIST) --prefix $(PREFIX)
+
+# Removes the files CMake listed in $(DIST)/install_manifest.txt as it installed them, then
+# the program's own folders (share/numbrax2, share/doc/numbrax2) once they are empty; the
+# folders it shares with other programs stay. Through sudo where the files are not the
+# user's to remove.
+uninstall:
+	@manifest=$(DIST)/install_manifest.txt; \
+	[ -f "$$manifest" ] || { echo "$$manifest is missing: nothing was installed from here"; exit 1; }; \
+	while IFS= read -r file || [ -n "$$file" ]; do \
+	  [ -e "$$file" ] || [ -L "$$file" ] || continue; \
+	  echo "Removing $$file"; \
+	  $$([ -w "$$(dirname "$$file")" ] || echo $(SUDO)) rm -f "$$file" || exit 1; \
+	done <"$$manifest"; \
+	sed -n 's|^\(.*/share/\(doc/\)\{0,1\}numbrax2\)/.*|\1|p' "$$manifest" | sort -ru | \
+	while IFS= read -r folder; do \
+	  [ -d "$$folder" ] && [ -z "$$(ls -A "$$folder")" ] || continue; \
+	  echo "Removing $$folder"; \
+	  $$([ -w "$$(dirname "$$folder")" ] || echo $(SUDO)) rmdir "$$folder" || exit 1; \
+	done
 
 deb: dist-build
 	rm -f $(DIST)/numbrax2_*.deb

@@ -1,5 +1,7 @@
 // NUMBRAX 2: worksheets of fraction exercises for teachers.
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/command_line.h"
@@ -15,15 +17,14 @@
 using namespace numbrax2;
 
 int main(int argc, char** argv) {
-  // --help, --version, a wrong option or a folder that cannot be entered end here.
-  if (std::optional<int> ended = handleCommandLine(argc, argv)) return *ended;
-  if (!Terminal::streamsAreTerminals()) return 2;
+  const CommandLine line = parseCommandLine(std::vector<std::string>(argv, argv + argc));
+  // --help, --version, a wrong option or a folder that cannot be entered end here. Every
+  // start refused goes through refuseStart, which keeps the menu entry's message readable.
+  if (std::optional<int> ended = handleCommandLine(line)) return *ended;
+  if (std::string why; !Terminal::streamsAreTerminals(why)) return refuseStart(line, why);
   // Two copies in one folder would overwrite each other's files.
   FolderLock folderLock;
-  if (folderLock.busy()) {
-    folderLock.sayBusy();
-    return 2;
-  }
+  if (folderLock.busy()) return refuseStart(line, FolderLock::busyMessage());
   Screen screen;
   SystemClock clock;
   Random random(clock, Random::startSeed());

@@ -5,6 +5,7 @@
 #include <pwd.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,18 +20,22 @@ namespace numbrax2 {
 namespace {
 
 constexpr const char* programName = "numbrax2";
-constexpr int ownFolderOption = 256;  // a long option without a short form
+// Long options without a short form.
+constexpr int ownFolderOption = 256;
+constexpr int menuEntryOption = 257;
 
 const option longOptions[] = {
     {"directory", required_argument, nullptr, 'C'},
     {"own-folder", no_argument, nullptr, ownFolderOption},
+    {"menu-entry", no_argument, nullptr, menuEntryOption},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
 };
 
-CommandLine usageError(std::string message) {
-  CommandLine line;
+// The options read so far stay, so that a wrong command line of the menu entry is
+// refused as the menu entry's.
+CommandLine usageError(CommandLine line, std::string message) {
   line.action = CommandLine::Action::usageError;
   line.error = std::move(message);
   return line;
@@ -54,6 +59,32 @@ std::string systemError(const std::string& what, const std::string& path) {
   return what + " '" + path + "': " + std::strerror(errno);
 }
 
+// The text of --help or --version on standard output. A write that fails (a full disk, a
+// closed stream) is said as GNU programs say it, and ends the program with status 1.
+int printOut(const std::string& text) {
+  errno = 0;
+  if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return 0;
+  const int reason = errno;
+  std::fprintf(stderr, "%s: write error%s%s\n", programName, reason ? ": " : "",
+               reason ? std::strerror(reason) : "");
+  return 1;
+}
+
+// Holds a refused start of the menu entry on the screen: the terminal window the desktop
+// opened for the program closes as soon as it ends, and the message with it. The terminal
+// is read in the mode it has (normally line by line, with echo); Enter ends the wait in
+// any mode, as a newline or a carriage return. Keys typed before the message do not count.
+void waitForEnter() {
+  if (!::isatty(STDIN_FILENO)) return;  // no terminal: nobody could press the key
+  std::fputs("Press Enter to end.\n", stderr);
+  ::tcflush(STDIN_FILENO, TCIFLUSH);
+  for (char key;;) {
+    ssize_t got = ::read(STDIN_FILENO, &key, 1);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0 || key == '\n' || key == '\r') return;
+  }
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
@@ -75,33 +106,44 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     switch (option) {
       case 'C': line.directory = optarg; break;
       case ownFolderOption: line.ownFolder = true; break;
+      case menuEntryOption: line.menuEntry = true; break;
       case 'h': wantHelp = true; break;
       case 'V': wantVersion = true; break;
       default: bad = true; break;  // getopt_long has said what is wrong
     }
   }
-  if (bad) return usageError("");
-  if (optind < argc) return usageError(std::string("unexpected argument '") + argv[optind] + "'");
+  const bool chosenFolder = line.ownFolder || line.menuEntry;
+  const char* folderOption = line.menuEntry ? "--menu-entry" : "--own-folder";
+  line.ownFolder = chosenFolder;
+  if (bad) return usageError(line, "");
+  if (optind < argc)
+    return usageError(line, std::string("unexpected argument '") + argv[optind] + "'");
   if (wantHelp) {
     line.action = CommandLine::Action::help;
   } else if (wantVersion) {
     line.action = CommandLine::Action::version;
-  } else if (line.ownFolder && line.directory) {
-    return usageError("--own-folder and --directory choose two folders; give one of them");
+  } else if (chosenFolder && line.directory) {
+    return usageError(
+        line, std::string(folderOption) + " and --directory choose two folders; give one of them");
   }
   return line;
 }
 
 std::string usageText(const std::string& suppliedDir) {
   return std::string("Usage: ") + programName + " [OPTION]...\n" +
-         "Make printed worksheets of fraction exercises with their answer sheets, for the\n"
-         "printer or a text file, from full-screen menus in a terminal of 80 by 25.\n"
+         "Make worksheets of fraction exercises and their answer sheets from full-screen\n"
+         "menus in a terminal of 80 by 25, and send them to the printer, a text file or a\n"
+         "PDF file; an office printer needs no setting. Saved formats, page headers and\n"
+         "printer set-ups are kept in data files, which the file utilities copy to and\n"
+         "from drives A: to K:.\n"
          "\n"
          "  -C, --directory=DIR  work in DIR instead of the current directory\n"
          "      --own-folder     work in the folder " + ownFolderName + " in the home folder,\n"
-         "                       made at the first start (the desktop menu's entry)\n"
+         "                       made at the first start\n"
+         "      --menu-entry     the desktop menu's entry: as --own-folder, and a start\n"
+         "                       that is refused shows why until Enter is pressed\n"
          "  -h, --help           show this help and end\n"
-         "  -V, --version        show the version and end\n"
+         "  -V, --version        show the version and the licence and end\n"
          "\n"
          "Environment:\n"
          "  NUMBRAX2_PRINTER         where printing goes: a device or file when the value\n"
@@ -124,7 +166,12 @@ std::string usageText(const std::string& suppliedDir) {
 }
 
 std::string versionText() {
-  return std::string(programName) + " " + NUMBRAX2_VERSION + "\n" + NUMBRAX2_COPYRIGHT + "\n";
+  return std::string(programName) + " " + NUMBRAX2_VERSION + "\n" + NUMBRAX2_COPYRIGHT +
+         "\n"
+         "License GPL-3.0-or-later: GNU GPL version 3 or later "
+         "<https://gnu.org/licenses/gpl.html>.\n"
+         "This is free software: you are free to change and redistribute it.\n"
+         "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
 std::string ownFolderPath(const std::string& home, std::string& message) {
@@ -156,27 +203,24 @@ std::string enterWorkFolder(const CommandLine& line) {
   return "";
 }
 
-std::optional<int> handleCommandLine(int argc, char** argv) {
-  CommandLine line = parseCommandLine(std::vector<std::string>(argv, argv + argc));
+std::optional<int> handleCommandLine(const CommandLine& line) {
   std::string supplied = systemDiskLayout().suppliedDir;
   switch (line.action) {
-    case CommandLine::Action::help:
-      std::fputs(usageText(supplied).c_str(), stdout);
-      return std::fflush(stdout) == 0 ? 0 : 1;
-    case CommandLine::Action::version:
-      std::fputs(versionText().c_str(), stdout);
-      return std::fflush(stdout) == 0 ? 0 : 1;
-    case CommandLine::Action::usageError:
-      if (!line.error.empty()) std::fprintf(stderr, "%s: %s\n", programName, line.error.c_str());
-      std::fputs(usageText(supplied).c_str(), stderr);
-      return 2;
+    case CommandLine::Action::help: return printOut(usageText(supplied));
+    case CommandLine::Action::version: return printOut(versionText());
+    case CommandLine::Action::usageError: return refuseStart(line, line.error, usageText(supplied));
     case CommandLine::Action::run: break;
   }
-  if (std::string message = enterWorkFolder(line); !message.empty()) {
-    std::fprintf(stderr, "%s: %s\n", programName, message.c_str());
-    return 2;
-  }
+  if (std::string message = enterWorkFolder(line); !message.empty())
+    return refuseStart(line, message);
   return std::nullopt;
+}
+
+int refuseStart(const CommandLine& line, const std::string& message, const std::string& more) {
+  if (!message.empty()) std::fprintf(stderr, "%s: %s\n", programName, message.c_str());
+  std::fputs(more.c_str(), stderr);
+  if (line.menuEntry) waitForEnter();
+  return 2;
 }
 
 }  // namespace numbrax2

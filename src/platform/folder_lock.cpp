@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 
 namespace numbrax2 {
 
@@ -27,9 +26,8 @@ FolderLock::~FolderLock() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-void FolderLock::sayBusy() const {
-  std::fprintf(stderr, "numbrax2: another copy of the program is running in this folder; %s\n",
-               "end it first, or start this one in another folder");
+std::string FolderLock::busyMessage() {
+  return "another copy of the program is running in this folder; " "end it first, or start this one in another folder";
 }
 
 }  // namespace numbrax2

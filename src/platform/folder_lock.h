@@ -17,8 +17,8 @@ class FolderLock {
   // locked at all (a file system without locks) is not taken for a busy one.
   bool busy() const { return busy_; }
 
-  // Says on the error output, before the screen is taken, why this copy ends.
-  void sayBusy() const;
+  // Why this copy does not start when the folder is busy, for the refusal of the start.
+  static std::string busyMessage();
 
  private:
   int fd_ = -1;

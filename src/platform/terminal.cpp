@@ -157,16 +157,16 @@ int cursorShapeCode(int start, int end) {
   return (end - start) >= 4 ? 2 : 4;
 }
 
-// Says on the error stream why this terminal cannot run the program and what to set instead.
-void refuseTerminal(const std::string& why, const char* instead) {
-  std::fprintf(stderr, "numbrax2: %s; %s (for example xterm-256color)\n", why.c_str(), instead);
+// Why this terminal cannot run the program and what to set instead.
+std::string terminalRefusal(const std::string& why, const char* instead) {
+  return why + "; " + instead + " (for example xterm-256color)";
 }
 
 }  // namespace
 
-bool Terminal::streamsAreTerminals() {
+bool Terminal::streamsAreTerminals(std::string& why) {
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
-    std::fprintf(stderr, "numbrax2: standard input and output must be a terminal\n");
+    why = "standard input and output must be a terminal";
     return false;
   }
   // A terminal type without a description would make the terminal library end the
@@ -175,10 +175,10 @@ bool Terminal::streamsAreTerminals() {
   if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) {
     const char* type = std::getenv("TERM");
     if (!type || !*type)
-      refuseTerminal("TERM is not set", "set it to the type of this terminal");
+      why = terminalRefusal("TERM is not set", "set it to the type of this terminal");
     else
-      refuseTerminal("the terminal type \"" + std::string(type) + "\" is not known here",
-                     "set TERM to one that is");
+      why = terminalRefusal("the terminal type \"" + std::string(type) + "\" is not known here",
+                            "set TERM to one that is");
     return false;
   }
   // Without cursor addressing every write would land where the last one ended: the
@@ -187,7 +187,7 @@ bool Terminal::streamsAreTerminals() {
   del_curterm(cur_term);
   if (!addressable) {
     const char* type = std::getenv("TERM");
-    refuseTerminal(
+    why = terminalRefusal(
         "the terminal type \"" + std::string(type ? type : "") + "\" cannot place the cursor",
         "set TERM to one that can");
     return false;

@@ -16,9 +16,9 @@ class Terminal : public Keyboard {
   // How long one pollKey waits at most, in milliseconds.
   static constexpr int pollTick = 100;
 
-  // Standard input and output must both be a terminal; otherwise a one-line message on
-  // stderr and false.
-  static bool streamsAreTerminals();
+  // Standard input and output must both be a terminal, of a type that can place the
+  // cursor; otherwise false, with `why` saying what is wrong and what to do instead.
+  static bool streamsAreTerminals(std::string& why);
 
   explicit Terminal(Screen& screen);
   ~Terminal() override;

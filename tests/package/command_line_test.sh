@@ -42,18 +42,26 @@ check 2 - "numbrax2: cannot work in the folder '$dir/none': No such file or dire
 check 2 - "cannot work in the folder '$dir/plain-file': Not a directory" --directory="$dir/plain-file"
 check 2 - "cannot work in the folder '': No such file or directory" -C ""
 check 2 - "give one of them" --own-folder -C "$dir"
+# Without a terminal to press Enter on, the menu entry's refusal does not wait.
+check 2 - "--menu-entry and --directory choose two folders" --menu-entry -C "$dir"
+mkdir "$dir/entry-home"
+HOME="$dir/entry-home" check 2 - "standard input and output must be a terminal" --menu-entry
+[ -d "$dir/entry-home/NUMBRAX2" ] || fail "--menu-entry does not work in ~/NUMBRAX2"
 check 2 - "standard input and output must be a terminal" -C "$dir"
 check 2 - "standard input and output must be a terminal"
 HOME="$dir/plain-file" check 2 - "cannot make the folder '$dir/plain-file/NUMBRAX2': Not a directory" --own-folder
 [ -e "$dir/NUMBRAX2" ] && fail "--own-folder made a folder outside the home folder"
 
-# --version is the name and version, then the copyright line, and nothing else.
+# --version is the name and version, the copyright line and the licence, as GNU
+# programs say it, and nothing else.
 run --version
-[ "$(wc -l <"$dir/out")" = 2 ] || fail "--version: $(cat "$dir/out")"
+[ "$(wc -l <"$dir/out")" = 5 ] || fail "--version: $(cat "$dir/out")"
 sed -n 2p "$dir/out" | grep -q "^Copyright (C) [0-9]\{4\} " || fail "--version: no copyright line"
+sed -n 3p "$dir/out" | grep -qxF "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>." ||
+  fail "--version: no licence line"
 # The help names every option, every variable and where the supplied files are.
 run --help
-for text in -C --directory=DIR --own-folder --help --version NUMBRAX2_PRINTER \
+for text in -C --directory=DIR --own-folder --menu-entry --help --version NUMBRAX2_PRINTER \
     NUMBRAX2_PRINTER_FORMAT NUMBRAX2_DRIVE_A XDG_DATA_HOME NUMBRAX2.DAT NUMBRAX2.HDR \
     NUMBRAX2.PRN NUMBRAX2.PRC NUMBRAX2.PDB NUMBRAX2.HLP "$(dirname "$program")/share/numbrax2."; do
   grep -qF -- "$text" "$dir/out" || fail "--help does not mention $text"
@@ -67,8 +75,19 @@ for name in $variables; do
 done
 # A PDF job is what both printer formats send: the help does not promise plain text.
 grep -qi "plain text" "$dir/out" && fail "--help says a printer format sends plain text"
-# A help that cannot be written is a failure.
-"$program" --help >/dev/full 2>/dev/null && fail "--help to a full disk ended with status 0"
+# A help or version that cannot be written is a failure, and says so.
+for option in --help --version; do
+  "$program" $option >/dev/full 2>"$dir/err"
+  got=$?
+  [ "$got" = 1 ] || fail "$option to a full disk: status $got"
+  [ "$(cat "$dir/err")" = "numbrax2: write error: No space left on device" ] ||
+    fail "$option to a full disk said: $(cat "$dir/err")"
+  "$program" $option >&- 2>"$dir/err"
+  got=$?
+  [ "$got" = 1 ] || fail "$option to a closed stream: status $got"
+  [ "$(cat "$dir/err")" = "numbrax2: write error: Bad file descriptor" ] ||
+    fail "$option to a closed stream said: $(cat "$dir/err")"
+done
 
 # In a terminal: -C makes the program work in the folder named, wherever it is started.
 real=$program

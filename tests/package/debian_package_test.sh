@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Debian package, made by CPack from the built program as `make deb` makes it: its
-# name, fields and file list (the same as make install's), lintian without errors, and
-# the package unpacked into a scratch root runs from there in tmux and finds its
-# supplied files.
+# name, fields and file list (the same as make install's, which make uninstall removes
+# again), the same package when it is made again later, lintian without errors or
+# warnings, the licence in the copyright file, and the package unpacked into a scratch
+# root runs from there in tmux and finds its supplied files.
 set -u
 . "$(dirname "$0")/../support/tmux_session.sh" "$1"
 build=$(dirname "$program")
@@ -37,7 +38,7 @@ done
   for file in "$build"/share/numbrax2/*; do
     echo "-rw-r--r-- root/root ./usr/share/numbrax2/$(basename "$file")"
   done
-  for file in applications/numbrax2.desktop doc/numbrax2/README.md doc/numbrax2/changelog.gz \
+  for file in applications/numbrax2.desktop doc/numbrax2/README doc/numbrax2/changelog.gz \
       doc/numbrax2/copyright icons/hicolor/scalable/apps/numbrax2.svg man/man1/numbrax2.1.gz; do
     echo "-rw-r--r-- root/root ./usr/share/$file"
   done
@@ -52,10 +53,41 @@ cmake --install "$build" --prefix "$dir/prefix" >"$dir/install.log" 2>&1 ||
 (cd "$dir/prefix" && find . -type f | sed 's|^\./|./usr/|' | sort) >"$dir/installed"
 awk '{ print $3 }' "$dir/expected" | sort | diff - "$dir/installed" >"$dir/diff" ||
   fail "make install's files: $(cat "$dir/diff")"
+# make uninstall removes them, and the program's own folders, from what CMake listed as
+# it installed them; another program's file in a shared folder stays.
+touch "$dir/prefix/share/applications/other.desktop"
+make -s -C "$source_dir" uninstall DIST="$build" >"$dir/uninstall.log" 2>&1 ||
+  fail "make uninstall failed: $(cat "$dir/uninstall.log")"
+left=$(cd "$dir/prefix" && find . -type f)
+[ "$left" = ./share/applications/other.desktop ] || fail "make uninstall left: $left"
+for folder in share/numbrax2 share/doc/numbrax2; do
+  [ -e "$dir/prefix/$folder" ] && fail "make uninstall left the folder $folder"
+done
 
-# lintian: no errors (as root it warns that it runs as root).
-lintian --tag-display-limit 0 "$deb" >"$dir/lintian.log" 2>&1
-grep '^E:' "$dir/lintian.log" && fail "lintian reports errors: $(cat "$dir/lintian.log")"
+# Made again later, from files built again, the package is the same, byte for byte: its
+# file times are the changelog's date (or SOURCE_DATE_EPOCH's, when it is set).
+. "$source_dir/tests/package/package_day.sh"
+day=$(package_day "$source_dir")
+dpkg-deb -c "$deb" | awk -v day="$day" '$4 != day { bad = 1; print } END { exit bad }' \
+  >"$dir/times" || fail "files not of the changelog's date $day: $(cat "$dir/times")"
+touch "$program" "$build"/share/numbrax2/* "$build"/doc/numbrax2.1*
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$dir/again" >"$dir/cpack.log" 2>&1 ||
+  fail "cpack failed again: $(cat "$dir/cpack.log")"
+cmp -s "$deb" "$dir/again/$(basename "$deb")" || fail "the package made again differs"
+
+# lintian: no errors, no warnings (as root it says on stderr that it runs as root).
+lintian --tag-display-limit 0 -I "$deb" >"$dir/lintian.log" 2>/dev/null
+grep '^[EW]:' "$dir/lintian.log" && fail "lintian reports: $(cat "$dir/lintian.log")"
+# The copyright file, in the machine-readable form, gives the licence with the pointer to
+# its full text on the system, and lintian has nothing to say about it.
+grep -i copyright "$dir/lintian.log" && fail "lintian on the copyright file: $(cat "$dir/lintian.log")"
+copyright="$source_dir/dist/copyright"
+head -1 "$copyright" | grep -qxF "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ||
+  fail "the copyright file is not in the machine-readable format"
+[ "$(grep -c '^License: GPL-3+$' "$copyright")" = 2 ] || fail "the copyright file lacks License: GPL-3+"
+grep -qF '"/usr/share/common-licenses/GPL-3"' "$copyright" ||
+  fail "the copyright file does not point to the licence's text"
+cmp -s "$source_dir/LICENSE" /usr/share/common-licenses/GPL-3 || fail "LICENSE is not the GPL-3's text"
 
 # Unpacked into a scratch root, the program finds its supplied files there.
 root="$dir/root"

@@ -24,6 +24,10 @@ for section in NAME SYNOPSIS DESCRIPTION OPTIONS ENVIRONMENT FILES "EXIT STATUS"
 done
 version=$(sed -n 's/^project(numbrax2 VERSION \([0-9.]*\) .*/\1/p' "$source_dir/CMakeLists.txt")
 grep -q "^numbrax2 $version " <<<"$text" || fail "the manual page is not of version $version"
+# Its date is the changelog's (or SOURCE_DATE_EPOCH's), not the day of the build.
+. "$source_dir/tests/package/package_day.sh"
+day=$(package_day "$source_dir")
+grep -q '^\.TH "numbrax2" "1" "'"$day"'" ' "$page" || fail "the manual page is not of $day: $(grep '^\.TH' "$page")"
 
 # Every variable the program reads, and every option its help shows, is in the page.
 variables=$(grep -rhoE 'getenv\("[A-Za-z0-9_]+|"NUMBRAX2_[A-Z0-9_]+' "$source_dir/src" |
@@ -40,7 +44,7 @@ entry="$source_dir/dist/numbrax2.desktop"
 out=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $out"
 [ -z "$out" ] || fail "desktop-file-validate: $out"
 grep -qx "Terminal=true" "$entry" || fail "the desktop entry does not start a terminal"
-grep -qx "Exec=numbrax2 --own-folder" "$entry" || fail "the desktop entry does not use --own-folder"
+grep -qx "Exec=numbrax2 --menu-entry" "$entry" || fail "the desktop entry does not use --menu-entry"
 grep -qx "Icon=numbrax2" "$entry" || fail "the desktop entry has not the program's icon"
 grep -q "<svg" "$source_dir/dist/numbrax2.svg" || fail "the icon is no SVG"
 echo "documentation: all checks passed"

@@ -22,6 +22,7 @@ struct Case {
   std::optional<std::string> directory;
   bool ownFolder;
   std::string error;  // the parser's own message ("" when getopt_long reports it)
+  bool menuEntry = false;
 };
 
 TEST(ParseCommandLine, Table) {
@@ -44,6 +45,14 @@ TEST(ParseCommandLine, Table) {
       {{"--own-folder", "-C", "a"}, Action::usageError, {}, false,
        "--own-folder and --directory choose two folders; give one of them"},
       {{"--own-folder", "--help"}, Action::help, {}, true, ""},
+      {{"--menu-entry"}, Action::run, {}, true, "", true},
+      {{"--menu-entry", "--own-folder"}, Action::run, {}, true, "", true},
+      {{"--menu-entry", "-C", "a"}, Action::usageError, {}, false,
+       "--menu-entry and --directory choose two folders; give one of them", true},
+      // A wrong command line of the menu entry is refused as the entry's, with the wait.
+      {{"--menu-entry", "--bogus"}, Action::usageError, {}, false, "", true},
+      {{"--menu-entry", "stray"}, Action::usageError, {}, false, "unexpected argument 'stray'",
+       true},
       {{"stray"}, Action::usageError, {}, false, "unexpected argument 'stray'"},
       {{"-C", "a", "stray"}, Action::usageError, {}, false, "unexpected argument 'stray'"},
       {{"--", "-h"}, Action::usageError, {}, false, "unexpected argument '-h'"},
@@ -66,6 +75,7 @@ TEST(ParseCommandLine, Table) {
     CommandLine line = parseCommandLine(args);
     std::string stderrText = testing::internal::GetCapturedStderr();
     EXPECT_EQ(int(line.action), int(c.action)) << shown;
+    EXPECT_EQ(line.menuEntry, c.menuEntry) << shown;
     if (c.action == Action::usageError) {
       EXPECT_EQ(line.error, c.error) << shown;
       // getopt_long names the program by its plain name when it speaks.
@@ -87,10 +97,25 @@ TEST(ParseCommandLine, LeavesTheCallersArgumentsAlone) {
   EXPECT_EQ(args, before);
 }
 
-TEST(VersionText, IsTheNameAndVersionThenTheCopyright) {
+TEST(VersionText, IsTheNameAndVersionThenTheCopyrightAndTheLicence) {
   std::string text = versionText();
   EXPECT_EQ(text.rfind("numbrax2 " NUMBRAX2_VERSION "\nCopyright (C) ", 0), 0u) << text;
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << text;
+  EXPECT_NE(
+      text.find(
+          "\nLicense GPL-3.0-or-later: GNU GPL version 3 or later " "<https://gnu.org/licenses/gpl.html>.\n" "This is free software: you are free to change and redistribute it.\n" "There is NO WARRANTY, to the extent permitted by law.\n"),
+      std::string::npos)
+      << text;
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 5) << text;
+}
+
+TEST(RefuseStart, SaysTheMessageAndEndsWithStatusTwo) {
+  CommandLine fromShell;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(refuseStart(fromShell, "the folder is busy", "Usage: ...\n"), 2);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "numbrax2: the folder is busy\nUsage: ...\n");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(refuseStart(fromShell, "", "Usage: ...\n"), 2);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Usage: ...\n");
 }
 
 TEST(UsageText, NamesTheSuppliedFolderAndFitsTheScreen) {
