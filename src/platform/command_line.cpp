@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "platform/posix_files.h"
+#include "platform/system_printer.h"
 #include "version.h"
 
 namespace numbrax2 {
@@ -107,8 +108,10 @@ std::string usageText(const std::string& suppliedDir) {
          "  NUMBRAX2_PRINTER         where printing goes: a device or file when the value\n"
          "                           holds a \"/\", else a CUPS destination; unset, the\n"
          "                           CUPS default destination (LPDEST, PRINTER)\n"
-         "  NUMBRAX2_PRINTER_FORMAT  \"pdf\" (or \"text\") sends CUPS jobs as PDF pages, one\n"
-         "                           worksheet page to a sheet; unset, raw bytes\n"
+         "  NUMBRAX2_PRINTER_FORMAT  what a CUPS job holds: unset (or \"auto\"), the bytes\n"
+         "                           as they are for a raw queue, else PDF pages, one\n"
+         "                           worksheet page to a sheet; \"raw\" or \"pdf\" (\"text\")\n"
+         "                           chooses one of them for every destination\n"
          "  NUMBRAX2_PAPER           \"letter\" or \"a4\", the paper of a PDF (default: the\n"
          "                           destination's, else the locale's, else Letter)\n"
          "  NUMBRAX2_DRIVE_A to _K   the folders of drives A: to K: (default\n"
@@ -172,6 +175,11 @@ std::optional<int> handleCommandLine(int argc, char** argv) {
       return 2;
     case CommandLine::Action::run: break;
   }
+  // A mistyped printing setting ends here, as a wrong option does, not unnoticed at a print.
+  const std::vector<std::string> settings = printSettingsProblems();
+  for (const std::string& problem : settings)
+    std::fprintf(stderr, "%s: %s\n", programName, problem.c_str());
+  if (!settings.empty()) return 2;
   if (std::string message = enterWorkFolder(line); !message.empty()) {
     std::fprintf(stderr, "%s: %s\n", programName, message.c_str());
     return 2;

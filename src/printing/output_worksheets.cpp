@@ -14,6 +14,7 @@
 #include "printing/print_dialogue.h"
 #include "shell/error_recovery.h"
 #include "shell/line_editor.h"
+#include "shell/print_job.h"
 #include "shell/screen_kit.h"
 
 namespace numbrax2 {
@@ -124,9 +125,11 @@ bool writeWholeFile(App& app, const std::string& name, const std::string& pdf) {
 
 // Lays the text of a run out as pages and writes them as the PDF file `name`. False when
 // the user gave up the laying out (no font, say) or the writing.
-bool writePdfFile(App& app, const std::string& name, const std::string& text) {
+bool writePdfFile(App& app, const std::string& name, const std::string& text,
+                  const std::string& title) {
   std::string pdf;
-  if (!guarded(app, RecoveryProfile::PRINT, [&] { return renderPdf(text, choosePaper(), pdf); }))
+  if (!guarded(app, RecoveryProfile::PRINT,
+               [&] { return renderPdf(text, choosePaper(), title, pdf); }))
     return false;
   return writeWholeFile(app, name, pdf);
 }
@@ -308,6 +311,7 @@ struct WorksheetRun {
   bool startFile();
   bool worksheetPage(int page);
   bool answerSheet(int page);
+  std::string title() const;
   bool end();
 };
 
@@ -386,10 +390,17 @@ bool WorksheetRun::answerSheet(int page) {
   return out.lines(answerSheetBody(grid, page, form));
 }
 
-// Whatever ends the run: the boxes go, both files are closed, and an abandoned run
-// stays reported as abandoned even when the closing succeeds. A PDF file gets the pages
-// laid out so far, also when the user declined the answer sheets; one that the name
-// check created and that got no PDF is removed.
+// The run's name, as its PDF and its print job carry it: "NUMBRAX 2 worksheet" and the
+// identifier of its first page, once that is drawn.
+std::string WorksheetRun::title() const {
+  const std::string title = "NUMBRAX 2 worksheet";
+  return headers.pageId[1] ? title + " " + pageIdText(headers, 1) : title;
+}
+
+// Whatever ends the run: the boxes go, both files are closed, the print job is sent, and an
+// abandoned run stays reported as abandoned even when the closing succeeds. A PDF file gets
+// the pages laid out so far, also when the user declined the answer sheets; one that the
+// name check created and that got no PDF is removed.
 bool WorksheetRun::end() {
   eraseSetUpBoxes(app, origin, backToDestination);
   AbortFlag flag = app.abortFlag;
@@ -397,10 +408,11 @@ bool WorksheetRun::end() {
   if (out.file) guarded(app, RecoveryProfile::PRINT, [&] { return app.files.close(out.file); });
   bool pdfWritten = false;
   if (pdfStarted) {
-    pdfWritten = writePdfFile(app, name, out.kept);
+    pdfWritten = writePdfFile(app, name, out.kept, title());
     if (!pdfWritten) flag = AbortFlag::Abandoned;
   }
   if (pdfCreated && !pdfWritten) quietly(app, [&] { return app.files.remove(name); });
+  if (!finishPrintJob(app, RecoveryProfile::PRINT, title())) flag = AbortFlag::Abandoned;
   if (flag != AbortFlag::Clear) app.abortFlag = flag;
   return backToDestination;
 }

@@ -209,6 +209,9 @@ TEST(PrintSetUp, PrinterFunctionsAreOfferedBesideTheDestinationBox) {
     // One function each time; then the DESTINATION box again.
     EXPECT_EQ(rig.t.printer.bytes(), "\x0f");
     EXPECT_EQ(textOf(rig.when(keys::esc, 2), 19, c.origin == 1 ? 7 : 61, 11), "DESTINATION");
+    // Leaving without a worksheet sends the function to the printer then, as a job of its own.
+    EXPECT_EQ(rig.t.printer.jobs(), std::vector<std::string>{"\x0f"});
+    EXPECT_EQ(rig.t.printer.jobTitles(), std::vector<std::string>{"NUMBRAX 2 printer functions"});
   }
 }
 
