@@ -146,6 +146,36 @@ std::string newJobUuid() {
 
 std::string jobUri(int id) { return "ipp://localhost/jobs/" + std::to_string(id); }
 
+// The scheduler's answer to a request, freed with it. Its status is read from the answer
+// itself: when none came, libcups's last error may still be an earlier request's success.
+class Answer {
+ public:
+  Answer(http_t* http, ipp_t* request, const char* resource)
+      : response_(cupsDoRequest(http, request, resource)) {}
+  explicit Answer(ipp_t* response) : response_(response) {}
+  ~Answer() { ippDelete(response_); }
+  Answer(const Answer&) = delete;
+  Answer& operator=(const Answer&) = delete;
+  bool came() const { return response_ != nullptr; }
+  bool succeeded() const { return came() && numbrax2::succeeded(status()); }
+  ipp_status_t status() const {
+    return came() ? ippGetStatusCode(response_) : IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+  }
+  ipp_t* get() const { return response_; }
+
+ private:
+  ipp_t* response_;
+};
+
+// A request about a job of the user's.
+ipp_t* jobRequest(ipp_op_t operation, int id) {
+  ipp_t* request = ippNewRequest(operation);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, jobUri(id).c_str());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+               cupsUser());
+  return request;
+}
+
 // A job the program asked the scheduler to create: where, its number once the scheduler
 // gave it (0 until then), and the UUID it was created with.
 struct PlacedJob {
@@ -161,24 +191,24 @@ enum class JobFate {
   NotWhole,  // it holds no document of it (the job is gone, or cancelled now)
 };
 
-// The number of the job created with `uuid` among the user's jobs of every state; 0 when
-// the scheduler has none, -1 when it cannot be asked.
+// The number of the job created with `uuid` among the user's jobs not yet done; 0 when the
+// scheduler has none, -1 when it cannot be asked. A job whose number never came holds no
+// document (the document is only sent once the number is known), so it waits among them
+// until it is cancelled.
 int jobNumberOf(http_t* http, const std::string& uuid) {
   ipp_t* request = ippNewRequest(IPP_OP_GET_JOBS);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, "ipp://localhost/");
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
                cupsUser());
   ippAddBoolean(request, IPP_TAG_OPERATION, "my-jobs", 1);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "not-completed");
   const char* const wanted[] = {"job-id", "job-uuid"};
   ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr,
                 wanted);
-  ipp_t* response = cupsDoRequest(http, request, "/");
-  if (!response || !succeeded(cupsLastError())) {
-    ippDelete(response);
-    return -1;
-  }
+  const Answer answer(http, request, "/");
+  if (!answer.succeeded()) return -1;
   // The answer lists each job as a group of attributes, the groups parted by a nameless one.
+  ipp_t* response = answer.get();
   int found = 0, id = 0;
   bool match = false;
   for (ipp_attribute_t* a = ippFirstAttribute(response);; a = ippNextAttribute(response)) {
@@ -196,7 +226,6 @@ int jobNumberOf(http_t* http, const std::string& uuid) {
       match = value && uuid == value;
     }
   }
-  ippDelete(response);
   return found;
 }
 
@@ -205,17 +234,14 @@ int jobNumberOf(http_t* http, const std::string& uuid) {
 // holds, which is still the success of the Create-Job when the connection drops before the
 // answer: a job the scheduler never got the document of would pass for printed.)
 bool documentTaken(http_t* http, const std::string& queue) {
-  ipp_t* response = cupsGetResponse(http, ("/printers/" + queue).c_str());
-  const bool taken = response && succeeded(ippGetStatusCode(response));
-  ippDelete(response);
-  return taken;
+  return Answer(cupsGetResponse(http, ("/printers/" + queue).c_str())).succeeded();
 }
 
 // Cancels the job; true when it is cancelled or needs it no more (gone, or ended already).
 bool cancelJob(http_t* http, const PlacedJob& job) {
-  if (cupsCancelJob2(http, job.queue.c_str(), job.id, 0) == IPP_STATUS_OK) return true;
-  const ipp_status_t why = cupsLastError();
-  return why == IPP_STATUS_ERROR_NOT_FOUND || why == IPP_STATUS_ERROR_NOT_POSSIBLE;
+  const Answer answer(http, jobRequest(IPP_OP_CANCEL_JOB, job.id), "/jobs/");
+  return answer.succeeded() || answer.status() == IPP_STATUS_ERROR_NOT_FOUND ||
+         answer.status() == IPP_STATUS_ERROR_NOT_POSSIBLE;
 }
 
 // Asks the scheduler about `job`, by its number, or by its UUID when the number never came:
@@ -229,21 +255,15 @@ JobFate fateOf(http_t* http, PlacedJob& job) {
     if (id == 0) return JobFate::NotWhole;  // the scheduler never created it
     job.id = id;
   }
-  ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, jobUri(job.id).c_str());
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
-               cupsUser());
+  ipp_t* request = jobRequest(IPP_OP_GET_JOB_ATTRIBUTES, job.id);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
                "number-of-documents");
-  ipp_t* response = cupsDoRequest(http, request, "/");
-  const ipp_status_t status = cupsLastError();
-  const bool answered = response != nullptr;
+  const Answer answer(http, request, "/");
+  if (answer.status() == IPP_STATUS_ERROR_NOT_FOUND) return JobFate::NotWhole;
+  if (!answer.succeeded()) return JobFate::Unknown;
   int documents = 0;
-  if (ipp_attribute_t* a = ippFindAttribute(response, "number-of-documents", IPP_TAG_INTEGER))
+  if (ipp_attribute_t* a = ippFindAttribute(answer.get(), "number-of-documents", IPP_TAG_INTEGER))
     documents = ippGetInteger(a, 0);
-  ippDelete(response);
-  if (status == IPP_STATUS_ERROR_NOT_FOUND) return JobFate::NotWhole;
-  if (!answered || !succeeded(status)) return JobFate::Unknown;
   // A document reaches a job only once the scheduler has received it whole: one cut off on
   // the way is dropped with the connection.
   if (documents >= 1) return JobFate::Whole;
@@ -279,6 +299,10 @@ class CupsPrinter : public LinePrinter {
   IoError endJob(std::string_view title) override {
     if (!open_) {
       taskFormat_.reset();
+      if (!givenUp_.empty()) {
+        Connection connection;
+        cancelGivenUpJobs(connection.get());
+      }
       return IoError::Ok;
     }
     Connection connection;
