@@ -412,7 +412,10 @@ bool WorksheetRun::end() {
     if (!pdfWritten) flag = AbortFlag::Abandoned;
   }
   if (pdfCreated && !pdfWritten) quietly(app, [&] { return app.files.remove(name); });
-  if (!finishPrintJob(app, RecoveryProfile::PRINT, title())) flag = AbortFlag::Abandoned;
+  // Back at the DESTINATION box the set-up goes on: what it sent to the printer stays for
+  // the run that follows.
+  if (!backToDestination && !finishPrintJob(app, RecoveryProfile::PRINT, title()))
+    flag = AbortFlag::Abandoned;
   if (flag != AbortFlag::Clear) app.abortFlag = flag;
   return backToDestination;
 }

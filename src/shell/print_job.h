@@ -1,6 +1,6 @@
 // The end of a print task: its job sent to the printer when the task is done, so that a
-// printer reached through a spooler prints it then, not when the program is back in its
-// main menu.
+// printer reached through a spooler prints it then, while the user is still at the screen
+// that printed it.
 #pragma once
 #include <string_view>
 
