@@ -58,9 +58,9 @@ IoError readiness(const cups_dest_t& dest) {
 // a driverless (IPP Everywhere, AirPrint) printer, names the printer's model, a class "Local
 // Printer Class", a queue that forwards to another scheduler "Remote Printer". The other
 // answers were tried against both kinds of queue and cannot tell: printer-type has no bit
-// for a raw queue; document-format-supported lists every type for a raw queue as it does
-// for a driver's; and the PPD, missing for a raw queue, is missing as well for a remote
-// queue and for a class of raw queues, and is asked for through a call CUPS has deprecated.
+// for a raw queue; document-format-supported lists PDF, PostScript and many other types for
+// both kinds; and the PPD, missing for a raw queue, is missing as well for a remote queue
+// and for a class of raw queues, and is asked for through a call CUPS has deprecated.
 // A class and a remote queue are never taken as raw, whatever they name: the queue that
 // prints them decides what they take. A destination that names no model (a printer only
 // discovered on the network) is not raw either.
