@@ -34,7 +34,7 @@ struct EscKeyboard : Keyboard {
 
 struct NoPrinter : LinePrinter {
   IoError write(std::string_view) override { return IoError::Ok; }
-  IoError endJob() override { return IoError::Ok; }
+  IoError endJob(std::string_view) override { return IoError::Ok; }
 };
 
 long peakKilobytes() {

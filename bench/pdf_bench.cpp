@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
     double first = 0;
     for (int run = 0; run <= runs; ++run) {
       const auto start = std::chrono::steady_clock::now();
-      const IoError code = renderPdf(text, paper, pdf);
+      const IoError code = renderPdf(text, paper, "NUMBRAX 2 worksheet 123-1", pdf);
       const auto end = std::chrono::steady_clock::now();
       if (code != IoError::Ok) {
         std::fprintf(stderr, "renderPdf answered %d\n", int(code));

@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
       } catch (...) {
       }
     }
-    printer->endJob();
+    // Whatever a task ended by a signal had printed, as a line printer would have it.
+    printer->endJob({});
     files.closeAll();
   }
   return status;

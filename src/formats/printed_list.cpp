@@ -9,6 +9,7 @@
 #include "headers/header_text.h"
 #include "platform/keys.h"
 #include "shell/error_recovery.h"
+#include "shell/print_job.h"
 #include "shell/screen_kit.h"
 
 namespace numbrax2 {
@@ -39,6 +40,7 @@ constexpr int noFormatsRow = noFormatsTop + 1, noFormatsCol = noFormatsLeft + 2;
 
 const std::string lineEnd = "\r\n";
 constexpr char formFeed = '\f';
+constexpr const char* listTitle = "SAVED FORMATS";
 
 // A printer line under construction: text placed at 1-based print columns, blanks sent
 // up to each column first. A column the line has already passed starts a new line, as
@@ -88,7 +90,7 @@ std::vector<std::string> headingLines(App& app) {
   return {
       lineEnd,
       lineEnd,
-      PrintLine().at(dateCol, date).at(titleCol, "SAVED FORMATS").bytes() + lineEnd,
+      PrintLine().at(dateCol, date).at(titleCol, listTitle).bytes() + lineEnd,
       lineEnd,
       PrintLine().at(rangesCol, "_________RANGES_________").bytes() + lineEnd,
       PrintLine()
@@ -108,6 +110,21 @@ std::vector<std::string> headingLines(App& app) {
 
 bool printLine(App& app, const std::string& bytes) {
   return guarded(app, RecoveryProfile::FORMAT3, [&] { return app.printer.write(bytes); });
+}
+
+// The heading and a line for each format, then the form feed; the first line whose printing
+// is abandoned ends the list there.
+void printTable(App& app, const FormatTable& table) {
+  app.abortFlag = AbortFlag::Clear;
+  for (const std::string& line : headingLines(app))
+    if (!printLine(app, line)) return;
+  // Each format's line is ended by the move to column 4 of the next one; the last is
+  // followed directly by the form feed.
+  for (int n = 1; n <= table.formatCount; ++n) {
+    const std::string start = n == 1 ? "" : lineEnd;
+    if (!printLine(app, start + formatListLine(table.entries[n]))) return;
+  }
+  printLine(app, std::string(1, formFeed));
 }
 
 void showNoFormats(App& app) {
@@ -161,16 +178,9 @@ void printFormatsList(App& app) {
   if (table.formatCount == 0) return showNoFormats(app);
 
   writeLegend(app, {{place::downloadingCol, "Downloading to printer"}});
-  app.abortFlag = AbortFlag::Clear;
-  for (const std::string& line : headingLines(app))
-    if (!printLine(app, line)) return;
-  // Each format's line is ended by the move to column 4 of the next one; the last is
-  // followed directly by the form feed.
-  for (int n = 1; n <= table.formatCount; ++n) {
-    const std::string start = n == 1 ? "" : lineEnd;
-    if (!printLine(app, start + formatListLine(table.entries[n]))) return;
-  }
-  printLine(app, std::string(1, formFeed));
+  printTable(app, table);
+  // The list goes to the printer as one job, under its heading, however far it got.
+  finishPrintJob(app, RecoveryProfile::FORMAT3, listTitle);
 }
 
 }  // namespace numbrax2

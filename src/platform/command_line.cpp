@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "platform/posix_files.h"
+#include "platform/system_printer.h"
 #include "version.h"
 
 namespace numbrax2 {
@@ -149,8 +150,10 @@ std::string usageText(const std::string& suppliedDir) {
          "  NUMBRAX2_PRINTER         where printing goes: a device or file when the value\n"
          "                           holds a \"/\", else a CUPS destination; unset, the\n"
          "                           CUPS default destination (LPDEST, PRINTER)\n"
-         "  NUMBRAX2_PRINTER_FORMAT  \"pdf\" (or \"text\") sends CUPS jobs as PDF pages, one\n"
-         "                           worksheet page to a sheet; unset, raw bytes\n"
+         "  NUMBRAX2_PRINTER_FORMAT  what a CUPS job holds: unset (or \"auto\"), the bytes\n"
+         "                           as they are for a raw queue, else PDF pages, one\n"
+         "                           worksheet page to a sheet; \"raw\" or \"pdf\" (\"text\")\n"
+         "                           chooses one of them for every destination\n"
          "  NUMBRAX2_PAPER           \"letter\" or \"a4\", the paper of a PDF (default: the\n"
          "                           destination's, else the locale's, else Letter)\n"
          "  NUMBRAX2_DRIVE_A to _K   the folders of drives A: to K: (default\n"
@@ -210,6 +213,13 @@ std::optional<int> handleCommandLine(const CommandLine& line) {
     case CommandLine::Action::version: return printOut(versionText());
     case CommandLine::Action::usageError: return refuseStart(line, line.error, usageText(supplied));
     case CommandLine::Action::run: break;
+  }
+  // A mistyped printing setting ends here, as a wrong option does, not unnoticed at a print.
+  if (const std::vector<std::string> settings = printSettingsProblems(); !settings.empty()) {
+    std::string message;
+    for (const std::string& problem : settings)
+      message += (message.empty() ? "" : std::string("\n") + programName + ": ") + problem;
+    return refuseStart(line, message);
   }
   if (std::string message = enterWorkFolder(line); !message.empty())
     return refuseStart(line, message);

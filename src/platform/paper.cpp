@@ -27,8 +27,12 @@ std::string lowered(std::string_view text) {
   return low;
 }
 
+constexpr const char* paperVariable = "NUMBRAX2_PAPER";
+
+// The paper NUMBRAX2_PAPER names; none when it is unset or empty (or, as the check at start
+// refuses it, names no paper of the program).
 std::optional<Paper> paperFromEnvironment() {
-  const char* value = std::getenv("NUMBRAX2_PAPER");
+  const char* value = std::getenv(paperVariable);
   if (!value) return std::nullopt;
   const std::string name = lowered(value);
   if (name == "letter") return Paper::Letter;
@@ -73,6 +77,12 @@ std::optional<Paper> paperOfSize(double widthMm, double heightMm) {
         std::fabs(longer - size.heightMm) <= toleranceMm)
       return size.paper;
   return std::nullopt;
+}
+
+std::optional<std::string> paperSettingProblem() {
+  const char* value = std::getenv(paperVariable);
+  if (!value || !*value || paperFromEnvironment()) return std::nullopt;
+  return std::string(paperVariable) + " is '" + value + "': it can be letter or a4";
 }
 
 Paper choosePaper(std::optional<Paper> destinationPaper) {

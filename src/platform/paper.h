@@ -1,6 +1,7 @@
 // Which paper the pages of a PDF are laid out on.
 #pragma once
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/pdf_pages.h"
@@ -15,5 +16,9 @@ std::optional<Paper> paperOfSize(double widthMm, double heightMm);
 // `destinationPaper`, the default paper of the CUPS destination when there is one;
 // otherwise the paper of the user's locale (LC_PAPER); otherwise Letter.
 Paper choosePaper(std::optional<Paper> destinationPaper = std::nullopt);
+
+// What is wrong with NUMBRAX2_PAPER: a line naming the variable, its value and the values it
+// takes when the value is none of them; none when it is unset, empty or known.
+std::optional<std::string> paperSettingProblem();
 
 }  // namespace numbrax2

@@ -266,10 +266,13 @@ void drawLine(cairo_t* cr, const Font& font, const std::string& row, double base
                          clusters.data(), int(clusters.size()), cairo_text_cluster_flags_t(0));
 }
 
-IoError drawPages(const std::vector<PageLines>& pages, Paper paper, const Font& font, Sink& sink) {
+IoError drawPages(const std::vector<PageLines>& pages, Paper paper, std::string_view title,
+                  const Font& font, Sink& sink) {
   const PaperSize size = sizeOf(paper);
   Surface owned(cairo_pdf_surface_create_for_stream(appendToSink, &sink, size.width, size.height));
   cairo_surface_t* surface = owned.get();
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE,
+                                 cp437::toUtf8(std::string(title)).c_str());
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "NUMBRAX 2");
   // No creation date: the same text gives the same bytes. (Cairo drops the date it would
   // write when it is given one it cannot read.)
@@ -316,7 +319,7 @@ IoError drawPages(const std::vector<PageLines>& pages, Paper paper, const Font& 
 
 }  // namespace
 
-IoError renderPdf(std::string_view text, Paper paper, std::string& pdf) {
+IoError renderPdf(std::string_view text, Paper paper, std::string_view title, std::string& pdf) {
   pdf.clear();
   const Font* font = findFont();
   if (!font) return IoError::DeviceUnavailable;
@@ -324,7 +327,7 @@ IoError renderPdf(std::string_view text, Paper paper, std::string& pdf) {
     LinePrinterForm form;
     form.feed(text);
     Sink sink;
-    const IoError code = drawPages(form.finish(), paper, *font, sink);
+    const IoError code = drawPages(form.finish(), paper, title, *font, sink);
     if (code == IoError::Ok) pdf = std::move(sink.bytes);
     return code;
   } catch (const std::bad_alloc&) {

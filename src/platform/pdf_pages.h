@@ -27,11 +27,13 @@ namespace numbrax2 {
 enum class Paper { Letter, A4 };
 
 // Lays out `text` as a line printer with a 66-line form prints it and answers Ok with the
-// PDF's bytes in `pdf`, or an error code (platform/io_error.h) with `pdf` left empty:
+// PDF's bytes in `pdf`, or an error code (platform/io_error.h) with `pdf` left empty. The PDF
+// is titled `title` (code page 437 text, as the program's own) and names "NUMBRAX 2" as its
+// creator. The error codes:
 // IoError::DeviceUnavailable (68) when the monospaced font with every code page 437 glyph
 // (DejaVu Sans Mono) cannot be found, IoError::OutOfMemory (7) when cairo runs out of memory,
 // IoError::IllegalFunction (5) for any other failure of cairo. The font is looked up on every
 // call, so a retry finds a font installed in the meantime.
-IoError renderPdf(std::string_view text, Paper paper, std::string& pdf);
+IoError renderPdf(std::string_view text, Paper paper, std::string_view title, std::string& pdf);
 
 }  // namespace numbrax2

@@ -12,10 +12,12 @@ class LinePrinter {
   // Sends bytes, opening a print job with the first byte of a task. Answers Ok, PrinterNotReady
   // when the printer cannot be reached or refuses, OutOfPaper when it reports so.
   virtual IoError write(std::string_view bytes) = 0;
-  // Finishes the job of the current task, if one is open (when the task returns to the
-  // main menu). A printer that keeps the task's bytes until the job is taken answers the
-  // failure and keeps them, so that calling it again sends the whole task once more.
-  virtual IoError endJob() = 0;
+  // Finishes the job of the current task, if one is open, when the task is done. `title` names
+  // the job in the printer's queue and is the document's title of a PDF ("NUMBRAX 2" when
+  // empty); it is the program's own text (code page 437). A printer that keeps the task's
+  // bytes until the job is taken answers the failure and keeps them, so that calling it again
+  // finishes the same task once.
+  virtual IoError endJob(std::string_view title) = 0;
   // Drops the current task's job and whatever of it is kept, when the user gave up
   // finishing it.
   virtual void discardJob() {}

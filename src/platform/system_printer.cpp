@@ -7,9 +7,11 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "platform/io_error.h"
+#include "platform/paper.h"
 
 namespace numbrax2 {
 
@@ -23,7 +25,7 @@ class DevicePrinter : public LinePrinter {
     // shows as "not ready"; the signal would otherwise end the program.
     std::signal(SIGPIPE, SIG_IGN);
   }
-  ~DevicePrinter() override { endJob(); }
+  ~DevicePrinter() override { endJob({}); }
 
   IoError write(std::string_view bytes) override {
     if (fd_ < 0) {
@@ -50,7 +52,8 @@ class DevicePrinter : public LinePrinter {
     return IoError::Ok;
   }
 
-  IoError endJob() override {
+  // The device has printed the bytes as they came: the end only lets it go.
+  IoError endJob(std::string_view) override {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     return IoError::Ok;
@@ -60,6 +63,22 @@ class DevicePrinter : public LinePrinter {
   std::string path_;
   int fd_ = -1;
 };
+
+constexpr const char* formatVariable = "NUMBRAX2_PRINTER_FORMAT";
+
+// The format NUMBRAX2_PRINTER_FORMAT chooses (any case): Auto when it is unset, empty or
+// "auto"; none for a value that names no format. "text" is laid out by the program as well:
+// CUPS's own text filter knows neither the 66-line form nor the IBM PC characters, and
+// would spread a page over two sheets.
+std::optional<CupsFormat> formatSetting() {
+  const char* value = std::getenv(formatVariable);
+  std::string name = value ? value : "";
+  for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+  if (name.empty() || name == "auto") return CupsFormat::Auto;
+  if (name == "raw") return CupsFormat::Raw;
+  if (name == "pdf" || name == "text") return CupsFormat::Pdf;
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -71,13 +90,17 @@ std::unique_ptr<LinePrinter> makeSystemPrinter() {
   const char* chosen = std::getenv("NUMBRAX2_PRINTER");
   const std::string destination = chosen ? chosen : "";
   if (destination.find('/') != std::string::npos) return makeDevicePrinter(destination);
-  // Plain text is laid out by the program as well: CUPS's text filter knows neither the
-  // 66-line form nor the IBM PC characters, and would spread a page over two sheets.
-  const char* format = std::getenv("NUMBRAX2_PRINTER_FORMAT");
-  std::string chosenFormat = format ? format : "";
-  for (char& c : chosenFormat) c = char(std::tolower(static_cast<unsigned char>(c)));
-  const bool asPages = chosenFormat == "pdf" || chosenFormat == "text";
-  return makeCupsPrinter(destination, asPages ? CupsFormat::Pdf : CupsFormat::Raw);
+  return makeCupsPrinter(destination, formatSetting().value_or(CupsFormat::Auto));
+}
+
+std::vector<std::string> printSettingsProblems() {
+  std::vector<std::string> problems;
+  const char* format = std::getenv(formatVariable);
+  if (!formatSetting())
+    problems.push_back(std::string(formatVariable) + " is '" + format +
+                       "': it can be auto, raw, pdf or text");
+  if (std::optional<std::string> paper = paperSettingProblem()) problems.push_back(*paper);
+  return problems;
 }
 
 }  // namespace numbrax2

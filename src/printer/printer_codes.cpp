@@ -5,6 +5,7 @@
 #include "printer/function_line.h"
 #include "shell/error_recovery.h"
 #include "shell/menu_box.h"
+#include "shell/print_job.h"
 #include "shell/screen_kit.h"
 
 namespace numbrax2 {
@@ -171,6 +172,10 @@ void sendPrinterCodes(App& app, PrinterCodesMode mode, std::string& codes) {
   if (listPlace && listPlace->clearWidth > 0)
     clearArea(app, listPlace->top, listPlace->clearLeft, listPlace->clearRows,
               listPlace->clearWidth, colors::black, colors::white);
+  // From the menu the functions are the whole task; elsewhere they belong to the job of the
+  // print run they set up.
+  if (mode == PrinterCodesMode::FromMenu)
+    finishPrintJob(app, RecoveryProfile::PRINT, printerFunctionsTitle);
   app.screen.color(colors::white, colors::blue);
   app.screen.locate(place::legendRow, place::legendCol);
 }

@@ -15,7 +15,11 @@ enum class PrinterCodesMode {
 };
 
 // In mode PageStartFile `codes` receives one character per code; it is emptied on entry.
-// abortFlag 3 on return: the user abandoned a failed printer operation while sending.
+// abortFlag 3 on return: the user abandoned a failed printer operation while sending. In
+// mode FromMenu the functions sent go to the printer as one job when the list is left.
 void sendPrinterCodes(App& app, PrinterCodesMode mode, std::string& codes);
+
+// The name of a print job that holds printer functions alone.
+inline constexpr const char* printerFunctionsTitle = "NUMBRAX 2 printer functions";
 
 }  // namespace numbrax2

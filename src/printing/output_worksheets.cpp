@@ -15,6 +15,7 @@
 #include "shell/error_recovery.h"
 #include "shell/file_copy.h"
 #include "shell/line_editor.h"
+#include "shell/print_job.h"
 #include "shell/screen_kit.h"
 
 namespace numbrax2 {
@@ -144,9 +145,9 @@ bool writeWholeFile(App& app, const FileStatement& run, const std::string& name,
 // Lays the text of a run out as pages and writes them as the PDF file `name`. False when
 // the user gave up the laying out (no font, say) or the writing.
 bool writePdfFile(App& app, const FileStatement& run, const std::string& name,
-                  const std::string& text) {
+                  const std::string& text, const std::string& title) {
   std::string pdf;
-  if (!run([&] { return renderPdf(text, choosePaper(), pdf); })) return false;
+  if (!run([&] { return renderPdf(text, choosePaper(), title, pdf); })) return false;
   return writeWholeFile(app, run, name, pdf);
 }
 
@@ -336,6 +337,7 @@ struct WorksheetRun {
   bool startFile();
   bool worksheetPage(int page);
   bool answerSheet(int page);
+  std::string title() const;
   bool end();
   void endWhenTerminated();
 };
@@ -415,19 +417,30 @@ bool WorksheetRun::answerSheet(int page) {
   return out.lines(answerSheetBody(grid, page, form));
 }
 
-// Whatever ends the run: the boxes go, both files are closed, and an abandoned run
-// stays reported as abandoned even when the closing succeeds. A PDF file gets the pages
-// laid out so far, also when the user declined the answer sheets.
+// The run's name, as its PDF and its print job carry it: "NUMBRAX 2 worksheet" and the
+// identifier of its first page, once that is drawn.
+std::string WorksheetRun::title() const {
+  const std::string title = "NUMBRAX 2 worksheet";
+  return headers.pageId[1] ? title + " " + pageIdText(headers, 1) : title;
+}
+
+// Whatever ends the run: the boxes go, both files are closed, the print job is sent, and an
+// abandoned run stays reported as abandoned even when the closing succeeds. A PDF file gets
+// the pages laid out so far, also when the user declined the answer sheets.
 bool WorksheetRun::end() {
   eraseSetUpBoxes(app, origin, backToDestination);
   AbortFlag flag = app.abortFlag;
   if (check) quietly(app, [&] { return app.files.close(check); });
   if (out.file) guarded(app, RecoveryProfile::PRINT, [&] { return app.files.close(out.file); });
   if (pdfPending) {
-    const bool written = writePdfFile(app, promptedStatement(app), name, out.kept);
+    const bool written = writePdfFile(app, promptedStatement(app), name, out.kept, title());
     pdfPending = false;
     if (!written) flag = AbortFlag::Abandoned;
   }
+  // Back at the DESTINATION box the set-up goes on: what it sent to the printer stays for
+  // the run that follows.
+  if (!backToDestination && !finishPrintJob(app, RecoveryProfile::PRINT, title()))
+    flag = AbortFlag::Abandoned;
   if (flag != AbortFlag::Clear) app.abortFlag = flag;
   return backToDestination;
 }
@@ -439,7 +452,7 @@ bool WorksheetRun::end() {
 void WorksheetRun::endWhenTerminated() {
   if (!pdfPending) return;
   pdfPending = false;
-  writePdfFile(app, quietStatement(app), name, out.kept);
+  writePdfFile(app, quietStatement(app), name, out.kept, title());
 }
 
 }  // namespace

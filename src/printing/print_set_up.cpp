@@ -6,6 +6,7 @@
 #include "printing/print_dialogue.h"
 #include "printing/worksheet_engine.h"
 #include "shell/menu_box.h"
+#include "shell/print_job.h"
 #include "shell/screen_kit.h"
 
 namespace numbrax2 {
@@ -128,6 +129,8 @@ void printSetUp(App& app, WorksheetSettings& settings, PrintOrigin origin) {
     }
     if (key == keys::esc) {
       for (int i = 0; i < layout.escEraseCount; ++i) eraseArea(app, layout.escErase[i]);
+      // The printer functions sent from the list go to the printer now, with no worksheet.
+      finishPrintJob(app, RecoveryProfile::PRINT, printerFunctionsTitle);
       return;
     }
     const Destination destination = key == "F" ? Destination::File : Destination::Printer;

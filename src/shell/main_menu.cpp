@@ -9,6 +9,7 @@
 #include "platform/keys.h"
 #include "shell/error_recovery.h"
 #include "shell/menu_box.h"
+#include "shell/print_job.h"
 #include "shell/screen_kit.h"
 #include "version.h"
 
@@ -117,12 +118,9 @@ void drawClock(App& app) {
           colors::blue);
 }
 
-// Sends the task's print job; a failure is retried or given up by the user, and a job
-// given up is dropped whole.
-void finishPrintJob(App& app) {
-  if (!guarded(app, RecoveryProfile::PRINT, [&] { return app.printer.endJob(); }))
-    app.printer.discardJob();
-}
+// Every task sends its print job when it is done; what one left unsent (when an unexpected
+// failure ended it, say) is sent on its return, as a job of its own.
+void finishTaskPrintJob(App& app) { finishPrintJob(app, RecoveryProfile::PRINT, "NUMBRAX 2"); }
 
 // Starts a screen of another subsystem (when the program has it), reporting an
 // unexpected failure with the screen's profile; the task's print job is finished and its
@@ -131,7 +129,7 @@ template <typename... Params, typename... Args>
 void runTask(App& app, RecoveryProfile profile, const std::function<void(App&, Params...)>& routine,
              const Args&... args) {
   if (routine) runScreen(app, profile, [&] { routine(app, args...); });
-  finishPrintJob(app);
+  finishTaskPrintJob(app);
   app.files.closeAll();
 }
 
@@ -169,7 +167,7 @@ int runHelp(App& app) {
   int helpResult = 0;
   if (app.routines.showHelp)
     runScreen(app, RecoveryProfile::MWSSUB3, [&] { helpResult = app.routines.showHelp(app); });
-  finishPrintJob(app);
+  finishTaskPrintJob(app);
   app.files.closeAll();
   return helpResult == 1 ? +1 : helpResult == 2 ? -1 : 0;
 }

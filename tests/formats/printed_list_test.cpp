@@ -65,6 +65,9 @@ TEST(PrintFormatsList, PrintsHeadingAndOneLinePerFormatThenFormFeed) {
   EXPECT_TRUE(t.keys.exhausted());
   EXPECT_EQ(t.printer.bytes(),
             heading + varietyLine + "\r\n" + reductionLine + "\r\n" + additionLine + "\f");
+  // One job, sent when the list is printed, under the list's heading.
+  EXPECT_EQ(t.printer.jobs(), std::vector<std::string>{t.printer.bytes()});
+  EXPECT_EQ(t.printer.jobTitles(), std::vector<std::string>{"SAVED FORMATS"});
   EXPECT_EQ(t.text(25, 1, 80),
             std::string(29, ' ') + "Downloading to printer" + std::string(29, ' '));
   EXPECT_EQ(t.text(22, 1, 78), std::string(78, ' '));
@@ -119,6 +122,8 @@ TEST(PrintFormatsList, AbandonedThirdLineStopsWithoutFormFeed) {
   EXPECT_EQ(t.printer.bytes(), heading + varietyLine + "\r\n" + reductionLine);
   EXPECT_EQ(int(t.app.abortFlag), 1);
   EXPECT_TRUE(t.keys.exhausted());
+  EXPECT_EQ(t.printer.jobs(), std::vector<std::string>{t.printer.bytes()})
+      << "what was printed goes as the list's job";
 }
 
 TEST(PrintFormatsList, RetriedLineIsPrintedOnce) {

@@ -181,6 +181,16 @@ TEST(SampleHeader, PrintsBothPlaceholderFormsAndABlankHeaderAsEmpty) {
   }
 }
 
+TEST(SampleHeader, EachSampleIsAJobOfItsOwnSentAtOnce) {
+  TestPlatform t;
+  printSampleHeader(t.app, "Quiz");
+  printSampleHeader(t.app, "Test");
+  ASSERT_EQ(t.printer.jobs().size(), 2u);
+  EXPECT_NE(t.printer.jobs()[1].find("Test"), std::string::npos);
+  EXPECT_EQ(t.printer.jobTitles(),
+            (std::vector<std::string>{"NUMBRAX 2 sample header", "NUMBRAX 2 sample header"}));
+}
+
 TEST(SampleHeader, AbandonedPrintStopsQuietly) {
   TestPlatform t;
   t.printer.fail(IoError::PrinterNotReady, CapturingPrinter::forever);

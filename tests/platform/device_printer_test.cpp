@@ -53,10 +53,10 @@ TEST_F(DevicePrinterTest, BytesAreAppendedUnchangedTaskAfterTask) {
   const std::string setPage = std::string("\x1b" "C") + '\0' + "B";
   ASSERT_EQ(printer->write(setPage), IoError::Ok);
   ASSERT_EQ(printer->write("line\r\n\f"), IoError::Ok);
-  ASSERT_EQ(printer->endJob(), IoError::Ok);
+  ASSERT_EQ(printer->endJob({}), IoError::Ok);
   EXPECT_EQ(contents(device), "already there|" + setPage + "line\r\n\f");
   ASSERT_EQ(printer->write(every), IoError::Ok);
-  ASSERT_EQ(printer->endJob(), IoError::Ok);
+  ASSERT_EQ(printer->endJob({}), IoError::Ok);
   EXPECT_EQ(contents(device), "already there|" + setPage + "line\r\n\f" + every);
 }
 
@@ -64,10 +64,10 @@ TEST_F(DevicePrinterTest, UnreachableDeviceIsNotReadyUntilItIsThere) {
   const fs::path device = dir_ / "missing" / "lp0";
   auto printer = makeDevicePrinter(device.string());
   EXPECT_EQ(printer->write("A"), IoError::PrinterNotReady);
-  EXPECT_EQ(printer->endJob(), IoError::Ok);
+  EXPECT_EQ(printer->endJob({}), IoError::Ok);
   fs::create_directories(device.parent_path());
   EXPECT_EQ(printer->write("A"), IoError::Ok);  // the retried byte
-  EXPECT_EQ(printer->endJob(), IoError::Ok);
+  EXPECT_EQ(printer->endJob({}), IoError::Ok);
   EXPECT_EQ(contents(device), "A");
 }
 
@@ -85,7 +85,7 @@ TEST_F(DevicePrinterTest, PipeWithoutItsReaderIsNotReady) {
   EXPECT_EQ(got, 'A');
   ::close(reader);
   EXPECT_EQ(printer->write("B"), IoError::PrinterNotReady);
-  EXPECT_EQ(printer->endJob(), IoError::Ok);
+  EXPECT_EQ(printer->endJob({}), IoError::Ok);
 }
 
 // Nobody reads the pipe yet: the printer is not ready at once, it does not wait for a
@@ -110,7 +110,7 @@ TEST_F(DevicePrinterTest, PipeNobodyReadsIsNotReadyUntilSomeoneDoes) {
   char got[3] = {};
   ASSERT_EQ(::read(reader, got, 2), 2);
   EXPECT_STREQ(got, "AB");
-  EXPECT_EQ(printer->endJob(), IoError::Ok);
+  EXPECT_EQ(printer->endJob({}), IoError::Ok);
   ::close(reader);
 }
 

@@ -9,6 +9,9 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "platform/system_printer.h"
 
 using namespace numbrax2;
 
@@ -129,6 +132,37 @@ TEST_F(LocalePaper, WithoutASettingTheLocalesPaperIsUsed) {
         << (c.all ? c.all : "-") << " " << (c.paper ? c.paper : "-") << " "
         << (c.lang ? c.lang : "-");
     EXPECT_EQ(choosePaper(Paper::A4), Paper::A4) << "the destination's paper comes first";
+  }
+}
+
+// The printing settings checked at start: a value the program does not know is named, with
+// the variable and the values it takes; unset, empty and known values (any case) pass.
+TEST(PrintSettings, AValueThatNamesNothingIsReportedWithTheValuesAllowed) {
+  struct Case {
+    const char* format;
+    const char* paper;
+    std::vector<std::string> problems;
+  };
+  const std::string badFormat =
+      "NUMBRAX2_PRINTER_FORMAT is 'pfd': it can be auto, raw, pdf or text";
+  const std::string badPaper = "NUMBRAX2_PAPER is 'legal': it can be letter or a4";
+  const Case cases[] = {
+      {nullptr, nullptr, {}},
+      {"", "", {}},
+      {"auto", "A4", {}},
+      {"RAW", "letter", {}},
+      {"pdf", nullptr, {}},
+      {"Text", "LETTER", {}},
+      {"pfd", nullptr, {badFormat}},
+      {nullptr, "legal", {badPaper}},
+      {"pfd", "legal", {badFormat, badPaper}},
+  };
+  for (const Case& c : cases) {
+    Environment env;
+    env.set("NUMBRAX2_PRINTER_FORMAT", c.format);
+    env.set("NUMBRAX2_PAPER", c.paper);
+    EXPECT_EQ(printSettingsProblems(), c.problems)
+        << (c.format ? c.format : "(unset)") << " " << (c.paper ? c.paper : "(unset)");
   }
 }
 

@@ -267,9 +267,10 @@ class PdfPagesTest : public ::testing::Test {
     if (!dir_.empty()) fs::remove_all(dir_, ignored);
   }
 
-  RenderedPdf render(const std::string& text, Paper paper = Paper::Letter) {
+  RenderedPdf render(const std::string& text, Paper paper = Paper::Letter,
+                     const std::string& title = "NUMBRAX 2 worksheet 123-1") {
     std::string pdf;
-    EXPECT_EQ(renderPdf(text, paper, pdf), IoError::Ok);
+    EXPECT_EQ(renderPdf(text, paper, title, pdf), IoError::Ok);
     EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
     return RenderedPdf(dir_, pdf, paper);
   }
@@ -323,7 +324,9 @@ TEST_P(PdfWorksheetTest, EveryPageHoldsThoseLinesOfTheWorksheet) {
   EXPECT_EQ(pdf.pages(), int(expected.size()));
   EXPECT_NE(pdf.info().find(std::string("Page size:       ") + c.pageSize), std::string::npos)
       << pdf.info();
-  EXPECT_NE(pdf.info().find("Creator:         NUMBRAX 2"), std::string::npos) << pdf.info();
+  EXPECT_NE(pdf.info().find("Creator:         NUMBRAX 2\n"), std::string::npos) << pdf.info();
+  EXPECT_NE(pdf.info().find("Title:           NUMBRAX 2 worksheet 123-1\n"), std::string::npos)
+      << pdf.info();
   // Cairo embeds the font as subsets: one for the Latin characters, one for the others.
   const auto fonts = pdf.fonts();
   EXPECT_FALSE(fonts.empty());
@@ -489,8 +492,8 @@ TEST_F(PdfPagesTest, TheFormIsCentredAndScaledToFitTheMargins) {
 TEST_F(PdfPagesTest, TheSameTextGivesTheSameBytes) {
   const std::string bytes = fixture("division_solid_right_mixed");
   std::string first, second;
-  ASSERT_EQ(renderPdf(bytes, Paper::Letter, first), IoError::Ok);
-  ASSERT_EQ(renderPdf(bytes, Paper::Letter, second), IoError::Ok);
+  ASSERT_EQ(renderPdf(bytes, Paper::Letter, "same", first), IoError::Ok);
+  ASSERT_EQ(renderPdf(bytes, Paper::Letter, "same", second), IoError::Ok);
   EXPECT_TRUE(first == second);
   RenderedPdf pdf(dir_, first, Paper::Letter);
   EXPECT_EQ(pdf.info().find("CreationDate"), std::string::npos) << pdf.info();
@@ -513,7 +516,7 @@ class PdfWithoutTheFontTest : public PdfPagesTest {
     if (child == 0) {
       ::setenv("FONTCONFIG_FILE", file.c_str(), 1);
       std::string pdf = "left over";
-      const int code = int(renderPdf("1\r\n\xc4\r\n2\r\n", Paper::Letter, pdf));
+      const int code = int(renderPdf("1\r\n\xc4\r\n2\r\n", Paper::Letter, "fonts", pdf));
       ::_exit(code > 99 ? 99 : code + (pdf.empty() ? 0 : 100));
     }
     int status = 0;

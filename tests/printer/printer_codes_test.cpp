@@ -164,6 +164,9 @@ TEST(PrinterCodes, FromMenuListShowsNamesCutTo15AndSendsSeveralFunctions) {
   std::string codes;
   sendPrinterCodes(t.app, PrinterCodesMode::FromMenu, codes);
   EXPECT_EQ(t.printer.bytes(), bytes({27, 67, 0, 66, 27, 15}));
+  // Both functions went to the printer as one job when the list was left.
+  EXPECT_EQ(t.printer.jobs(), std::vector<std::string>{t.printer.bytes()});
+  EXPECT_EQ(t.printer.jobTitles(), std::vector<std::string>{"NUMBRAX 2 printer functions"});
   // Title: the first 15 characters of the name, without its "^", centred on the top border.
   EXPECT_EQ(t.text(5, 54, 19), "\xda\xc4" "Epson FX and co" "\xc4\xbf");
   EXPECT_EQ(t.text(6, 56, 15), "Condensed print");
@@ -195,6 +198,7 @@ TEST(PrinterCodes, SendingShowsItsBarOnRow25) {
   EXPECT_EQ(t.row(25), std::string(28, ' ') + "sending codes to printer" + std::string(28, ' '));
   EXPECT_EQ(t.colorsAt(25, 1, 1), "03");
   EXPECT_EQ(t.printer.bytes(), bytes({27, 69}));
+  EXPECT_TRUE(t.printer.jobs().empty()) << "the set-up's function goes with its print run";
 }
 
 struct PlaceholderCase {
@@ -229,7 +233,7 @@ class PeekingPrinter : public LinePrinter {
     seen = t_.text(row_, col_, 6);
     return IoError::Ok;
   }
-  IoError endJob() override { return IoError::Ok; }
+  IoError endJob(std::string_view) override { return IoError::Ok; }
   std::string seen;
 
  private:

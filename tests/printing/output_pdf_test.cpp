@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <regex>
 
 #include "platform/keys.h"
 #include "printing/print_rig.h"
@@ -60,6 +61,13 @@ TEST(OutputToPdf, APdfNameGetsTheRunAsPagesWithoutThePrintersCodes) {
     EXPECT_EQ(text.find("XYZ"), std::string::npos) << name << ": the Set Page codes are drawn";
     EXPECT_EQ(text.find("QWQ"), std::string::npos) << name;
     EXPECT_EQ(int(rig.app.abortFlag), 0) << name;
+    // Titled after its first page, whose identifier the PDF's text shows.
+    const std::string title = pdfInfo(pdf, "Title");
+    EXPECT_TRUE(std::regex_match(title, std::regex("NUMBRAX 2 worksheet [1-9][0-9][0-9]-1")))
+        << name << ": " << title;
+    const std::string id = title.size() >= 5 ? title.substr(title.size() - 5) : "none";
+    EXPECT_NE(text.find(id), std::string::npos) << name;
+    EXPECT_EQ(pdfInfo(pdf, "Creator"), "NUMBRAX 2") << name;
   }
 }
 

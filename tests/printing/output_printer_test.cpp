@@ -170,4 +170,56 @@ TEST(OutputToPrinter, AbandonedInsideAPageBodyWritesNothingMore) {
   EXPECT_EQ(splitCrlf(rig.t.printer.bytes()).size(), 7u);
 }
 
+// Each run is one print job, sent when the run ends however it ends (a printer reached
+// through a spooler prints it then), named after its first page: done, stopped at the
+// ANSWERS prompt, or stopped where the user gave up a failure.
+TEST(OutputToPrinter, TheRunIsOneJobSentWhenItEndsNamedAfterItsFirstPage) {
+  struct Case {
+    const char* how;
+    std::vector<std::string> keys;
+    int failAfter;  // writes that succeed before the printer fails for good; -1: never
+  };
+  const Case cases[] = {
+      {"done", {"N", keys::enter}, -1},
+      {"Esc at ANSWERS", {"N", keys::esc}, -1},
+      {"page 2 given up", {"N", keys::esc}, 70},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    PrintRig rig;
+    PrinterRun run;
+    if (c.failAfter >= 0)
+      rig.t.printer.fail(IoError::PrinterNotReady, CapturingPrinter::forever, c.failAfter);
+    for (const std::string& key : c.keys) rig.t.keys.press(key);
+    run.output(rig);
+    EXPECT_TRUE(rig.t.keys.exhausted());
+    ASSERT_EQ(rig.t.printer.jobs().size(), 1u);
+    EXPECT_EQ(rig.t.printer.jobs()[0], rig.t.printer.bytes());
+    const std::vector<std::string> lines = splitCrlf(rig.t.printer.bytes());
+    ASSERT_GT(lines.size(), 4u);
+    EXPECT_EQ(rig.t.printer.jobTitles()[0], "NUMBRAX 2 worksheet " + idOf(lines[3], 1) + "-1");
+  }
+}
+
+// A job the printer cannot take when the run ends is reported as any failed printer
+// operation: retried until it is taken, or given up, which drops it and abandons the run.
+TEST(OutputToPrinter, AJobThePrinterCannotTakeAtTheEndIsRetriedOrGivenUp) {
+  for (const bool retry : {true, false}) {
+    SCOPED_TRACE(retry ? "retried" : "given up");
+    PrintRig rig;
+    PrinterRun run;
+    rig.t.printer.failEndJob(IoError::PrinterNotReady, 2);
+    rig.t.keys.press({"N", keys::enter}).check([&] {
+      EXPECT_EQ(rig.t.text(25, 19, 19), " PRINTER NOT READY ") << rig.t.dump();
+    });
+    rig.t.keys.press(retry ? std::initializer_list<std::string>{"x", "x"}
+                           : std::initializer_list<std::string>{keys::esc});
+    run.output(rig);
+    EXPECT_TRUE(rig.t.keys.exhausted());
+    EXPECT_EQ(rig.t.printer.jobs().size(), retry ? 1u : 0u);
+    EXPECT_EQ(rig.t.printer.jobsDiscarded(), retry ? 0 : 1);
+    EXPECT_EQ(int(rig.app.abortFlag), retry ? 0 : 1);
+  }
+}
+
 }  // namespace

@@ -209,7 +209,25 @@ TEST(PrintSetUp, PrinterFunctionsAreOfferedBesideTheDestinationBox) {
     // One function each time; then the DESTINATION box again.
     EXPECT_EQ(rig.t.printer.bytes(), "\x0f");
     EXPECT_EQ(textOf(rig.when(keys::esc, 2), 19, c.origin == 1 ? 7 : 61, 11), "DESTINATION");
+    // Leaving without a worksheet sends the function to the printer then, as a job of its own.
+    EXPECT_EQ(rig.t.printer.jobs(), std::vector<std::string>{"\x0f"});
+    EXPECT_EQ(rig.t.printer.jobTitles(), std::vector<std::string>{"NUMBRAX 2 printer functions"});
   }
+}
+
+// A printer function sent from the set-up goes with the worksheet printed after it, in one
+// job, also when a file name was cancelled in between.
+TEST(PrintSetUp, AFunctionSentFromTheSetUpGoesInTheJobOfTheRunAfterIt) {
+  PrintRig rig;
+  rig.t.writeFile("NUMBRAX2.PRN", "Test FX-80\r\nCondensed,15\r\n");
+  WorksheetSettings s = properAddition();
+  rig.t.keys.press({"1", "M", "C", "F", keys::esc, "P", "N", keys::enter});
+  printSetUp(rig.app, s, PrintOrigin::CreateFlow);
+  EXPECT_TRUE(rig.t.keys.exhausted());
+  ASSERT_EQ(rig.t.printer.jobs().size(), 1u);
+  EXPECT_EQ(rig.t.printer.jobs()[0], rig.t.printer.bytes());
+  EXPECT_EQ(rig.t.printer.bytes().substr(0, 3), "\x0f\r\n");
+  EXPECT_EQ(rig.t.printer.jobTitles()[0].substr(0, 20), "NUMBRAX 2 worksheet ");
 }
 
 // Even numbers only: the generated problems' rounded ranges come back to the caller, and

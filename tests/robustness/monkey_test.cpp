@@ -71,7 +71,7 @@ class GuardedPrinter : public LinePrinter {
  public:
   GuardedPrinter(LinePrinter& real, Guard& guard) : real_(real), guard_(guard) {}
   IoError write(std::string_view bytes) override { guard_.tick(); return real_.write(bytes); }
-  IoError endJob() override { return real_.endJob(); }
+  IoError endJob(std::string_view title) override { return real_.endJob(title); }
 
  private:
   LinePrinter& real_;

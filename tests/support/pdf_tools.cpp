@@ -64,3 +64,10 @@ std::string pdfPaper(const std::string& pdf) {
   if (std::regex_search(size, name, std::regex("\\(([^)]*)\\)"))) return name[1].str();
   return size;
 }
+
+std::string pdfInfo(const std::string& pdf, const std::string& field) {
+  const std::string info = runOn(pdf, "pdfinfo {}");
+  std::smatch found;
+  if (!std::regex_search(info, found, std::regex("(^|\\n)" + field + ":[ ]*([^\\n]*)"))) return "";
+  return found[2].str();
+}

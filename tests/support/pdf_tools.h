@@ -13,3 +13,6 @@ std::string pdfText(const std::string& pdf);
 std::vector<double> pdfFirstWordTops(const std::string& pdf);
 // The paper name pdfinfo gives the first page ("letter", "A4"), or its size when it has no name.
 std::string pdfPaper(const std::string& pdf);
+// A field of the document's information as pdfinfo shows it ("Title", "Creator"); empty when
+// the PDF has none.
+std::string pdfInfo(const std::string& pdf, const std::string& field);

@@ -136,6 +136,11 @@ IoError FaultyFiles::openFresh(const std::string& name, FileId& file) {
   return code;
 }
 
+void CapturingPrinter::discardJob() {
+  ++jobsDiscarded_;
+  jobStart_ = bytes_.size();
+}
+
 void CapturingPrinter::fail(IoError code, int times, int skip) {
   faultCode_ = code;
   faultTimes_ = times;
@@ -156,12 +161,17 @@ IoError CapturingPrinter::write(std::string_view bytes) {
   return IoError::Ok;
 }
 
-IoError CapturingPrinter::endJob() {
+IoError CapturingPrinter::endJob(std::string_view title) {
   ++endJobCalls_;
   if (endJobFaultTimes_ > 0) {
     --endJobFaultTimes_;
     return endJobFaultCode_;
   }
   ++jobsEnded_;
+  if (bytes_.size() > jobStart_) {
+    jobs_.push_back(bytes_.substr(jobStart_));
+    jobTitles_.emplace_back(title);
+    jobStart_ = bytes_.size();
+  }
   return IoError::Ok;
 }

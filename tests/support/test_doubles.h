@@ -96,11 +96,15 @@ class CapturingPrinter : public LinePrinter {
   void setTextOnly(bool textOnly) { textOnly_ = textOnly; }
 
   IoError write(std::string_view bytes) override;
-  IoError endJob() override;
-  void discardJob() override { ++jobsDiscarded_; }
+  IoError endJob(std::string_view title) override;
+  void discardJob() override;
   bool textOnly() const override { return textOnly_; }
 
   const std::string& bytes() const { return bytes_; }
+  // The jobs ended with bytes in them, in order: their bytes and their titles. The bytes
+  // written since the last end belong to no job yet.
+  const std::vector<std::string>& jobs() const { return jobs_; }
+  const std::vector<std::string>& jobTitles() const { return jobTitles_; }
   int jobsEnded() const { return jobsEnded_; }
   int jobsDiscarded() const { return jobsDiscarded_; }
   int endJobCalls() const { return endJobCalls_; }
@@ -108,6 +112,8 @@ class CapturingPrinter : public LinePrinter {
 
  private:
   std::string bytes_;
+  std::size_t jobStart_ = 0;  // where in bytes_ the current job starts
+  std::vector<std::string> jobs_, jobTitles_;
   int jobsEnded_ = 0;
   int jobsDiscarded_ = 0;
   int endJobCalls_ = 0;
