@@ -55,8 +55,8 @@ struct UserAction {
 // the program again on the files it left, as long as actions are left; when they are used
 // up the run ends wherever the program is.
 //
-// Besides what runOnFile fails on, a failure is a write outside the screen's grid and the
-// program working on without reading a key.
+// Besides what runOnFile fails on, a failure is a write outside the screen's grid, the
+// program working on without reading a key, and a temporary file left behind by an exit.
 void runProgram(const std::vector<std::pair<std::string, std::string>>& files,
                 const std::vector<UserAction>& actions);
 
