@@ -22,7 +22,8 @@ FUZZ_PACKAGES := clang libfuzzer-14-dev libclang-rt-14-dev
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_TIME    ?= 60
 FUZZ_JOBS    ?= 1
-FUZZ_TARGETS ?= formats headers printer_database installed_printer custom_printer help
+FUZZ_TARGETS ?= formats headers printer_database installed_printer custom_printer help program \
+                pdf_page
 
 .PHONY: all deps dist-deps configure build run test dist-build install uninstall deb fuzz format \
         clean

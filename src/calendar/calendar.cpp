@@ -112,8 +112,10 @@ int askNumber(App& app, const std::string& prompt, int row, int lowest, int high
   for (;;) {
     writeAt(app, row, field, blanks(place::fieldWidth), colors::black, colors::cyan);
     s.locate(row, field);
-    // At most the field's width, so the echo stays inside the box.
-    const std::optional<int> value = wholeValue(readLineInput(app, place::fieldWidth));
+    // At most the field's width, so the echo stays inside the box. Blanks anywhere in the
+    // answer are ignored: "19 99" is 1999.
+    const std::optional<int> value =
+        wholeValue(readLineInput(app, place::fieldWidth), NumberBlanks::ignored);
     if (value && *value >= lowest && *value <= highest) return *value;
   }
 }

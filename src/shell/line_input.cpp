@@ -36,14 +36,15 @@ std::string readLineInput(App& app, int maxLength) {
   return line;
 }
 
-double numericValue(std::string_view text) {
-  // Only the blanks before the number are skipped; a blank inside it ends it, so "1 0"
-  // reads as 1, never as 10.
+double numericValue(std::string_view text, NumberBlanks rule) {
+  // The blanks before the number are skipped under either rule; one inside it ends it
+  // ("1 0" is 1) unless every blank is ignored ("1 0" is 10).
   const auto start = text.find_first_not_of(" \t");
   text.remove_prefix(start == std::string_view::npos ? text.size() : start);
   std::string number;
   bool digits = false, point = false, exponent = false;
   for (char c : text) {
+    if (rule == NumberBlanks::ignored && (c == ' ' || c == '\t')) continue;
     const bool first = number.empty();
     const char last = first ? '\0' : number.back();
     if (std::isdigit((unsigned char)c)) {
@@ -71,8 +72,8 @@ double numericValue(std::string_view text) {
   return value;
 }
 
-std::optional<int> wholeValue(std::string_view text) {
-  const double value = std::nearbyint(numericValue(text));
+std::optional<int> wholeValue(std::string_view text, NumberBlanks rule) {
+  const double value = std::nearbyint(numericValue(text, rule));
   if (!(value >= -32768.0 && value <= 32767.0)) return std::nullopt;
   return int(value);
 }

@@ -206,15 +206,42 @@ TEST(Calendar, OutOfRangeAndWordlessAnswersAreAskedAgain) {
       EXPECT_EQ(t.screen.col(), column);
     };
   };
-  for (const char* year : {"2100", "1898", "none", "", "99999999", "2 000"})
+  for (const char* year : {"2100", "1898", "none", "", "99999999", "2 1 0 0"})
     t.keys.type(year).press(keys::enter).check(refused(10, 43));
   t.keys.type(" 1998.6").press(keys::enter);  // rounds to 1999
-  for (const char* month : {"0", "13", "May", "-1", "0 5"})
+  for (const char* month : {"0", "13", "May", "-1", "1 3"})
     t.keys.type(month).press(keys::enter).check(refused(11, 39));
   t.keys.type("12.5")
       .press(keys::enter)  // a half goes to the even neighbour: 12
       .check([&] { EXPECT_EQ(t.text(8, 33, 13), "December 1999"); })
       .press(keys::esc);
+  showCalendar(t.app, 2026, 12, " 21");
+  EXPECT_TRUE(t.keys.exhausted());
+}
+
+// The year and month prompts ignore every blank in the answer, wherever it stands ("1 2"
+// is 12), where the across and down prompts end the number at a blank inside it.
+TEST(Calendar, BlanksInTheAnswerAreIgnored) {
+  struct Case {
+    const char* typed;
+    int value;
+  };
+  const Case cases[] = {{"1 2", 12},  {" 2 0 0 0 ", 2000}, {"19 99", 1999}, {"- 5", -5},
+                        {"1 . 5", 2}, {"1 e 3", 1000},     {"3 x 4", 3},    {"  ", 0}};
+  for (const Case& c : cases) {
+    TestPlatform t;
+    t.keys.type(c.typed).press(keys::enter);
+    EXPECT_EQ(askNumber(t.app, "Number: ", 10, -32768, 32767), c.value) << '"' << c.typed << '"';
+    EXPECT_TRUE(t.keys.exhausted());
+  }
+}
+
+TEST(Calendar, AYearAndMonthTypedWithBlanksAreShown) {
+  TestPlatform t;
+  t.keys.press("S").type("2 0 0 0").press(keys::enter).type("0 2").press(keys::enter).check([&] {
+    EXPECT_EQ(t.text(8, 33, 13), "February 2000");
+  });
+  t.keys.press(keys::esc);
   showCalendar(t.app, 2026, 12, " 21");
   EXPECT_TRUE(t.keys.exhausted());
 }

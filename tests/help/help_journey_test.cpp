@@ -24,7 +24,7 @@ TEST(HelpJourney, FromTheMenuBarToATopicAndOnToWorksheets) {
   });
   t.keys.press("l").check([&] {  // Ca^lendar
     EXPECT_EQ(t.text(4, 6, 8), "CALENDAR");
-    EXPECT_EQ(t.text(22, 6, 4), " 16 ");
+    EXPECT_EQ(t.text(22, 6, 4), " 20 ");
   });
   t.keys.press({keys::esc, keys::right}).check([&] {
     EXPECT_EQ(t.colorsAt(2, 8, 1), "74") << "Worksheets selected, after Help";

@@ -98,26 +98,32 @@ TEST(SuppliedHelpFile, EveryPageFitsTheBox) {
   }
 }
 
-// The texts that the help quotes from the program's screens stand in it word for word, so
-// that a teacher finds on the screen exactly what the help names. A quote may run over
-// the end of a line: the lines are read joined by one blank.
-TEST(SuppliedHelpFile, QuotesTheScreensWordForWord) {
-  SuppliedHelp s;
-  ASSERT_TRUE(s.open());
-  App& app = s.t.app;
-  const FileId file = s.file;
-  const HelpIndex& index = s.index;
-  std::string text;
-  for (int page = 1; page <= index.pageCount; ++page) {
+// The text of each page, its lines joined by one blank, so that a quote may run over the
+// end of a line.
+std::vector<std::string> pageTexts(SuppliedHelp& s) {
+  std::vector<std::string> pages;
+  for (int page = 1; page <= s.index.pageCount; ++page) {
     std::vector<std::string> lines;
-    ASSERT_TRUE(readHelpPage(app, file, page, lines));
+    EXPECT_TRUE(readHelpPage(s.t.app, s.file, page, lines));
+    std::string text;
     for (std::size_t i = 0; i < lines.size() && lines[i] != helpfile::pageEnd; ++i) {
       std::string line = lines[i][0] == '@' ? lines[i].substr(3) : lines[i];
       line.erase(0, line.find_first_not_of(' '));
       line.erase(line.find_last_not_of(' ') + 1);
       if (!line.empty()) text += line + " ";
     }
+    pages.push_back(text);
   }
+  return pages;
+}
+
+// The texts that the help quotes from the program's screens stand in it word for word, so
+// that a teacher finds on the screen exactly what the help names.
+TEST(SuppliedHelpFile, QuotesTheScreensWordForWord) {
+  SuppliedHelp s;
+  ASSERT_TRUE(s.open());
+  std::string text;
+  for (const std::string& page : pageTexts(s)) text += page;
 
   // clang-format off
   const char* const screenTexts[] = {
@@ -137,7 +143,8 @@ TEST(SuppliedHelpFile, QuotesTheScreensWordForWord) {
       "scroll thru codes", "erase all codes",
       "scroll thru headers", "put date at left end", "put date at right end",
       "print displayed header", "erase all headers", "make header active", "save changes",
-      " Blank header", "@DATE----|", "Filename.ext",
+      " Blank header", "@DATE----|", "Filename.ext", "Printer name",
+      "Add new function and codes",
       " PRINTER NOT READY ", " DISK NOT READY ", " DISK IS FULL ",
       " AN UNANTICIPATED ERROR HAS OCCURRED ", "PLEASE WAIT", "Help Index",
   };
@@ -145,6 +152,25 @@ TEST(SuppliedHelpFile, QuotesTheScreensWordForWord) {
   for (const char* quoted : screenTexts)
     EXPECT_NE(text.find(quoted), std::string::npos)
         << "the help does not quote \"" << quoted << "\"";
+}
+
+// A field that opens with a stand-in text keeps it in front of what is typed (the cursor
+// starts behind it), so every page that names one says how to clear the field.
+TEST(SuppliedHelpFile, SaysHowToClearEveryFieldThatOpensWithAStandIn) {
+  SuppliedHelp s;
+  ASSERT_TRUE(s.open());
+  const std::vector<std::string> pages = pageTexts(s);
+  for (const char* standIn : {"Format name ?", "Filename.ext", " Blank header", "Printer name",
+                              "Add new function and codes"}) {
+    int named = 0;
+    for (std::size_t n = 0; n < pages.size(); ++n) {
+      if (pages[n].find(standIn) == std::string::npos) continue;
+      ++named;
+      EXPECT_NE(pages[n].find("Ctrl-BckSpace"), std::string::npos)
+          << "page " << n + 1 << " names \"" << standIn << "\" but not how to clear it";
+    }
+    EXPECT_GT(named, 0) << "no page names \"" << standIn << "\"";
+  }
 }
 
 // Opens each topic from the Help Index and pages through the whole file from it.

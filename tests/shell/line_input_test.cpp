@@ -9,25 +9,50 @@ using namespace numbrax2;
 
 namespace {
 
+// A typed text and its value under each rule for blanks: the across and down prompts
+// skip only the blanks before the number, the calendar's prompts ignore every blank.
 struct ValueCase {
   std::string text;
-  double value;
+  double leading, ignored;
 };
 
 class NumericValue : public testing::TestWithParam<ValueCase> {};
 
-TEST_P(NumericValue, ReadsTheNumberAtTheStart) {
-  EXPECT_DOUBLE_EQ(numericValue(GetParam().text), GetParam().value);
+TEST_P(NumericValue, ReadsTheNumberAtTheStartByEitherRuleForBlanks) {
+  EXPECT_DOUBLE_EQ(numericValue(GetParam().text), GetParam().leading);
+  EXPECT_DOUBLE_EQ(numericValue(GetParam().text, NumberBlanks::leading), GetParam().leading);
+  EXPECT_DOUBLE_EQ(numericValue(GetParam().text, NumberBlanks::ignored), GetParam().ignored);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, NumericValue,
-    testing::Values(ValueCase{"", 0}, ValueCase{"word", 0}, ValueCase{"  12", 12},
-                    ValueCase{"4.5", 4.5}, ValueCase{"-3", -3}, ValueCase{"+7x", 7},
-                    ValueCase{".25", 0.25}, ValueCase{"1e2", 100}, ValueCase{"2D1", 20},
-                    ValueCase{"5e", 5}, ValueCase{"1 0", 1}, ValueCase{"  4 4", 4},
-                    ValueCase{"- 3", 0}, ValueCase{"\t7", 7}, ValueCase{"1. 5", 1},
-                    ValueCase{"3.5.1", 3.5}, ValueCase{"-", 0}));
+    testing::Values(
+        //        text      leading  ignored
+        ValueCase{"",         0,      0},
+        ValueCase{"word",     0,      0},
+        ValueCase{"  12",     12,     12},
+        ValueCase{"4.5",      4.5,    4.5},
+        ValueCase{"-3",       -3,     -3},
+        ValueCase{"+7x",      7,      7},
+        ValueCase{".25",      0.25,   0.25},
+        ValueCase{"1e2",      100,    100},
+        ValueCase{"2D1",      20,     20},
+        ValueCase{"5e",       5,      5},
+        ValueCase{"3.5.1",    3.5,    3.5},
+        ValueCase{"-",        0,      0},
+        ValueCase{"\t7",      7,      7},
+        // A blank inside the number ends it, or is ignored.
+        ValueCase{"1 0",      1,      10},
+        ValueCase{"1 2",      1,      12},
+        ValueCase{"  4 4",    4,      44},
+        ValueCase{"19 99 ",   19,     1999},
+        ValueCase{"- 3",      0,      -3},
+        ValueCase{"1. 5",     1,      1.5},
+        ValueCase{"1 e 2",    1,      100},
+        ValueCase{"1 x 2",    1,      1},
+        ValueCase{"   ",      0,      0}));
+// clang-format on
 
 struct WholeCase {
   std::string text;
