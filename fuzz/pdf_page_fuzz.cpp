@@ -16,7 +16,7 @@ namespace {
 
 // The renderer's one call, so that a change of its arguments is made here alone.
 IoError renderPage(std::string_view text, Paper paper, std::string& pdf) {
-  return renderPdf(text, paper, pdf);
+  return renderPdf(text, paper, "NUMBRAX 2 fuzz page", pdf);
 }
 
 [[noreturn]] void fault(const std::string& what) {
