@@ -17,7 +17,6 @@ slow_env() {
   pane_env="NUMBRAX2_DRIVE_A='$dir/slowdisk' LD_PRELOAD='$dir/slow.so'"
   pane_env+=" NUMBRAX2_SLOW_PATH=slowdisk/ NUMBRAX2_SLOW_SECONDS=$1"
 }
-key() { tm send-keys -t numbrax2 "$@"; }
 row() { tm capture-pane -p -t numbrax2 | sed -n "${1}p"; }
 
 # Files > Load > Header, from drive A.
@@ -66,8 +65,8 @@ tm kill-session -t numbrax2
 
 # A drive that does not answer: the program is stuck in an open that goes on through
 # signals. A signal still ends it, with the signal's status and the terminal given back:
-# the user's screen, or on a terminal without one (vt220) a cleared screen with the
-# cursor at the top left.
+# bracketed paste off, the user's screen, or on a terminal without one (vt220) a cleared
+# screen with the cursor at the top left.
 for case in "TERM screen" "HUP vt220"; do
   read -r signal term <<< "$case"
   slow_env 600
@@ -78,6 +77,7 @@ for case in "TERM screen" "HUP vt220"; do
   trap 'kill -KILL "$pid" 2>/dev/null; cleanup' EXIT
   load_header_from_a
   wait_for "Accessing Drive" || fail "SIG$signal: the program did not reach the drive"
+  tm pipe-pane -O -t numbrax2 "cat >> '$dir/output-$signal'"
   kill -"$signal" "$pid"
   status=$(wait_status)
   expected=$((128 + $(kill -l "$signal")))
@@ -87,6 +87,8 @@ for case in "TERM screen" "HUP vt220"; do
     fail "SIG$signal, TERM=$term: the program's screen was left behind"
   [ "$(tm capture-pane -p -t numbrax2 | head -1)" = "ended" ] ||
     fail "SIG$signal, TERM=$term: the cursor was not at the top left"
+  grep -qaF "$(printf '\033[?2004l')" "$dir/output-$signal" ||
+    fail "SIG$signal, TERM=$term: bracketed paste was not switched off"
   tm kill-session -t numbrax2
 done
 echo "PASS"
