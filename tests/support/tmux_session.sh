@@ -78,13 +78,20 @@ has_read_more() {  # process $1 has read more than $2 bytes, or has ended
 # ignores are read all the same, so this holds for them too. With no program in the pane,
 # the keys are only sent.
 key() {
-  local pid before
-  pid=$(pane_program)
-  [ -n "$pid" ] && before=$(bytes_read "$pid")
+  start_work "$@"
+  [ -n "$key_pid" ] || return 0
+  wait_until waiting "$key_pid" || fail "the program did not come back to wait after the key $*"
+}
+
+# Sends keys that start work the test watches while it runs (a copy from a slow drive)
+# and waits only until the program has read them.
+start_work() {
+  local before
+  key_pid=$(pane_program)
+  [ -n "$key_pid" ] && before=$(bytes_read "$key_pid")
   tm send-keys -t numbrax2 "$@"
-  [ -n "$pid" ] || return 0
-  wait_until has_read_more "$pid" "$before" || fail "the program did not read the key $*"
-  wait_until waiting "$pid" || fail "the program did not come back to wait after the key $*"
+  [ -n "$key_pid" ] || return 0
+  wait_until has_read_more "$key_pid" "$before" || fail "the program did not read the key $*"
 }
 
 # Pastes a text into the pane as the terminal does when the program has asked for

@@ -28,7 +28,7 @@ load_header_from_a() {
   wait_for "File type" || fail "no file type list"
   key h
   wait_for "Load NUMBRAX2.HDR from which drive ?" || fail "no drive question"
-  key a
+  start_work a
 }
 
 slow_env 1.5
@@ -37,7 +37,7 @@ load_header_from_a
 # The source is being opened: the status is on the terminal while the open waits.
 wait_for "Accessing Drive" || fail "\"Accessing Drive\" did not show while the drive was opened"
 wait_for "will be copied from drive A: Y/N" || fail "no copy question"
-key y
+start_work y
 wait_for "Copying file" || fail "\"Copying file\" did not show while the copy ran"
 row 15 | grep -q "Y/N" && fail "the question stayed up during the copy"
 wait_for "<Enter> - select" || fail "the copy did not end"
@@ -45,16 +45,17 @@ cmp -s "$dir/NUMBRAX2.HDR" "$dir/slowdisk/NUMBRAX2.HDR" || fail "the header was 
 leave_program "slow drive: "
 rm -f "$dir/NUMBRAX2.HDR"
 
-# A long copy of many short steps (each of a few reads of the file system): a signal ends
-# the program at its next file operation, the orderly way, so the abandoned copy leaves no
+# A long copy of many short steps (each of a few reads of the file system, 32 of them at
+# least, so that it lasts long enough to be seen on a busy machine): a signal ends the
+# program at its next file operation, the orderly way, so the abandoned copy leaves no
 # temporary file behind.
-head -c 262144 /dev/zero | tr '\0' H > "$dir/slowdisk/NUMBRAX2.HDR"
+head -c 2097152 /dev/zero | tr '\0' H > "$dir/slowdisk/NUMBRAX2.HDR"
 slow_env 0.05
 start
 pid=$(program_pid)
 load_header_from_a
 wait_for "will be copied from drive A: Y/N" || fail "long copy: no copy question"
-key y
+start_work y
 wait_for "Copying file" || fail "long copy: \"Copying file\" did not show"
 kill -TERM "$pid"
 status=$(wait_status)
