@@ -53,22 +53,29 @@ pane_program() {
 # How many bytes process $1 has read so far (its terminal's included).
 bytes_read() { sed -n 's/^rchar: //p' "/proc/$1/io" 2>/dev/null; }
 
+# Whether process $1 is asleep (or has ended).
+asleep() {
+  local stat
+  { stat=$(<"/proc/$1/stat"); } 2>/dev/null || return 0
+  stat=${stat##*) }
+  [ "${stat%% *}" = S ]
+}
+
 # Whether process $1 has ended or waits: asleep, having read nothing more, over two looks
 # far enough apart that the short wait of the terminal library after an Esc (for the rest
 # of a key sequence) cannot be both.
 waiting() {
-  local stat before
-  [ -d "/proc/$1" ] || return 0
-  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
-  [ "$(echo "${stat##*) }" | cut -d' ' -f1)" = S ] || return 1
+  local before
+  asleep "$1" || return 1
   before=$(bytes_read "$1")
   sleep 0.05
-  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
-  [ "$(echo "${stat##*) }" | cut -d' ' -f1)" = S ] && [ "$(bytes_read "$1")" = "$before" ]
+  asleep "$1" && [ "$(bytes_read "$1")" = "$before" ]
 }
 
-has_read_more() {  # process $1 has read more than $2 bytes, or has ended
-  [ -d "/proc/$1" ] || return 0
+# Whether process $1 has read more than $2 bytes, or has ended; where its count cannot be
+# read at all, there is nothing to wait for.
+has_read_more() {
+  [ -d "/proc/$1" ] && [ -n "$2" ] || return 0
   [ "$(bytes_read "$1")" != "$2" ]
 }
 
