@@ -39,4 +39,36 @@ std::string decodeKey(int code, const std::string& name, int eraseByte) {
   return "";
 }
 
+SequenceState sequenceState(std::string_view bytes) {
+  if (bytes.size() < 2 || bytes[0] != '\033') return SequenceState::Broken;
+  const auto byte = [&](std::size_t i) { return (unsigned char)bytes[i]; };
+  if (bytes[1] == 'O') {  // single shift: one byte of 0x20 to 0x7E follows
+    if (bytes.size() == 2) return SequenceState::Incomplete;
+    if (bytes.size() > 3 || byte(2) < 0x20 || byte(2) > 0x7E) return SequenceState::Broken;
+    return SequenceState::Complete;
+  }
+  if (bytes[1] != '[') return SequenceState::Broken;
+  // The linux console's F1 to F5: ESC [ [ and one letter.
+  if (bytes.size() >= 3 && bytes[2] == '[') {
+    if (bytes.size() == 3) return SequenceState::Incomplete;
+    if (bytes.size() > 4 || byte(3) < 0x40 || byte(3) > 0x7E) return SequenceState::Broken;
+    return SequenceState::Complete;
+  }
+  // A control sequence: parameter bytes (0x30 to 0x3F), then intermediate bytes (0x20 to
+  // 0x2F), then one final byte (0x40 to 0x7E).
+  bool intermediate = false;
+  for (std::size_t i = 2; i < bytes.size(); ++i) {
+    const unsigned char c = byte(i);
+    const bool last = i + 1 == bytes.size();
+    if (c >= 0x40 && c <= 0x7E) return last ? SequenceState::Complete : SequenceState::Broken;
+    if (c >= 0x30 && c <= 0x3F && !intermediate) continue;
+    if (c >= 0x20 && c <= 0x2F) {
+      intermediate = true;
+      continue;
+    }
+    return SequenceState::Broken;
+  }
+  return SequenceState::Incomplete;
+}
+
 }  // namespace numbrax2

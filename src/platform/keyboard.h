@@ -9,6 +9,11 @@ class Keyboard {
   virtual ~Keyboard() = default;
   // Blocks until a key is there.
   virtual std::string waitKey() = 0;
+  // The same, where the user types text: text pasted in one piece is one key then,
+  // keys::pasted(text). Every other read drops a paste whole (waitKey, pollKey and
+  // waitKeyFor never return one, flush drops it with the keys waiting), so a paste never
+  // reaches a screen as keys: not a menu's letters, not the "any key" of a prompt.
+  virtual std::string waitKeyOrPaste() { return waitKey(); }
   // A key, or the empty string after waiting at most one short tick (so polling loops
   // cost no CPU).
   virtual std::string pollKey() = 0;

@@ -11,6 +11,14 @@ std::string upper(const std::string& key) {
   return std::string(1, char(std::toupper((unsigned char)key[0])));
 }
 
+std::vector<std::string> pastedKeys(const std::string& key) {
+  std::vector<std::string> typed;
+  if (!isPaste(key)) return typed;
+  for (std::size_t i = pasteLead.size(); i < key.size(); ++i)
+    if (key[i] >= 32 && key[i] <= 126) typed.emplace_back(1, key[i]);
+  return typed;
+}
+
 }  // namespace keys
 
 }  // namespace numbrax2

@@ -1,6 +1,7 @@
 // Keys as the program reads them: one character, or the character 0 followed by a scan code.
 #pragma once
 #include <string>
+#include <vector>
 
 namespace numbrax2 {
 
@@ -24,6 +25,19 @@ inline int scanCode(const std::string& key) { return isExtended(key) ? (unsigned
 
 // A one-character key in upper case; extended keys and the empty string are unchanged.
 std::string upper(const std::string& key);
+
+// Text the user pasted in one piece arrives as one key: the character 0, the byte 255 and
+// the text as it came. It is neither one character nor an extended key, so no screen takes
+// it for a key it lists; only the screens where the user types text ask for it
+// (Keyboard::waitKeyOrPaste).
+inline const std::string pasteLead = std::string("\0\xff", 2);
+inline std::string pasted(const std::string& text) { return pasteLead + text; }
+inline bool isPaste(const std::string& key) {
+  return key.size() > pasteLead.size() && key.compare(0, pasteLead.size(), pasteLead) == 0;
+}
+// The printable characters of a paste (codes 32 to 126), each as the key typing it gives;
+// line ends, tabs and other bytes are left out. Nothing for a key that is no paste.
+std::vector<std::string> pastedKeys(const std::string& key);
 
 }  // namespace keys
 

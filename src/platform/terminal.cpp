@@ -1,5 +1,9 @@
 #include "platform/terminal.h"
 
+// Before the terminal description's header, whose capability macros (tab, ...) would
+// stand in for the names of its keys.
+#include "platform/keys.h"
+
 #define NCURSES_NOMACROS 1
 #include <curses.h>
 #include <term.h>
@@ -49,10 +53,17 @@ struct SignalText {
     (void)ignored;
   }
 };
-// What gives the terminal back without the terminal library: attributes, cursor, keypad
-// and the user's screen; then the window's old size, when the program changed it; then,
-// on a terminal that keeps the program's last screen, the clearing of it.
+// What gives the terminal back without the terminal library: bracketed paste off,
+// attributes, cursor, keypad and the user's screen; then the window's old size, when the
+// program changed it; then, on a terminal that keeps the program's last screen, the
+// clearing of it.
 SignalText restoreText, sizeBackText, clearText;
+// Bracketed paste on and off: while it is on, the terminal sends what the user pastes
+// between two markers, so that the program can tell it from typed keys.
+SignalText pasteOnText, pasteOffText;
+// The terminal library's handler of Ctrl-Z, which gives the terminal back, stops the
+// program and takes the terminal again when it goes on.
+struct sigaction cursesStop = {};
 volatile std::sig_atomic_t windowSizeChanged = 0;
 
 // How long the program has to end in an orderly way after a signal told it to: an
@@ -83,6 +94,15 @@ void onEndingSignal(int sig) {
 void onEndingOverdue(int) {
   restoreTerminal();
   ::_exit(128 + endingSignal.load());
+}
+
+// Ctrl-Z: bracketed paste goes off with the rest of the program's terminal modes while the
+// shell has the terminal, and on again when the program goes on (the shell may have set
+// it off meanwhile).
+void onStop(int sig) {
+  pasteOffText.write();
+  cursesStop.sa_handler(sig);
+  pasteOnText.write();
 }
 
 // A crash: put the terminal back as it was before dying with the signal.
@@ -150,6 +170,39 @@ const KeySequence alternateKeys[] = {
 void defineAlternateKeys() {
   for (const auto& key : alternateKeys)
     if (key_defined(key.bytes) == 0) define_key(key.bytes, key.code);
+}
+
+// The codes the terminal library gives for the markers around a paste: far above its own
+// key codes and the ones it numbers for the extended keys of a description.
+constexpr int pasteBeginCode = KEY_MAX + 0x1000, pasteEndCode = KEY_MAX + 0x1001;
+
+// How long the rest of a key sequence may take once its first two bytes are there. A
+// terminal sends a key's sequence in one piece, so the rest comes at once unless the
+// machine or the line is slow (a busy scheduler, a stalled connection); the wait costs
+// nothing then, and the Esc key stays quick: it is an Esc with nothing behind it within
+// the escape delay. Only Alt-[ and Alt-O, which the program does not use, begin the same
+// way; the key typed after them within the wait ends their sequence and is dropped with it.
+constexpr std::chrono::milliseconds sequenceRestWait{1000};
+// A paste whose end marker does not come within this time of its last byte ends there, so
+// that the keys typed afterwards are keys again.
+constexpr std::chrono::milliseconds pasteStall{1000};
+// Of a paste, this many bytes are kept (far more than the widest field takes); the rest is
+// read and dropped.
+constexpr std::size_t pasteKept = 4096;
+
+// Waits at most `milliseconds` (-1: for ever) for input on the terminal or a wake-up by a
+// signal: 1 when one came or the time is over, 0 when the terminal has gone away.
+int waitForInput(int milliseconds) {
+  struct pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wakePipe[0], POLLIN, 0}};
+  int n = ::poll(fds, 2, milliseconds);
+  if (n > 0 && (fds[1].revents & POLLIN)) {
+    char drain[16];
+    while (::read(wakePipe[0], drain, sizeof drain) > 0) {
+    }
+  }
+  // A terminal that has gone away stays readable (every read gives end of file), so a
+  // hang-up counts even with POLLIN: the keys typed before it have been read.
+  return n > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) ? 0 : 1;
 }
 
 int cursorShapeCode(int start, int end) {
@@ -238,11 +291,31 @@ Terminal::Terminal(Screen& screen) : screen_(screen) {
   curs_set(0);
   cursorState_ = 0;
 
-  restoreText = sizeBackText = clearText = SignalText{};
+  restoreText = sizeBackText = clearText = pasteOnText = pasteOffText = SignalText{};
+  // The markers and switches of bracketed paste as the description names them, else as
+  // xterm has them, which the terminals that know bracketed paste share; a terminal that
+  // does not know the switch ignores it.
+  const std::string pasteBegin = capability("PS"), pasteEnd = capability("PE");
+  define_key(pasteBegin.empty() ? "\033[200~" : pasteBegin.c_str(), pasteBeginCode);
+  define_key(pasteEnd.empty() ? "\033[201~" : pasteEnd.c_str(), pasteEndCode);
+  const std::string pasteOn = capability("BE"), pasteOff = capability("BD");
+  pasteOnText.append(pasteOn.empty() ? "\033[?2004h" : pasteOn);
+  pasteOffText.append(pasteOff.empty() ? "\033[?2004l" : pasteOff);
+  restoreText.append(std::string(pasteOffText.bytes, pasteOffText.length));
+  pasteOnText.write();
+  if (struct sigaction current = {};
+      ::sigaction(SIGTSTP, nullptr, &current) == 0 && !(current.sa_flags & SA_SIGINFO) &&
+      current.sa_handler != SIG_DFL && current.sa_handler != SIG_IGN) {
+    cursesStop = current;
+    struct sigaction stop = current;
+    stop.sa_handler = onStop;
+    ::sigaction(SIGTSTP, &stop, nullptr);
+  }
+
   windowSizeChanged = 0;
   // A window too small for the screen is asked to grow where it is too small. Once it
   // has followed, the old size is given back at the end.
-  if (!largeEnough()) {
+  if (!fullSize()) {
     askedRows_ = std::max(LINES, Screen::rows);
     askedCols_ = std::max(COLS, Screen::cols);
     writeAll(windowSizeRequest(askedRows_, askedCols_));
@@ -266,6 +339,9 @@ Terminal::Terminal(Screen& screen) : screen_(screen) {
     eraseByte_ = (unsigned char)kbs[0];
   if (kbsOneByte) define_key(kbs, 0);
 
+  const attr_t offered = termattrs();
+  monochromeOffered_ = {(offered & A_REVERSE) != 0, (offered & A_BOLD) != 0,
+                        (offered & A_UNDERLINE) != 0};
   if (has_colors()) {
     start_color();
     use_default_colors();  // blank cells outside the grid are cleared, not written
@@ -286,19 +362,26 @@ Terminal::~Terminal() {
   }
   curs_set(1);
   endwin();
+  pasteOffText.write();
   if (windowSizeChanged) sizeBackText.write();
   clearText.write();
   if (haveSavedTermios) ::tcsetattr(STDIN_FILENO, TCSANOW, &savedTermios);
   ::alarm(0);
-  for (int sig :
-       {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGALRM, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGALRM, SIGSEGV, SIGBUS, SIGFPE, SIGILL,
+                  SIGABRT, SIGTSTP})
     std::signal(sig, SIG_DFL);
   ::close(wakePipe[0]);
   ::close(wakePipe[1]);
   wakePipe[0] = wakePipe[1] = -1;
 }
 
-bool Terminal::largeEnough() const { return LINES >= Screen::rows && COLS >= Screen::cols; }
+bool Terminal::fullSize() const { return LINES >= Screen::rows && COLS >= Screen::cols; }
+
+// A window one row short (the usual 80 by 24 of a terminal that does not grow on request)
+// shows the screen without its title line: no screen puts anything else on row 1.
+bool Terminal::usable() const { return LINES >= Screen::rows - 1 && COLS >= Screen::cols; }
+
+int Terminal::firstRowShown() const { return LINES >= Screen::rows ? 1 : 2; }
 
 void Terminal::showTooSmall() {
   if (tooSmallShown_) return;
@@ -353,13 +436,18 @@ void Terminal::resized() {
 }
 
 void Terminal::render() {
-  if (!largeEnough()) {
+  if (!usable()) {
     showTooSmall();
     return;
   }
   tooSmallShown_ = false;
+  const int first = firstRowShown();
+  if (first != drawnFirstRow_) {
+    drawnFirstRow_ = first;
+    drawnValid_ = false;
+  }
   bool changed = !drawnValid_;
-  for (int r = 1; r <= Screen::rows; ++r)
+  for (int r = first; r <= Screen::rows; ++r)
     for (int c = 1; c <= Screen::cols; ++c) {
       const Cell& cell = screen_.cell(r, c);
       Cell& old = drawn_[(r - 1) * Screen::cols + (c - 1)];
@@ -373,20 +461,23 @@ void Terminal::render() {
         int fg = manyColors_ ? cell.fg : (cell.fg & 7);
         if (!manyColors_ && cell.fg >= 8) attrs |= A_BOLD;
         pair = short(1 + fg * 8 + cell.bg);
-      } else if (cell.bg != 0) {
-        attrs |= A_REVERSE;
+      } else {
+        const TextStyle style = monochromeStyle(cell.fg, cell.bg, monochromeOffered_);
+        if (style.reverse) attrs |= A_REVERSE;
+        if (style.bold) attrs |= A_BOLD;
+        if (style.underline) attrs |= A_UNDERLINE;
       }
       cchar_t cc;
       setcchar(&cc, text, attrs, pair, nullptr);
-      mvadd_wch(r - 1, c - 1, &cc);
+      mvadd_wch(r - first, c - 1, &cc);
     }
   drawnValid_ = true;
 
   int wanted = screen_.cursorVisible() ? 1 : 0;
   if (wanted) {
-    int row = std::clamp(screen_.row(), 1, Screen::rows);
+    int row = std::clamp(screen_.row(), first, Screen::rows);
     int col = std::clamp(screen_.col(), 1, Screen::cols);
-    move(row - 1, col - 1);
+    move(row - first, col - 1);
   }
   if (changed || wanted != cursorState_ || wanted) refresh();
   if (wanted != cursorState_) {
@@ -406,43 +497,39 @@ void Terminal::render() {
   }
 }
 
-std::string Terminal::readKey(int timeoutMs) {
-  using clock = std::chrono::steady_clock;
-  auto deadline = clock::now() + std::chrono::milliseconds(timeoutMs < 0 ? 0 : timeoutMs);
+std::string Terminal::readKey(int timeoutMs, bool wantPaste) {
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs < 0 ? 0 : timeoutMs);
   for (;;) {
     if (int sig = endingSignal.load()) {
       endingReported_ = true;
       throw ProgramTerminated{sig};
     }
+    // Everything that is there is read before the screen is drawn, so that a long paste
+    // costs no drawing per byte.
+    if (int code = wgetch(stdscr); code != ERR) {
+      const std::string key = take(code, wantPaste);
+      if (!key.empty() && usable()) return key;
+      continue;
+    }
+    if (inPaste_ && Clock::now() - pasteLastByte_ >= pasteStall) {
+      const std::string key = endPaste(wantPaste);
+      if (!key.empty() && usable()) return key;
+      continue;
+    }
     render();
-    int ch = wgetch(stdscr);
-    if (ch == KEY_RESIZE) {
-      resized();
-      continue;
-    }
-    if (ch == 27 && skipMetaKey()) continue;
-    if (ch != ERR) {
-      const char* name = ch >= KEY_MIN ? keyname(ch) : nullptr;
-      std::string key = decodeKey(ch, name ? name : "", eraseByte_);
-      if (!key.empty() && largeEnough()) return key;
-      continue;
-    }
     int wait = -1;
     if (timeoutMs >= 0) {
-      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock::now());
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
       if (left.count() <= 0) return "";
       wait = int(left.count());
     }
-    struct pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wakePipe[0], POLLIN, 0}};
-    int n = ::poll(fds, 2, wait);
-    if (n > 0 && (fds[1].revents & POLLIN)) {
-      char drain[16];
-      while (::read(wakePipe[0], drain, sizeof drain) > 0) {
-      }
+    if (inPaste_) {
+      const auto stall =
+          std::chrono::ceil<std::chrono::milliseconds>(pasteLastByte_ + pasteStall - Clock::now());
+      const int stallWait = std::max(1, int(stall.count()));
+      wait = wait < 0 ? stallWait : std::min(wait, stallWait);
     }
-    // A terminal that has gone away stays readable (every read gives end of file), so a
-    // hang-up counts even with POLLIN: the keys typed before it were read above.
-    if (n > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL))) {
+    if (!waitForInput(wait)) {
       onEndingSignal(SIGHUP);  // the same orderly end, with the same time limit
       endingReported_ = true;
       throw ProgramTerminated{SIGHUP};
@@ -450,23 +537,89 @@ std::string Terminal::readKey(int timeoutMs) {
   }
 }
 
-// Esc with more bytes of the same keystroke right behind it is no Esc: it is Alt with a
-// key (Alt-Backspace sends Esc and Backspace) or a key sequence that the terminal
-// description does not know (Ctrl with an arrow). Such keys are not the program's and are
-// dropped whole, so that they neither cancel a line editor nor type their letters into it.
-// The terminal library has already waited for the rest of a sequence after the Esc; a byte
-// that is there now came with it.
-bool Terminal::skipMetaKey() {
-  int next = wgetch(stdscr);
-  if (next == ERR) return false;
-  if (next == '[') {
-    // Control sequence: parameters and intermediates up to the final byte.
-    for (int c = wgetch(stdscr); c != ERR && !(c >= 0x40 && c <= 0x7E); c = wgetch(stdscr)) {
-    }
-  } else if (next == 'O') {
-    wgetch(stdscr);  // single shift: one byte follows
+// One code from the terminal library: the program's key, a paste when `wantPaste` and its
+// end marker has come, or nothing (a key the program does not use, a byte of a paste).
+std::string Terminal::take(int code, bool wantPaste) {
+  if (code == KEY_RESIZE) {
+    resized();
+    return "";
   }
-  return true;
+  if (inPaste_) {
+    if (code == pasteEndCode) return endPaste(wantPaste);
+    if (code >= 0 && code < 256 && paste_.size() < pasteKept) paste_ += char(code);
+    if (!wantPaste) pasteDropped_ = true;
+    pasteLastByte_ = Clock::now();
+    return "";
+  }
+  if (code == pasteBeginCode) {
+    inPaste_ = true;
+    pasteDropped_ = !wantPaste;
+    paste_.clear();
+    pasteLastByte_ = Clock::now();
+    return "";
+  }
+  if (code == 27) return afterEsc(wantPaste);
+  const char* name = code >= KEY_MIN ? keyname(code) : nullptr;
+  return decodeKey(code, name ? name : "", eraseByte_);
+}
+
+// A paste has ended: the text as one key for a reader that takes pastes and read the whole
+// of it, else nothing.
+std::string Terminal::endPaste(bool wantPaste) {
+  inPaste_ = false;
+  std::string text;
+  text.swap(paste_);
+  if (!wantPaste || pasteDropped_ || text.empty()) return "";
+  return keys::pasted(text);
+}
+
+// The terminal library gave Esc: it found no key of the description in the bytes that came
+// within the escape delay. With nothing behind it, it is the Esc key. Behind it there may
+// be the rest of a key sequence that came late (the machine or the line was slow), which
+// is read to its end, waiting for it a while, and taken as its key; or a sequence that no
+// description knows (Ctrl with an arrow), or Alt with a key (Alt-Backspace sends Esc and
+// Backspace): keys that are not the program's, dropped whole, so that they neither cancel
+// a line editor nor type their letters into it.
+std::string Terminal::afterEsc(bool wantPaste) {
+  const int next = wgetch(stdscr);
+  if (next == ERR) return keys::esc;
+  if (next == KEY_RESIZE) {
+    resized();
+    return keys::esc;
+  }
+  if (next != '[' && next != 'O') return "";
+  std::string bytes = "\033";
+  bytes += char(next);
+  const auto deadline = Clock::now() + sequenceRestWait;
+  for (SequenceState state = sequenceState(bytes); state != SequenceState::Complete;
+       state = sequenceState(bytes)) {
+    if (state == SequenceState::Broken) {
+      // The last byte starts something else: it is read again as what it is.
+      ungetch((unsigned char)bytes.back());
+      return "";
+    }
+    const int code = nextCode(deadline);
+    if (code == ERR) return "";
+    if (code >= 256) {  // a key of its own cut the sequence short
+      ungetch(code);
+      return "";
+    }
+    bytes += char(code);
+  }
+  const int code = key_defined(bytes.c_str());
+  return code > 0 ? take(code, wantPaste) : "";
+}
+
+// The next code from the terminal library, waiting for it until `deadline`; ERR when none
+// came, the terminal went away or the program is told to end.
+int Terminal::nextCode(Clock::time_point deadline) {
+  for (;;) {
+    const int code = wgetch(stdscr);
+    if (code != ERR) return code;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0 || endingSignal.load()) return ERR;
+    if (!waitForInput(int(left.count()))) return ERR;
+  }
 }
 
 // Before slow work: an ending signal that came meanwhile ends the program here, once, so
@@ -480,16 +633,16 @@ void Terminal::present() {
   render();
 }
 
-std::string Terminal::waitKey() { return readKey(-1); }
-std::string Terminal::pollKey() { return readKey(pollTick); }
-std::string Terminal::waitKeyFor(int milliseconds) { return readKey(milliseconds); }
+std::string Terminal::waitKey() { return readKey(-1, false); }
+std::string Terminal::waitKeyOrPaste() { return readKey(-1, true); }
+std::string Terminal::pollKey() { return readKey(pollTick, false); }
+std::string Terminal::waitKeyFor(int milliseconds) { return readKey(milliseconds, false); }
 
+// Drops the keys waiting, a paste among them whole: one whose rest is still on its way is
+// dropped when it ends, so that none of its bytes come as keys.
 void Terminal::flush() {
-  for (;;) {
-    int ch = wgetch(stdscr);
-    if (ch == ERR) return;
-    if (ch == KEY_RESIZE) resized();
-  }
+  for (int code = wgetch(stdscr); code != ERR; code = wgetch(stdscr)) take(code, false);
+  if (inPaste_) pasteDropped_ = true;
 }
 
 }  // namespace numbrax2

@@ -238,7 +238,13 @@ EditMode LineEditor::run(std::string& result) {
   result = initial_;  // every exit but Enter (and Esc that cancels) hands back the caller's text
   for (;;) {
     flushKeys(app_);
-    const std::string key = waitKey(app_);
+    const std::string key = app_.keys.waitKeyOrPaste();
+    // Pasted text goes in as if typed one character at a time, the field's length cutting
+    // it; it neither moves to another line nor ends editing.
+    if (keys::isPaste(key)) {
+      for (const std::string& typed : keys::pastedKeys(key)) editKey(typed);
+      continue;
+    }
     std::optional<EditMode> exitCode;
     if (mode_ == EditMode::Header) {
       if (headerEditKey(key)) continue;

@@ -1,5 +1,6 @@
 // The one-line editor used for every typed text: a fixed-width field between "<" and ">",
-// overwrite editing, and an exit code that says how editing ended.
+// overwrite editing, and an exit code that says how editing ended. Keys typed ahead are
+// dropped before each key; text pasted into the field goes in as if typed.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -15,10 +15,17 @@ std::string readLineInput(App& app, int maxLength) {
   const int startCol = s.col();
   const int row = s.row();
   std::string line;
+  // A printable character is added and echoed while the line has room.
+  auto type = [&](const std::string& key) {
+    if (key.size() == 1 && key[0] >= 32 && key[0] <= 126 && int(line.size()) < maxLength) {
+      line += key;
+      s.print(key);
+    }
+  };
   s.cursorShape(6, 7);
   s.showCursor(true);
   for (;;) {
-    const std::string key = app.keys.waitKey();
+    const std::string key = app.keys.waitKeyOrPaste();
     if (key == keys::enter) break;
     if (key == keys::backspace || key == keys::ctrlBackspace || key == keys::esc) {
       std::size_t keep = key == keys::backspace && !line.empty() ? line.size() - 1 : 0;
@@ -27,10 +34,10 @@ std::string readLineInput(App& app, int maxLength) {
       s.locate(row, startCol + int(line.size()));
       continue;
     }
-    if (key.size() == 1 && key[0] >= 32 && key[0] <= 126 && int(line.size()) < maxLength) {
-      line += key;
-      s.print(key);
-    }
+    if (keys::isPaste(key))  // pasted text is typed, character by character
+      for (const std::string& typed : keys::pastedKeys(key)) type(typed);
+    else
+      type(key);
   }
   s.showCursor(false);
   return line;

@@ -10,7 +10,8 @@ namespace numbrax2 {
 
 // Reads a line typed at the output position, echoed in the current colours with the
 // cursor shown, until Enter: Backspace removes the last character, Esc the whole line; at
-// most `maxLength` characters are taken. The cursor is hidden again afterwards.
+// most `maxLength` characters are taken, typed or pasted. The cursor is hidden again
+// afterwards.
 std::string readLineInput(App& app, int maxLength = 40);
 
 // How the blanks of a typed number are read: the across and down prompts skip only those

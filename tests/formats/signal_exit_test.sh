@@ -11,19 +11,19 @@ record() { printf '%-20s%-15s' "$1" "$2"; head -c 36 /dev/zero; }
 
 start
 
-tm send-keys -t numbrax2 Enter
+key Enter
 wait_for "Recall" || fail "the Worksheets pull-down did not open"
-tm send-keys -t numbrax2 r
+key r
 wait_for "View list" || fail "the Recall pull-down did not open"
-tm send-keys -t numbrax2 v
+key v
 wait_for "First" || fail "the formats list did not show"
-tm send-keys -t numbrax2 Enter
+key Enter
 wait_for "Delete" || fail "the command menu did not open"
-tm send-keys -t numbrax2 d
+key d
 wait_for "will be deleted Y/N" || fail "no delete question"
-tm send-keys -t numbrax2 y
+key y
 wait_for "Are you sure Y/N" || fail "no second question"
-tm send-keys -t numbrax2 y
+key y
 wait_for ! "First" || fail "the deleted format is still listed"
 [ "$(wc -c < "$dir/NUMBRAX2.DAT")" = 142 ] || fail "the list wrote before it was left"
 

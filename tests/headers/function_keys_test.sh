@@ -5,7 +5,6 @@
 set -u
 . "$(dirname "$0")/../support/tmux_session.sh" "$1"
 
-key() { tm send-keys -t numbrax2 "$@"; }
 records() { od -An -c -w70 "$1" | tr -s ' '; }
 header() { printf '%-70s' "$1"; }
 
@@ -17,6 +16,7 @@ for term in xterm-256color vt220 rxvt linux; do
   start
   key Right
   key Right
+  wait_highlight 2 Utilitys || fail "TERM=$term: Right and Right did not reach Utilitys"
   key Enter
   wait_for "│ Headers             │" || fail "TERM=$term: the Utilitys pull-down did not open"
   key Enter
@@ -27,7 +27,7 @@ for term in xterm-256color vt220 rxvt linux; do
   key F2
   wait_for "@DATE----|>" || fail "TERM=$term: F2 did not put the date at the right end"
   key F3
-  for _ in $(seq 1 100); do grep -q "###-1" "$dir/printer.out" 2>/dev/null && break; sleep 0.1; done
+  wait_until grep -q "###-1" "$dir/printer.out" 2>/dev/null || fail "TERM=$term: F3 printed nothing"
   sample=$(sed -n 3p "$dir/printer.out" | tr -d '\r')
   [[ "$sample" =~ ^\ {66}[0-9]{2}-[0-9]{2}-[0-9]{4}$ ]] ||
     fail "TERM=$term: F3 printed '$sample' as the sample header"
@@ -49,6 +49,7 @@ for term in xterm-256color vt220 rxvt linux; do
   key Enter
   wait_for "│ Headers             │" || fail "TERM=$term: the Utilitys pull-down did not open again"
   key Up
+  wait_highlight 9 "Edit custom printer" || fail "TERM=$term: Up did not reach the last item"
   key Enter
   wait_for "<My printer" || fail "TERM=$term: no custom printer editor"
   key F1

@@ -100,11 +100,11 @@ file -L "$root/usr/bin/numbrax2" | grep -q ", stripped" || fail "the binary is n
 program="$root/usr/bin/numbrax2"
 start
 # Help is the last entry of the bar: its index comes from the supplied NUMBRAX2.HLP.
-tm send-keys -t numbrax2 Left
+key Left
 wait_for "Help" || fail "the bar is gone"
-tm send-keys -t numbrax2 Enter
+key Enter
 wait_for "Creating a worksheet" || fail "the help index did not appear"
-tm send-keys -t numbrax2 Escape
+key Escape
 wait_for ! "Creating a worksheet" || fail "the help did not close"
 leave_program "unpacked: "
 echo "package: all checks passed"

@@ -56,6 +56,7 @@ class GuardedKeyboard : public Keyboard {
  public:
   GuardedKeyboard(Keyboard& real, Guard& guard) : real_(real), guard_(guard) {}
   std::string waitKey() override { guard_.sinceKey = 0; return real_.waitKey(); }
+  std::string waitKeyOrPaste() override { guard_.sinceKey = 0; return real_.waitKeyOrPaste(); }
   std::string pollKey() override { guard_.sinceKey = 0; return real_.pollKey(); }
   std::string waitKeyFor(int ms) override { guard_.tick(); return real_.waitKeyFor(ms); }
   void flush() override { real_.flush(); }

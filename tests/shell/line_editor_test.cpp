@@ -23,10 +23,13 @@ Edited edit(TestPlatform& t, std::string text, int mode) {
   return {text, int(editMode)};
 }
 
-// Extended keys are pressed as they are; any other text as one key per character.
+// Extended keys are pressed as they are, pastes pasted; any other text as one key per
+// character.
 void pressAll(TestPlatform& t, const std::vector<std::string>& list) {
   for (const auto& k : list) {
-    if (keys::isExtended(k))
+    if (keys::isPaste(k))
+      t.keys.paste(k.substr(keys::pasteLead.size()));
+    else if (keys::isExtended(k))
       t.keys.press(k);
     else
       t.keys.type(k);
@@ -259,7 +262,14 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"after F1 End stops behind the placeholder", "old", {keys::f1, keys::home, keys::end, "Y"},
                 "@DATE----|Y"},
         KeyCase{"F2 puts the date at the right end with the cursor at the start", "old",
-                {keys::f2, "ab"}, "ab" + std::string(58, ' ') + "@DATE----|"}));
+                {keys::f2, "ab"}, "ab" + std::string(58, ' ') + "@DATE----|"},
+        KeyCase{"a paste goes in as typed", "ab", {keys::pasted("cd ef")}, "abcd ef"},
+        KeyCase{"a paste inside the text replaces as typing does", "abcdef",
+                {keys::home, keys::right, keys::pasted("XY"), "Z"}, "aXYZef"},
+        KeyCase{"a paste keeps only its printable characters: no line end ends the line", "",
+                {keys::pasted("a\tb\r\nc\001\xc3\xa9" "d\n")}, "abcd"},
+        KeyCase{"a paste after F1 drops the placeholder's trailing blanks as typing does", "old",
+                {keys::f1, keys::pasted("X")}, "@DATE----|X"}));
 // clang-format on
 
 TEST(LineEditor, AFullFieldRefusesAnotherCharacter) {
@@ -330,6 +340,36 @@ TEST(LineEditor, DropsKeysTypedAheadBeforeEachKey) {
   Edited e = edit(t, "", 1);
   EXPECT_EQ(e.text, "ab");
   EXPECT_EQ(e.exitCode, 1);
+}
+
+// A name pasted into a field is taken whole, although the editor drops the keys typed
+// ahead before each key; the field's length cuts it, as it cuts typing.
+TEST(LineEditor, APasteIsTakenWholeAndCutAtTheFieldsLength) {
+  struct Case {
+    int mode;
+    std::string initial, pasted, text;
+  };
+  const Case cases[] = {
+      {5, "Filename.ext", "WEEK12.PDF", "WEEK12.PDF"},
+      {5, "Filename.ext", "A-FILE-NAME-TOO-LONG.TXT", "A-FILE-NAME-"},
+      {1, "Format name ?", "Fractions for the fourth class", "Fractions for the fo"},
+      {333, "", "  Week ", "Week"},
+  };
+  for (const Case& c : cases) {
+    TestPlatform t;
+    t.keys.press(keys::ctrlBackspace).typeAhead("q").paste(c.pasted).typeAhead("w");
+    t.keys.press(keys::enter);
+    Edited e = edit(t, c.initial, c.mode);
+    EXPECT_EQ(e.text, c.text) << c.pasted;
+    EXPECT_TRUE(t.keys.exhausted()) << c.pasted;
+  }
+}
+
+TEST(LineEditor, APasteIntoAFullFieldChangesNothing) {
+  TestPlatform t;
+  t.keys.paste("more").press(keys::enter);
+  Edited e = edit(t, "Filename.ext", 5);  // 12 cells, full
+  EXPECT_EQ(e.text, "Filename.ext");
 }
 
 TEST(LineEditor, ACallersTextLongerThanTheFieldIsCutToIt) {

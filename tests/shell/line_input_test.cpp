@@ -85,6 +85,15 @@ TEST(ReadLineInput, EchoesAndEditsWithBackspaceAndEsc) {
   EXPECT_FALSE(t.screen.cursorVisible());
 }
 
+TEST(ReadLineInput, TakesAPasteAsTypedUpToTheMaximumLength) {
+  TestPlatform t;
+  t.app.screen.locate(5, 1);
+  t.keys.type("1").paste("9\r\n87").press(keys::backspace).paste("6543").press(keys::enter);
+  EXPECT_EQ(readLineInput(t.app, 5), "19865");
+  EXPECT_EQ(t.text(5, 1, 6), "19865 ");
+  EXPECT_TRUE(t.keys.exhausted());
+}
+
 TEST(ReadLineInput, TakesAtMostTheMaximumLength) {
   TestPlatform t;
   t.app.screen.locate(5, 1);

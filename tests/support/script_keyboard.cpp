@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "platform/keys.h"
 #include "support/screen_text.h"
 
 using namespace numbrax2;
@@ -28,6 +29,11 @@ ScriptKeyboard& ScriptKeyboard::typeAhead(const std::string& key) {
   return *this;
 }
 
+ScriptKeyboard& ScriptKeyboard::paste(const std::string& text) {
+  script_.push_back({keys::pasted(text), false});
+  return *this;
+}
+
 ScriptKeyboard& ScriptKeyboard::check(std::function<void()> check) {
   script_.push_back({"", false, std::move(check)});
   return *this;
@@ -45,7 +51,7 @@ void ScriptKeyboard::runOut() const {
   throw ScriptExhausted{};
 }
 
-std::string ScriptKeyboard::next(bool waiting) {
+std::string ScriptKeyboard::next(bool waiting, bool wantPaste) {
   ++reads_;
   for (;;) {
     if (script_.empty()) runOut();
@@ -56,6 +62,10 @@ std::string ScriptKeyboard::next(bool waiting) {
       continue;
     }
     if (e.key.empty() && waiting) continue;
+    if (keys::isPaste(e.key) && !wantPaste) {
+      ++pastesDropped_;
+      continue;
+    }
     if (!e.key.empty()) {
       if (shots_.size() == failAt_) {
         failAt_ = std::size_t(-1);
@@ -68,6 +78,7 @@ std::string ScriptKeyboard::next(bool waiting) {
 }
 
 std::string ScriptKeyboard::waitKey() { return next(true); }
+std::string ScriptKeyboard::waitKeyOrPaste() { return next(true, true); }
 std::string ScriptKeyboard::pollKey() { return next(false); }
 
 std::string ScriptKeyboard::waitKeyFor(int milliseconds) {

@@ -36,6 +36,9 @@ class ScriptKeyboard : public Keyboard {
   ScriptKeyboard& type(const std::string& text);
   // A key pressed before the program was ready: the next flush drops it.
   ScriptKeyboard& typeAhead(const std::string& key);
+  // Text pasted in one piece once the program waits: waitKeyOrPaste takes it as one key,
+  // keys::pasted(text); every other read drops it, as the terminal does.
+  ScriptKeyboard& paste(const std::string& text);
   // Polls that find no key (waitKey skips them).
   ScriptKeyboard& idle(int polls = 1);
   // Runs `check` when the program reaches this point of the script (asks for the next
@@ -43,6 +46,7 @@ class ScriptKeyboard : public Keyboard {
   ScriptKeyboard& check(std::function<void()> check);
 
   std::string waitKey() override;
+  std::string waitKeyOrPaste() override;
   std::string pollKey() override;
   std::string waitKeyFor(int milliseconds) override;
   void flush() override;
@@ -71,6 +75,8 @@ class ScriptKeyboard : public Keyboard {
   bool exhausted() const { return script_.empty(); }
   std::size_t left() const { return script_.size(); }
   int flushes() const { return flushes_; }
+  // Pastes that reached a read that drops them.
+  int pastesDropped() const { return pastesDropped_; }
   // Milliseconds the program spent in timed waits (they return at once).
   long waitedMilliseconds() const { return waited_; }
 
@@ -80,7 +86,7 @@ class ScriptKeyboard : public Keyboard {
     bool typedAhead = false;
     std::function<void()> check;
   };
-  std::string next(bool waiting);
+  std::string next(bool waiting, bool wantPaste = false);
   [[noreturn]] void runOut() const;
 
   const Screen& screen_;
@@ -88,6 +94,7 @@ class ScriptKeyboard : public Keyboard {
   std::vector<KeyShot> shots_;
   std::size_t failAt_ = std::size_t(-1);
   int flushes_ = 0;
+  int pastesDropped_ = 0;
   long waited_ = 0;
   long reads_ = 0;
   bool endQuietly_ = false;

@@ -7,17 +7,9 @@
 set -u
 . "$(dirname "$0")/../support/tmux_session.sh" "$1"
 
-key() { tm send-keys -t numbrax2 "$@"; }
-
 start
 # The user-selected file name of the file utilities.
-key Right
-key Enter
-wait_for "│ Load   │" || fail "the Files pull-down did not open"
-key Enter
-wait_for "User selected" || fail "no file type list"
-key u
-wait_for "<Filename.ext>" || fail "no file name field"
+open_file_name_field
 # One key at a time: the editor drops keys typed before it waits.
 key Home
 key Q

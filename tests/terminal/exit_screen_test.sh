@@ -11,9 +11,9 @@ for term in linux vt220; do
     pane_env="TERM=$term"
     start
     if [ $way = prompt ]; then
-      tm send-keys -t numbrax2 Escape
+      key Escape
       wait_for "Exit program: Y/N ?" || fail "TERM=$term: no exit prompt"
-      tm send-keys -t numbrax2 y
+      key y
       expected=EXIT=0
     else
       pid=$(program_pid)

@@ -13,7 +13,7 @@ wait_for "NUMBRAX 2 v2.5" || fail "the title line did not appear"
 pid=$(program_pid)
 [ -n "$pid" ] || fail "cannot find the program's process"
 tm kill-server
-for _ in $(seq 1 300); do [ -s "$dir/status" ] && break; sleep 0.1; done
+wait_until has_status
 status=$(cat "$dir/status" 2>/dev/null)
 if [ "$status" != "EXIT=129" ]; then
   kill "$pid" 2>/dev/null

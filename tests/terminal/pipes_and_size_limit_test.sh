@@ -6,8 +6,6 @@
 set -u
 . "$(dirname "$0")/../support/tmux_session.sh" "$1"
 
-key() { tm send-keys -t numbrax2 "$@"; sleep 0.3; }
-
 mkfifo "$dir/NUMBRAX2.HLP"
 start
 key Left

@@ -5,11 +5,12 @@
 set -u
 . "$(dirname "$0")/../support/tmux_session.sh" "$1"
 
+second_ended() { [ -s "$dir/second" ]; }
 second() {
   rm -f "$dir/second"
   tm new-window -t numbrax2 -n second \
-    "cd '$dir' && LANG=C.UTF-8 '$program' 2>'$dir/said'; echo \"EXIT=\$?\" > '$dir/second'; sleep 60"
-  for _ in $(seq 1 300); do [ -s "$dir/second" ] && break; sleep 0.1; done
+    "cd '$dir' && LANG=C.UTF-8 '$program' 2>'$dir/said'; echo \"EXIT=\$?\" > '$dir/second'; sleep 600"
+  wait_until second_ended
 }
 
 start

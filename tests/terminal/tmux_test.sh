@@ -12,23 +12,25 @@ echo "$screen" | sed -n 2p | grep -q "       Worksheets       Files       Utilit
 echo "$screen" | sed -n 25p | grep -qF "<Esc> - exit" || fail "legend not on row 25"
 echo "$screen" | sed -n 25p | grep -qF "←↓→" || fail "arrows not drawn as glyphs"
 
-# Alt with a key (Esc and the key in one burst) is not Esc: it opens no exit prompt.
-tm send-keys -t numbrax2 M-x
-tm send-keys -t numbrax2 Right
-wait_for "Files" || fail "the bar is gone"
-sleep 0.3
-tm capture-pane -p -t numbrax2 | grep -q "Exit program" && fail "Alt-x was taken for Esc"
-tm send-keys -t numbrax2 Left
+# Alt with a key (Esc and the key in one burst) is not Esc: it opens no exit prompt, which
+# would take no Right.
+key M-x
+shows "Exit program" && fail "Alt-x was taken for Esc"
+key Right
+wait_highlight 2 Files || fail "the bar did not follow Right after Alt-x"
+shows "Exit program" && fail "Alt-x was taken for Esc"
+key Left
+wait_highlight 2 Worksheets || fail "the bar did not follow Left"
 
 # Ctrl-S is no flow control: after it the screen still follows the keys.
-tm send-keys -t numbrax2 C-s
-tm send-keys -t numbrax2 Enter
+key C-s
+key Enter
 wait_for "│ Create │" || fail "the Worksheets pull-down did not open (after Ctrl-S)"
-tm send-keys -t numbrax2 Escape
+key Escape
 wait_for ! "│ Create │" || fail "Esc did not close the pull-down"
-tm send-keys -t numbrax2 Escape
+key Escape
 wait_for "Exit program: Y/N ?" || fail "no exit prompt"
-tm send-keys -t numbrax2 y
+key y
 status=$(wait_status)
 [ "$status" = "EXIT=0" ] || fail "exit status: $status"
 wait_for "ended" || fail "the shell did not go on"
@@ -58,9 +60,9 @@ wait_for "Please make this window" || fail "no message after a second resize"
 wait_for "80 columns by 25" || fail "the message does not fit a window 30 wide"
 tm resize-window -t numbrax2 -x 100 -y 30
 wait_for "NUMBRAX 2 v2.5" || fail "no redraw once the window is large enough"
-tm send-keys -t numbrax2 Escape
+key Escape
 wait_for "Exit program: Y/N ?" || fail "no exit prompt after the resize"
-tm send-keys -t numbrax2 y
+key y
 status=$(wait_status)
 [ "$status" = "EXIT=0" ] || fail "exit status after a resize: $status"
 wait_for "ended" || fail "the shell did not go on after a resize"

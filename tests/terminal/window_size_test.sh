@@ -8,15 +8,8 @@ set -u
 . "$(dirname "$0")/../support/tmux_session.sh" "$1"
 
 out="$dir/output"
-# The pane waits for the recording to be set up before the program starts.
-record_and_start() {
-  rm -f "$dir/status" "$out" "$dir/go"
-  mkfifo "$dir/go"
-  tm -f /dev/null new-session -d -s numbrax2 -x "$1" -y "$2" \
-    "cd '$dir' && read < go; LANG=C.UTF-8 '$program'; echo \"EXIT=\$?\" > '$dir/status'; echo ended; sleep 60"
-  tm pipe-pane -O -t numbrax2 "cat >> '$out'"
-  echo > "$dir/go"
-}
+# Everything the program writes is recorded, from its first byte.
+record_and_start() { record="$out" start "$1" "$2"; }
 sent() { grep -qaF "$(printf '\033[%s' "$1")" "$out"; }
 
 # Too narrow and too low: 80 by 25 is asked for.
@@ -31,9 +24,9 @@ wait_for "This window has 75 columns and 22 rows." || fail "the message did not 
 tm resize-window -t numbrax2 -x 80 -y 25
 wait_for "NUMBRAX 2 v2.5" || fail "no redraw once the window is large enough"
 sent "8;20;70t" && fail "the old size was asked back before the end"
-tm send-keys -t numbrax2 Escape
+key Escape
 wait_for "Exit program: Y/N ?" || fail "no exit prompt"
-tm send-keys -t numbrax2 y
+key y
 [ "$(wait_status)" = "EXIT=0" ] || fail "exit status"
 wait_for "ended" || fail "the shell did not go on"
 sent "8;20;70t" || fail "the old size was not asked back at the end"
@@ -46,9 +39,9 @@ wait_for "This window has 100 columns and 20 rows." || fail "no message for a lo
 sent "8;25;100t" || fail "the terminal was not asked for 100 by 25"
 tm resize-window -t numbrax2 -x 110 -y 30
 wait_for "NUMBRAX 2 v2.5" || fail "no redraw once the window is large enough"
-tm send-keys -t numbrax2 Escape
+key Escape
 wait_for "Exit program: Y/N ?" || fail "no exit prompt"
-tm send-keys -t numbrax2 y
+key y
 [ "$(wait_status)" = "EXIT=0" ] || fail "exit status"
 wait_for "ended" || fail "the shell did not go on"
 sent "8;20;100t" && fail "a size the user chose was taken away at the end"
@@ -57,9 +50,9 @@ tm kill-session -t numbrax2
 # A window large enough is left as it is.
 record_and_start 80 25
 wait_for "NUMBRAX 2 v2.5" || fail "the title line did not appear"
-tm send-keys -t numbrax2 Escape
+key Escape
 wait_for "Exit program: Y/N ?" || fail "no exit prompt"
-tm send-keys -t numbrax2 y
+key y
 [ "$(wait_status)" = "EXIT=0" ] || fail "exit status"
 wait_for "ended" || fail "the shell did not go on"
 grep -qaE "$(printf '\033')\\[8;[0-9]+;[0-9]+t" "$out" && fail "a window large enough was asked to change"
