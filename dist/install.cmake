@@ -87,7 +87,8 @@ It keeps named worksheet formats, printer set-ups and page headers, has
 file utilities that copy them to and from drives A: to K: (folders, one
 on a USB stick for example), a calendar and a help viewer.
 .
-It is a full-screen, menu-driven program for a terminal of 80 by 25.")
+It is a full-screen, menu-driven program for a terminal of at least 80
+columns by 24 rows.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

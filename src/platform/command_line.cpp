@@ -133,10 +133,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
 std::string usageText(const std::string& suppliedDir) {
   return std::string("Usage: ") + programName + " [OPTION]...\n" +
          "Make worksheets of fraction exercises and their answer sheets from full-screen\n"
-         "menus in a terminal of 80 by 25, and send them to the printer, a text file or a\n"
-         "PDF file; an office printer needs no setting. Saved formats, page headers and\n"
-         "printer set-ups are kept in data files, which the file utilities copy to and\n"
-         "from drives A: to K:.\n"
+         "menus in a terminal of at least 80 by 24, and send them to the printer, a text\n"
+         "file or a PDF file; an office printer needs no setting. Saved formats, page\n"
+         "headers and printer set-ups are kept in data files, which the file utilities\n"
+         "copy to and from drives A: to K:.\n"
          "\n"
          "  -C, --directory=DIR  work in DIR instead of the current directory\n"
          "      --own-folder     work in the folder " + ownFolderName + " in the home folder,\n"

@@ -393,7 +393,7 @@ void Terminal::showTooSmall() {
   const std::string size = "This window has " + std::to_string(COLS) + " columns and " +
                            std::to_string(LINES) + " rows.";
   for (const std::string& sentence :
-       {std::string("NUMBRAX 2 needs a terminal of at least 80 columns by 25 rows."), size,
+       {std::string("NUMBRAX 2 needs a terminal of at least 80 columns by 24 rows."), size,
         std::string("Please make this window larger.")}) {
     std::string line;
     auto put = [&] {

@@ -102,8 +102,8 @@ wait_jobs() {
 
 # Sends the keys $1 (separated by blanks) and waits for the text $2; $3 says what failed.
 press() {
-  # shellcheck disable=SC2086
-  tm send-keys -t numbrax2 $1
+  local each
+  for each in $1; do key "$each"; done
   wait_for "$2" || fail "$3"
 }
 
@@ -111,13 +111,13 @@ press() {
 print_from_create_screen() {
   press Enter "Number of pages to print" "no pages prompt"
   press 1 "<P> - to printer" "no DESTINATION box"
-  tm send-keys -t numbrax2 p
+  key p
   # "Print as shown ?" and whichever side-mixed questions the problems call for.
   local screen
   for _ in $(seq 1 300); do
     screen=$(tm capture-pane -p -t numbrax2)
     grep -qF "ANSWERS" <<<"$screen" && break
-    grep -qE "Print as shown \?|side mixed \?" <<<"$screen" && tm send-keys -t numbrax2 n
+    grep -qE "Print as shown \?|side mixed \?" <<<"$screen" && key n
     sleep 0.1
   done
   wait_for "ANSWERS" || fail "no ANSWERS prompt"

@@ -8,7 +8,6 @@
 set -u
 . "$(dirname "$0")/../support/tmux_session.sh" "$1"
 
-key() { tm send-keys -t numbrax2 "$@"; }
 pdf_pages() { pdfinfo "$1" 2>/dev/null | sed -n 's/^Pages: *//p'; }
 temporaries() { ls -A "$dir" | grep '^\.WEEK\.PDF\.numbrax2-' || true; }
 
@@ -21,7 +20,7 @@ to_file_name() {
   wait_for "│ Addition" || fail "$1: the Create pull-down did not open"
   key a
   wait_for "Select number of digits" || fail "$1: no digits screen"
-  key 1 1 1 1
+  for digit in 1 1 1 1; do key "$digit"; done
   wait_for "(Number ranges)" || fail "$1: no number ranges"
   key Enter
   wait_for "Odd and even" || fail "$1: no numbers choice"
@@ -29,9 +28,11 @@ to_file_name() {
   wait_for "Unique problems:" || fail "$1: no count"
   key Enter
   wait_for "problems across page" || fail "$1: no across question"
-  key 4 Enter
+  key 4
+  key Enter
   wait_for "problems down page" || fail "$1: no down question"
-  key 4 Enter
+  key 4
+  key Enter
   wait_for "reselect number of problems" || fail "$1: no page picture"
   key Enter
   wait_for "print worksheets" || fail "$1: no print choice"

@@ -68,7 +68,7 @@ for term in xterm-256color vt220; do
   [ "$(row 25)" = "$legend" ] || fail "TERM=$term: the legend is not on row 25: $(row 25)"
   # Shrunk to 23 rows: the message; back at 24, the screen again without its title line.
   tm resize-window -t numbrax2 -x 80 -y 23
-  wait_for "needs a terminal of at least 80 columns by 25 rows." ||
+  wait_for "needs a terminal of at least 80 columns by 24 rows." ||
     fail "TERM=$term: no message in 23 rows"
   wait_for "This window has 80 columns and 23 rows." || fail "TERM=$term: the message lacks the size"
   tm resize-window -t numbrax2 -x 80 -y 24

@@ -47,17 +47,17 @@ wait_for "ended" || fail "the shell did not go on after SIGTERM"
 tm capture-pane -p -t numbrax2 | grep -q "NUMBRAX 2 v2.5" && fail "screen not restored after SIGTERM"
 tm kill-session -t numbrax2
 
-# A window smaller than 80 by 25 gets a message until it is made larger; after the resize
+# A window smaller than 80 by 24 gets a message until it is made larger; after the resize
 # the program runs as usual and still gives the screen back at the end.
 start 70 20
-wait_for "needs a terminal of at least 80 columns by 25 rows" || fail "no message for a small window"
+wait_for "needs a terminal of at least 80 columns by 24 rows" || fail "no message for a small window"
 # Narrower still: the message is folded at blanks to fit, and it is there after each
 # resize between two sizes that are both too small.
 tm resize-window -t numbrax2 -x 40 -y 10
-wait_for "80 columns by 25 rows." || fail "the message does not fit a window 40 wide"
+wait_for "80 columns by 24 rows." || fail "the message does not fit a window 40 wide"
 tm resize-window -t numbrax2 -x 30 -y 8
 wait_for "Please make this window" || fail "no message after a second resize"
-wait_for "80 columns by 25" || fail "the message does not fit a window 30 wide"
+wait_for "80 columns by 24" || fail "the message does not fit a window 30 wide"
 tm resize-window -t numbrax2 -x 100 -y 30
 wait_for "NUMBRAX 2 v2.5" || fail "no redraw once the window is large enough"
 key Escape

@@ -14,7 +14,7 @@ sent() { grep -qaF "$(printf '\033[%s' "$1")" "$out"; }
 
 # Too narrow and too low: 80 by 25 is asked for.
 record_and_start 70 20
-wait_for "needs a terminal of at least 80 columns by 25 rows." || fail "no message for a small window"
+wait_for "needs a terminal of at least 80 columns by 24 rows." || fail "no message for a small window"
 wait_for "This window has 70 columns and 20 rows." || fail "the message does not say the window's size"
 sent "8;25;80t" || fail "the terminal was not asked for 80 by 25"
 # The message follows each new size.
