@@ -21,7 +21,8 @@ namespace numbrax2 {
 namespace {
 
 constexpr const char* programName = "numbrax2";
-// Long options without a short form.
+// Long options without a short form. The choices of --print run from pagesOption to
+// seedOption.
 enum : int {
   ownFolderOption = 256,
   menuEntryOption,
@@ -135,6 +136,80 @@ void waitForEnter() {
 
 }  // namespace
 
+namespace {
+
+// What the options of the tasks without the menus (--list-formats, --print and its
+// choices) have asked for so far.
+struct TaskOptions {
+  bool list = false, print = false;
+  int firstChoice = 0;  // the first choice of --print given
+  std::string problem;  // the first wrong value, said once every option is read
+};
+
+// Reads one option of the tasks into `line`.
+void readTaskOption(int option, const char* argument, CommandLine& line, TaskOptions& seen) {
+  const std::string value = argument ? argument : "";
+  PrintRequest& print = line.print;
+  std::string wrong;
+  if (option >= pagesOption && option <= seedOption && !seen.firstChoice) seen.firstChoice = option;
+  switch (option) {
+    case listFormatsOption:
+      seen.list = true;
+      if (!argument)
+        line.listForm = CommandLine::ListForm::plain;
+      else if (value == "tsv")
+        line.listForm = CommandLine::ListForm::tsv;
+      else
+        wrong = "the only form to choose is tsv";
+      break;
+    case printOption:
+      seen.print = true;
+      print.format = value;
+      if (value.empty()) wrong = "give the name or the number of a saved format";
+      break;
+    case pagesOption:
+      if (std::optional<std::uint64_t> n = wholeNumber(value, 5); n && *n >= 1)
+        print.pages = int(*n);
+      else
+        wrong = "the pages are 1 to 5";
+      break;
+    case sameOption: print.same = true; break;
+    case solidOption: print.solid = true; break;
+    case missingNumeratorOption: print.missingNumerator = true; break;
+    case leftMixedOption: print.leftMixed = true; break;
+    case rightMixedOption: print.rightMixed = true; break;
+    case answersOption: print.answers = true; break;
+    case outputOption:
+      print.output = value;
+      if (value.empty()) wrong = "give the name of the file to write";
+      break;
+    case seedOption:
+      print.seed = wholeNumber(value, UINT64_MAX);
+      if (!print.seed) wrong = "a seed is a whole number from 0 to 18446744073709551615";
+      break;
+  }
+  if (!wrong.empty() && seen.problem.empty())
+    seen.problem = optionName(option) + "='" + value + "': " + wrong;
+}
+
+// The task the options ask for, set as the line's action: "" when they fit together,
+// else the usage error to say.
+std::string chooseTask(CommandLine& line, const TaskOptions& seen) {
+  const PrintRequest& print = line.print;
+  if (!seen.problem.empty()) return seen.problem;
+  if (seen.list && seen.print) return "--list-formats and --print are two tasks; give one of them";
+  if (seen.firstChoice && !seen.print)
+    return optionName(seen.firstChoice) + " is a choice of --print=FORMAT";
+  if (print.missingNumerator && (print.leftMixed || print.rightMixed))
+    return std::string(print.leftMixed ? "--left-mixed" : "--right-mixed") +
+           " does not go with --missing-numerator, which prints no fraction as a mixed number";
+  if (seen.list) line.action = CommandLine::Action::listFormats;
+  if (seen.print) line.action = CommandLine::Action::printFormat;
+  return "";
+}
+
+}  // namespace
+
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
   // getopt_long permutes its array, so it works on a copy; its messages name the program
   // by its plain name, wherever it was started from.
@@ -147,59 +222,23 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   int argc = int(words.size());
 
   CommandLine line;
-  PrintRequest& print = line.print;
-  bool wantHelp = false, wantVersion = false, bad = false, wantList = false, wantPrint = false;
-  std::string problem;  // the first value that is wrong, said once the options are read
-  int printChoice = 0;  // the first option that belongs to --print
-  optind = 0;           // start afresh: glibc then also forgets an earlier scan
+  TaskOptions tasks;
+  bool wantHelp = false, wantVersion = false, bad = false;
+  optind = 0;  // start afresh: glibc then also forgets an earlier scan
   opterr = 1;
   for (int option; (option = getopt_long(argc, argv.data(), "C:hV", longOptions, nullptr)) != -1;) {
-    const std::string value = optarg ? optarg : "";
-    const auto wrong = [&](const std::string& why) {
-      if (problem.empty()) problem = optionName(option) + "='" + value + "': " + why;
-    };
-    if (option >= pagesOption && option <= seedOption && !printChoice) printChoice = option;
     switch (option) {
       case 'C': line.directory = optarg; break;
       case ownFolderOption: line.ownFolder = true; break;
       case menuEntryOption: line.menuEntry = true; break;
-      case listFormatsOption:
-        wantList = true;
-        if (!optarg)
-          line.listForm = CommandLine::ListForm::plain;
-        else if (value == "tsv")
-          line.listForm = CommandLine::ListForm::tsv;
-        else
-          wrong("the only form to choose is tsv");
-        break;
-      case printOption:
-        wantPrint = true;
-        print.format = value;
-        if (value.empty()) wrong("give the name or the number of a saved format");
-        break;
-      case pagesOption:
-        if (std::optional<std::uint64_t> n = wholeNumber(value, 5); n && *n >= 1)
-          print.pages = int(*n);
-        else
-          wrong("the pages are 1 to 5");
-        break;
-      case sameOption: print.same = true; break;
-      case solidOption: print.solid = true; break;
-      case missingNumeratorOption: print.missingNumerator = true; break;
-      case leftMixedOption: print.leftMixed = true; break;
-      case rightMixedOption: print.rightMixed = true; break;
-      case answersOption: print.answers = true; break;
-      case outputOption:
-        print.output = value;
-        if (value.empty()) wrong("give the name of the file to write");
-        break;
-      case seedOption:
-        print.seed = wholeNumber(value, UINT64_MAX);
-        if (!print.seed) wrong("a seed is a whole number from 0 to 18446744073709551615");
-        break;
       case 'h': wantHelp = true; break;
       case 'V': wantVersion = true; break;
-      default: bad = true; break;  // getopt_long has said what is wrong
+      default:
+        if (option >= listFormatsOption)
+          readTaskOption(option, optarg, line, tasks);
+        else
+          bad = true;  // getopt_long has said what is wrong
+        break;
     }
   }
   const bool chosenFolder = line.ownFolder || line.menuEntry;
@@ -215,21 +254,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   } else if (chosenFolder && line.directory) {
     return usageError(
         line, std::string(folderOption) + " and --directory choose two folders; give one of them");
-  } else if (!problem.empty()) {
+  } else if (std::string problem = chooseTask(line, tasks); !problem.empty()) {
     return usageError(line, problem);
-  } else if (wantList && wantPrint) {
-    return usageError(line, "--list-formats and --print are two tasks; give one of them");
-  } else if (printChoice && !wantPrint) {
-    return usageError(line, optionName(printChoice) + " is a choice of --print=FORMAT");
-  } else if (print.missingNumerator && (print.leftMixed || print.rightMixed)) {
-    return usageError(
-        line,
-        std::string(print.leftMixed ? "--left-mixed" : "--right-mixed") +
-            " does not go with --missing-numerator, which prints no " "fraction as a mixed number");
-  } else if (wantList) {
-    line.action = CommandLine::Action::listFormats;
-  } else if (wantPrint) {
-    line.action = CommandLine::Action::printFormat;
   }
   return line;
 }
