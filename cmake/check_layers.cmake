@@ -19,7 +19,9 @@ set(builds_on_calendar shell platform core)
 set(builds_on_printing worksheet headers printer shell platform core)
 set(builds_on_formats printing worksheet headers printer shell platform core)
 set(builds_on_fileutil formats worksheet headers shell platform core)
-set(folders platform core shell worksheet headers printer help calendar printing formats fileutil)
+set(builds_on_batch formats printing worksheet headers printer shell platform core)
+set(folders platform core shell worksheet headers printer help calendar printing formats fileutil
+    batch)
 
 # Headers that belong to the platform alone.
 set(system_headers "n?curses|curses|term\\.h|cups/|cairo|fontconfig|ft2build|freetype|unistd|fcntl|sys/|signal|termios|poll\\.h|dirent|filesystem|errno|cerrno|langinfo|getopt|pwd\\.h")

@@ -185,6 +185,13 @@ void drawDetails(App& app, const WorksheetSettings& s) {
 
 }  // namespace
 
+std::string whyNothingToPrint(const WorksheetSettings& settings) {
+  // Ranges without a problem would fill the pages with empty fractions.
+  if (!holdsAProblem(settings)) return " No problems in these ranges - nothing to print ";
+  if (outsideTheDialogs(settings)) return " Numbers outside 0 to 99 - nothing to print ";
+  return "";
+}
+
 void showFormatDetails(App& app) {
   const WorksheetSettings settings = loadSettings(app.formats, app.formats.currentFormatIndex);
   app.screen.showCursor(false);
@@ -196,13 +203,9 @@ void showFormatDetails(App& app) {
     do key = waitKey(app);
     while (key != keys::esc && key != keys::enter);
     if (key == keys::esc) break;
-    // Ranges without a problem would fill the pages with empty fractions.
-    if (!holdsAProblem(settings))
-      showNothingToPrint(app, " No problems in these ranges - nothing to print ");
-    else if (outsideTheDialogs(settings))
-      showNothingToPrint(app, " Numbers outside 0 to 99 - nothing to print ");
-    else
-      break;
+    const std::string why = whyNothingToPrint(settings);
+    if (why.empty()) break;
+    showNothingToPrint(app, why);
   }
 
   if (key == keys::esc) {

@@ -21,18 +21,63 @@ namespace numbrax2 {
 namespace {
 
 constexpr const char* programName = "numbrax2";
-// Long options without a short form.
-constexpr int ownFolderOption = 256;
-constexpr int menuEntryOption = 257;
+// Long options without a short form. The choices of --print run from pagesOption to
+// seedOption.
+enum : int {
+  ownFolderOption = 256,
+  menuEntryOption,
+  listFormatsOption,
+  printOption,
+  pagesOption,
+  sameOption,
+  solidOption,
+  missingNumeratorOption,
+  leftMixedOption,
+  rightMixedOption,
+  answersOption,
+  outputOption,
+  seedOption,
+};
 
 const option longOptions[] = {
     {"directory", required_argument, nullptr, 'C'},
     {"own-folder", no_argument, nullptr, ownFolderOption},
     {"menu-entry", no_argument, nullptr, menuEntryOption},
+    {"list-formats", optional_argument, nullptr, listFormatsOption},
+    {"print", required_argument, nullptr, printOption},
+    {"pages", required_argument, nullptr, pagesOption},
+    {"same", no_argument, nullptr, sameOption},
+    {"solid", no_argument, nullptr, solidOption},
+    {"missing-numerator", no_argument, nullptr, missingNumeratorOption},
+    {"left-mixed", no_argument, nullptr, leftMixedOption},
+    {"right-mixed", no_argument, nullptr, rightMixedOption},
+    {"answers", no_argument, nullptr, answersOption},
+    {"output", required_argument, nullptr, outputOption},
+    {"seed", required_argument, nullptr, seedOption},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
 };
+
+// The name of a long option, for the messages about it.
+std::string optionName(int option) {
+  for (const struct option& o : longOptions)
+    if (o.name && o.val == option) return std::string("--") + o.name;
+  return "";
+}
+
+// A whole number written in decimal digits only (no sign, no blanks), within `most`.
+std::optional<std::uint64_t> wholeNumber(const std::string& text, std::uint64_t most) {
+  if (text.empty() || text.size() > 20) return std::nullopt;
+  std::uint64_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    const std::uint64_t digit = std::uint64_t(c - '0');
+    if (digit > most || value > (most - digit) / 10) return std::nullopt;
+    value = value * 10 + digit;
+  }
+  return value;
+}
 
 // The options read so far stay, so that a wrong command line of the menu entry is
 // refused as the menu entry's.
@@ -60,9 +105,10 @@ std::string systemError(const std::string& what, const std::string& path) {
   return what + " '" + path + "': " + std::strerror(errno);
 }
 
-// The text of --help or --version on standard output. A write that fails (a full disk, a
-// closed stream) is said as GNU programs say it, and ends the program with status 1.
-int printOut(const std::string& text) {
+}  // namespace
+
+// A write that fails (a full disk, a closed stream) is said as GNU programs say it.
+int writeStandardOutput(const std::string& text) {
   errno = 0;
   if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return 0;
   const int reason = errno;
@@ -70,6 +116,8 @@ int printOut(const std::string& text) {
                reason ? std::strerror(reason) : "");
   return 1;
 }
+
+namespace {
 
 // Holds a refused start of the menu entry on the screen: the terminal window the desktop
 // opened for the program closes as soon as it ends, and the message with it. The terminal
@@ -88,6 +136,80 @@ void waitForEnter() {
 
 }  // namespace
 
+namespace {
+
+// What the options of the tasks without the menus (--list-formats, --print and its
+// choices) have asked for so far.
+struct TaskOptions {
+  bool list = false, print = false;
+  int firstChoice = 0;  // the first choice of --print given
+  std::string problem;  // the first wrong value, said once every option is read
+};
+
+// Reads one option of the tasks into `line`.
+void readTaskOption(int option, const char* argument, CommandLine& line, TaskOptions& seen) {
+  const std::string value = argument ? argument : "";
+  PrintRequest& print = line.print;
+  std::string wrong;
+  if (option >= pagesOption && option <= seedOption && !seen.firstChoice) seen.firstChoice = option;
+  switch (option) {
+    case listFormatsOption:
+      seen.list = true;
+      if (!argument)
+        line.listForm = CommandLine::ListForm::plain;
+      else if (value == "tsv")
+        line.listForm = CommandLine::ListForm::tsv;
+      else
+        wrong = "the only form to choose is tsv";
+      break;
+    case printOption:
+      seen.print = true;
+      print.format = value;
+      if (value.empty()) wrong = "give the name or the number of a saved format";
+      break;
+    case pagesOption:
+      if (std::optional<std::uint64_t> n = wholeNumber(value, 5); n && *n >= 1)
+        print.pages = int(*n);
+      else
+        wrong = "the pages are 1 to 5";
+      break;
+    case sameOption: print.same = true; break;
+    case solidOption: print.solid = true; break;
+    case missingNumeratorOption: print.missingNumerator = true; break;
+    case leftMixedOption: print.leftMixed = true; break;
+    case rightMixedOption: print.rightMixed = true; break;
+    case answersOption: print.answers = true; break;
+    case outputOption:
+      print.output = value;
+      if (value.empty()) wrong = "give the name of the file to write";
+      break;
+    case seedOption:
+      print.seed = wholeNumber(value, UINT64_MAX);
+      if (!print.seed) wrong = "a seed is a whole number from 0 to 18446744073709551615";
+      break;
+  }
+  if (!wrong.empty() && seen.problem.empty())
+    seen.problem = optionName(option) + "='" + value + "': " + wrong;
+}
+
+// The task the options ask for, set as the line's action: "" when they fit together,
+// else the usage error to say.
+std::string chooseTask(CommandLine& line, const TaskOptions& seen) {
+  const PrintRequest& print = line.print;
+  if (!seen.problem.empty()) return seen.problem;
+  if (seen.list && seen.print) return "--list-formats and --print are two tasks; give one of them";
+  if (seen.firstChoice && !seen.print)
+    return optionName(seen.firstChoice) + " is a choice of --print=FORMAT";
+  if (print.missingNumerator && (print.leftMixed || print.rightMixed))
+    return std::string(print.leftMixed ? "--left-mixed" : "--right-mixed") +
+           " does not go with --missing-numerator, which prints no fraction as a mixed number";
+  if (seen.list) line.action = CommandLine::Action::listFormats;
+  if (seen.print) line.action = CommandLine::Action::printFormat;
+  return "";
+}
+
+}  // namespace
+
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
   // getopt_long permutes its array, so it works on a copy; its messages name the program
   // by its plain name, wherever it was started from.
@@ -100,6 +222,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   int argc = int(words.size());
 
   CommandLine line;
+  TaskOptions tasks;
   bool wantHelp = false, wantVersion = false, bad = false;
   optind = 0;  // start afresh: glibc then also forgets an earlier scan
   opterr = 1;
@@ -110,7 +233,12 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       case menuEntryOption: line.menuEntry = true; break;
       case 'h': wantHelp = true; break;
       case 'V': wantVersion = true; break;
-      default: bad = true; break;  // getopt_long has said what is wrong
+      default:
+        if (option >= listFormatsOption)
+          readTaskOption(option, optarg, line, tasks);
+        else
+          bad = true;  // getopt_long has said what is wrong
+        break;
     }
   }
   const bool chosenFolder = line.ownFolder || line.menuEntry;
@@ -126,12 +254,16 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   } else if (chosenFolder && line.directory) {
     return usageError(
         line, std::string(folderOption) + " and --directory choose two folders; give one of them");
+  } else if (std::string problem = chooseTask(line, tasks); !problem.empty()) {
+    return usageError(line, problem);
   }
   return line;
 }
 
 std::string usageText(const std::string& suppliedDir) {
   return std::string("Usage: ") + programName + " [OPTION]...\n" +
+         "  or:  " + programName + " [-C DIR | --own-folder] --list-formats[=tsv]\n" +
+         "  or:  " + programName + " [-C DIR | --own-folder] --print=FORMAT [CHOICE]...\n" +
          "Make worksheets of fraction exercises and their answer sheets from full-screen\n"
          "menus in a terminal of at least 80 by 24, and send them to the printer, a text\n"
          "file or a PDF file; an office printer needs no setting. Saved formats, page\n"
@@ -145,6 +277,27 @@ std::string usageText(const std::string& suppliedDir) {
          "                       that is refused shows why until Enter is pressed\n"
          "  -h, --help           show this help and end\n"
          "  -V, --version        show the version and the licence and end\n"
+         "\n"
+         "Without the menus, from the saved formats of the folder the program works in\n"
+         "(this needs no terminal, and works beside a copy of the program in the folder):\n"
+         "      --list-formats[=tsv]  list the saved formats, one a line: number, name,\n"
+         "                       problem type, across x down, unique problems; with\n"
+         "                       =tsv the fields are parted by tabs\n"
+         "      --print=FORMAT   print the saved format of that name (or that number in\n"
+         "                       the list) with these choices, each the print dialogue's\n"
+         "                       default when left out:\n"
+         "      --pages=N        N pages, 1 to 5 (default 1)\n"
+         "      --same           all pages the same (default: each page different)\n"
+         "      --solid          the Solid fraction bar (default: Hyphen)\n"
+         "      --missing-numerator  \"Print as shown ?\" answered Y: each problem with\n"
+         "                       its answer and a numerator to find\n"
+         "      --left-mixed     improper left fractions as mixed numbers\n"
+         "      --right-mixed    improper right fractions as mixed numbers\n"
+         "      --answers        the answer sheets after the pages\n"
+         "      --output=FILE    write to FILE, a PDF when its name ends in \".PDF\" (any\n"
+         "                       case), else text; without it, to the printer\n"
+         "      --seed=N         make the run repeatable: the same N gives the same\n"
+         "                       problems, page identifiers and answers\n"
          "\n"
          "Environment:\n"
          "  NUMBRAX2_PRINTER         where printing goes: a device or file when the value\n"
@@ -165,7 +318,7 @@ std::string usageText(const std::string& suppliedDir) {
          "(NUMBRAX2.HLP) are read from that folder if they are there, else from\n" +
          tidyPath(suppliedDir) + ".\n"
          "\n"
-         "Standard input and output must be a terminal. See numbrax2(1).\n";
+         "The menus need standard input and output to be a terminal. See numbrax2(1).\n";
 }
 
 std::string versionText() {
@@ -209,10 +362,12 @@ std::string enterWorkFolder(const CommandLine& line) {
 std::optional<int> handleCommandLine(const CommandLine& line) {
   std::string supplied = systemDiskLayout().suppliedDir;
   switch (line.action) {
-    case CommandLine::Action::help: return printOut(usageText(supplied));
-    case CommandLine::Action::version: return printOut(versionText());
+    case CommandLine::Action::help: return writeStandardOutput(usageText(supplied));
+    case CommandLine::Action::version: return writeStandardOutput(versionText());
     case CommandLine::Action::usageError: return refuseStart(line, line.error, usageText(supplied));
-    case CommandLine::Action::run: break;
+    case CommandLine::Action::run:
+    case CommandLine::Action::listFormats:
+    case CommandLine::Action::printFormat: break;
   }
   // A mistyped printing setting ends here, as a wrong option does, not unnoticed at a print.
   if (const std::vector<std::string> settings = printSettingsProblems(); !settings.empty()) {

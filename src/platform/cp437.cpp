@@ -48,6 +48,33 @@ void appendUtf8(std::string& out, char32_t c) {
 
 char32_t glyph(std::uint8_t code) { return table[code]; }
 
+std::optional<std::string> fromUtf8(std::string_view text) {
+  std::string bytes;
+  for (std::size_t at = 0; at < text.size();) {
+    const unsigned char lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : 0;
+    if (length == 0 || at + length > text.size()) return std::nullopt;
+    char32_t c = length == 1 ? lead : length == 2 ? lead & 0x1F : lead & 0x0F;
+    for (std::size_t k = 1; k < length; ++k) {
+      const unsigned char next = static_cast<unsigned char>(text[at + k]);
+      if ((next >> 6) != 2) return std::nullopt;
+      c = (c << 6) | (next & 0x3F);
+    }
+    at += length;
+    // The printable ASCII characters are their own bytes; every other character is the
+    // byte whose glyph it is.
+    if (c >= 0x20 && c < 0x7F) {
+      bytes += char(c);
+      continue;
+    }
+    int code = 1;
+    while (code < 256 && table[code] != c) ++code;
+    if (code == 256) return std::nullopt;
+    bytes += char(code);
+  }
+  return bytes;
+}
+
 std::string toUtf8(const std::string& bytes) {
   std::string out;
   out.reserve(bytes.size() * 2);

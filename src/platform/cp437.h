@@ -1,7 +1,9 @@
 // The IBM PC character set: names of the bytes the screens use, and the glyph of every byte.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace numbrax2 {
 
@@ -27,6 +29,10 @@ char32_t glyph(std::uint8_t code);
 
 // UTF-8 text of a string of code page 437 bytes (for messages and test output).
 std::string toUtf8(const std::string& bytes);
+
+// The code page 437 bytes of UTF-8 text, each character the byte that shows it (as toUtf8
+// gives it back); nothing when the text is no UTF-8 or holds a character without a byte.
+std::optional<std::string> fromUtf8(std::string_view text);
 
 }  // namespace cp437
 

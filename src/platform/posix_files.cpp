@@ -230,6 +230,7 @@ IoError PosixFiles::locate(const std::string& name, std::string& path) {
 }
 
 void PosixFiles::sweep(const std::string& dir, bool again) {
+  if (!layout_.sweepStale) return;
   struct stat st = {};
   if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return;
   if (swept_.emplace(std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)).second || again)

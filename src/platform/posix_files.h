@@ -16,6 +16,9 @@ struct DiskLayout {
   std::string currentDir;                     // "" is the process's current directory
   std::function<std::string(char)> driveDir;  // the folder of drive 'A' to 'K'
   std::string suppliedDir;                    // where the supplied data files are installed
+  // Whether stale temporary files are removed. A run that works beside a copy of the
+  // program holding the folder open (one from the command line) leaves them to that copy.
+  bool sweepStale = true;
 };
 
 // Drives from NUMBRAX2_DRIVE_<letter>, else $XDG_DATA_HOME/numbrax2/drives/<letter>
@@ -37,6 +40,7 @@ class PosixFiles : public Files {
 
   // Removes the stale temporary files of the working folder (see removeStaleTemporaries)
   // at once; those of any other folder go the first time an operation names a file there.
+  // With layout.sweepStale false none are removed.
   explicit PosixFiles(DiskLayout layout);
   ~PosixFiles() override;
 

@@ -41,12 +41,23 @@ double Random::next() { return double(step() >> 11) * (1.0 / 9007199254740992.0)
 int Random::between(int a, int b) { return a + int(std::floor(next() * double(b - a + 1))); }
 
 void Random::reseedFromTime() {
-  ClockTime t = clock_.time();
-  std::uint64_t mix = std::uint64_t(((t.hours * 60 + t.minutes) * 60 + t.seconds)) * 1000 +
-                      std::uint64_t(t.milliseconds);
+  std::uint64_t mix = 0;
+  if (counting_) {
+    mix = counter_++;
+  } else {
+    ClockTime t = clock_.time();
+    mix = std::uint64_t(((t.hours * 60 + t.minutes) * 60 + t.seconds)) * 1000 +
+          std::uint64_t(t.milliseconds);
+  }
   state_[0] ^= splitmix(mix);
   step();
   if ((state_[0] | state_[1]) == 0) state_[1] = 1;
+}
+
+void Random::repeatFrom(std::uint64_t start) {
+  seed(start);
+  counting_ = true;
+  counter_ = start;
 }
 
 std::uint64_t Random::startSeed() {

@@ -17,15 +17,22 @@ class Random {
   double next();
   // a + floor(r x (b - a + 1)) for a fresh value r.
   int between(int a, int b);
-  // Mixes the time of day into the state. Part of the old state is kept, so two reseeds
-  // within the same clock tick do not restart the same sequence.
+  // Mixes the time of day into the state (or, once repeatFrom was called, the counter's
+  // next value). Part of the old state is kept, so two reseeds within the same clock tick
+  // do not restart the same sequence.
   void reseedFromTime();
   void seed(std::uint64_t value);
+  // Makes every draw from now on the same in every run: the generator starts afresh from
+  // `start`, and each reseeding mixes in the next value of a counter started at `start`
+  // instead of the time of day.
+  void repeatFrom(std::uint64_t start);
 
  private:
   std::uint64_t step();
   Clock& clock_;
   std::uint64_t state_[2];
+  bool counting_ = false;  // reseeds take the counter's values, not the time
+  std::uint64_t counter_ = 0;
 };
 
 }  // namespace numbrax2

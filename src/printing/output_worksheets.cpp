@@ -152,13 +152,30 @@ bool writePdfFile(App& app, const FileStatement& run, const std::string& name,
 }
 
 // One run's destination: every line written to it is a guarded operation. A PDF file's
-// lines are kept until the run ends, then written as one file.
+// lines are kept until the run ends, then written as one file. A text file is written in
+// place, or, when it is to be written whole, to a temporary file that takes its name when
+// the run ends.
 struct Output {
   App& app;
   Destination destination;
   FileId file = 0;
   bool asPdf = false;
+  bool whole = app.recovery == RecoveryPolicy::EndTask;
   std::string kept;
+
+  bool open(const std::string& name) {
+    return guarded(app, RecoveryProfile::PRINT, [&] {
+      return whole ? app.files.openReplacement(name, file)
+                   : app.files.open(name, FileMode::Write, file);
+    });
+  }
+  bool close() {
+    const FileId opened = file;
+    file = 0;
+    return guarded(app, RecoveryProfile::PRINT, [&] {
+      return whole ? app.files.commitReplacement(opened) : app.files.close(opened);
+    });
+  }
 
   bool line(const std::string& text) {
     if (destination == Destination::Printer)
@@ -176,8 +193,6 @@ struct Output {
     return true;
   }
 };
-
-enum class NameChoice { Accepted, Cancelled, Abandoned };
 
 // " NAME already exists - Overwrite Y/N " on row 25: true for "Y".
 bool askOverwrite(App& app, const std::string& name) {
@@ -289,6 +304,14 @@ bool printPageHeader(App& app, PageHeaders& headers, const std::string& problemT
                           between);
 }
 
+NameChoice ScreenQuestions::fileName(std::string& name, FileId& check) {
+  return askFileName(app_, origin_, name, check);
+}
+
+bool ScreenQuestions::answerSheets(Destination destination) {
+  return askForAnswers(app_, origin_, destination);
+}
+
 bool askForAnswers(App& app, PrintOrigin origin, Destination destination) {
   const std::string word = destinationWord(destination);
   const BoxPlace& box = printLayout(origin).answers;
@@ -317,6 +340,7 @@ namespace {
 // when the run stops there.
 struct WorksheetRun {
   App& app;
+  PrintQuestions& questions;
   const std::string& problemType;
   int pages;
   const SlotGrid& grid;
@@ -344,11 +368,11 @@ struct WorksheetRun {
 
 bool WorksheetRun::run() {
   if (toFile && !chooseFile()) return end();
-  askPrintQuestions(app, origin, grid, pages, form);
+  askPrintQuestions(app, origin, questions, grid, pages, form);
   if (toFile && !startFile()) return end();
   for (int page = 1; page <= pages; ++page)
     if (!worksheetPage(page)) return end();
-  if (!askForAnswers(app, origin, destination)) {
+  if (!questions.answerSheets(destination)) {
     app.abortFlag = AbortFlag::Abandoned;
     return end();
   }
@@ -360,7 +384,7 @@ bool WorksheetRun::run() {
 }
 
 bool WorksheetRun::chooseFile() {
-  const NameChoice choice = askFileName(app, origin, name, check);
+  const NameChoice choice = questions.fileName(name, check);
   if (choice == NameChoice::Cancelled) backToDestination = true;
   if (choice != NameChoice::Accepted) return false;
   out.asPdf = isPdfName(name);
@@ -377,8 +401,7 @@ bool WorksheetRun::startFile() {
     return false;
   if (out.asPdf)
     pdfPending = true;
-  else if (!guarded(app, RecoveryProfile::PRINT,
-                    [&] { return app.files.open(name, FileMode::Write, out.file); }))
+  else if (!out.open(name))
     return false;
   return true;
 }
@@ -431,7 +454,7 @@ bool WorksheetRun::end() {
   eraseSetUpBoxes(app, origin, backToDestination);
   AbortFlag flag = app.abortFlag;
   if (check) quietly(app, [&] { return app.files.close(check); });
-  if (out.file) guarded(app, RecoveryProfile::PRINT, [&] { return app.files.close(out.file); });
+  if (out.file) out.close();
   if (pdfPending) {
     const bool written = writePdfFile(app, promptedStatement(app), name, out.kept, title());
     pdfPending = false;
@@ -457,21 +480,29 @@ void WorksheetRun::endWhenTerminated() {
 
 }  // namespace
 
-bool outputWorksheets(App& app, const std::string& problemType, int acrossCount, int downCount,
-                      int pages, const SlotGrid& grid, PrintOrigin origin, Destination destination,
-                      char barChar) {
+bool outputWorksheets(App& app, PrintQuestions& questions, const std::string& problemType,
+                      int acrossCount, int downCount, int pages, const SlotGrid& grid,
+                      PrintOrigin origin, Destination destination, char barChar) {
   PageForm form;
   form.problemType = problemType;
   form.acrossCount = acrossCount;
   form.downCount = downCount;
   form.barChar = barChar;
-  WorksheetRun run{app, problemType, pages, grid, origin, destination, form};
+  WorksheetRun run{app, questions, problemType, pages, grid, origin, destination, form};
   try {
     return run.run();
   } catch (const ProgramTerminated&) {
     run.endWhenTerminated();
     throw;
   }
+}
+
+bool outputWorksheets(App& app, const std::string& problemType, int acrossCount, int downCount,
+                      int pages, const SlotGrid& grid, PrintOrigin origin, Destination destination,
+                      char barChar) {
+  ScreenQuestions questions(app, origin);
+  return outputWorksheets(app, questions, problemType, acrossCount, downCount, pages, grid, origin,
+                          destination, barChar);
 }
 
 }  // namespace numbrax2

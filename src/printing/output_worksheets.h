@@ -5,12 +5,12 @@
 #include <array>
 #include <string>
 
+#include "printing/print_questions.h"
 #include "printing/worksheet_engine.h"
 #include "shell/app.h"
 
 namespace numbrax2 {
 
-enum class Destination { Printer, File };
 enum class SheetKind { WorksheetPage, AnswerSheet };
 
 // The header state of one run: the active header, read when page 1 is prepared, and the
@@ -35,8 +35,15 @@ bool printPageHeader(App& app, PageHeaders& headers, const std::string& problemT
 // "<Enter> - output" the answers to the printer or the file: true on Enter, false on Esc.
 bool askForAnswers(App& app, PrintOrigin origin, Destination destination);
 
-// Writes the run. `problemType` is "Variety" for a Variety worksheet (each slot has its
-// own sign). True (back to the destination choice) when the user cancelled the file name.
+// Writes the run, its questions (the file's name, how to print, the answer sheets)
+// answered by `questions`. `problemType` is "Variety" for a Variety worksheet (each slot
+// has its own sign). True (back to the destination choice) when the user cancelled the
+// file name. When a failure ends the task (RecoveryPolicy::EndTask) a text file, too, is
+// written whole through a temporary file, so that its name never holds part of a run.
+bool outputWorksheets(App& app, PrintQuestions& questions, const std::string& problemType,
+                      int acrossCount, int downCount, int pages, const SlotGrid& grid,
+                      PrintOrigin origin, Destination destination, char barChar);
+// The same, the questions asked on the screen.
 bool outputWorksheets(App& app, const std::string& problemType, int acrossCount, int downCount,
                       int pages, const SlotGrid& grid, PrintOrigin origin, Destination destination,
                       char barChar);

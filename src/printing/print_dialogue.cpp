@@ -149,12 +149,17 @@ std::string askSideMixed(App& app, PrintOrigin origin, const std::string& side) 
   return pollYesNo(app);
 }
 
-void askPrintQuestions(App& app, PrintOrigin origin, const SlotGrid& grid, int pages,
-                       PageForm& form) {
+bool asksPrintAsShown(const std::string& problemType) {
+  return !leftFractionOnly(problemType) && problemKind(problemType) != ProblemKind::Comparison;
+}
+
+bool asksSideMixed(const std::string& problemType) { return !leftFractionOnly(problemType); }
+
+void askPrintQuestions(App& app, PrintOrigin origin, PrintQuestions& questions,
+                       const SlotGrid& grid, int pages, PageForm& form) {
   const PrintLayout& layout = printLayout(origin);
   form.asShown = form.leftMixed = form.rightMixed = false;
   const bool reduction = leftFractionOnly(form.problemType);
-  const bool comparison = problemKind(form.problemType) == ProblemKind::Comparison;
   if (!reduction) {
     eraseArea(app, layout.hintInside, colors::cyan);
     writePieces(app, layout.hintRow, layout.hintCol,
@@ -164,14 +169,26 @@ void askPrintQuestions(App& app, PrintOrigin origin, const SlotGrid& grid, int p
                  {"o", colors::black, colors::cyan}});
     fillRow(app, place::legendRow, colors::cyan, colors::blue);
   }
-  if (!reduction && !comparison) form.asShown = askPrintAsShown(app, layout) == "Y";
-  if (!form.asShown && !reduction) {
+  if (asksPrintAsShown(form.problemType)) form.asShown = questions.printAsShown();
+  if (!form.asShown && asksSideMixed(form.problemType)) {
     if (anyImproper(grid, pages, form.acrossCount, form.downCount, true))
-      form.leftMixed = askSideMixed(app, origin, "Left") == "Y";
+      form.leftMixed = questions.sideMixed("Left");
     if (anyImproper(grid, pages, form.acrossCount, form.downCount, false))
-      form.rightMixed = askSideMixed(app, origin, "Right") == "Y";
+      form.rightMixed = questions.sideMixed("Right");
   }
   eraseArea(app, layout.afterQuestions);
+}
+
+void askPrintQuestions(App& app, PrintOrigin origin, const SlotGrid& grid, int pages,
+                       PageForm& form) {
+  ScreenQuestions questions(app, origin);
+  askPrintQuestions(app, origin, questions, grid, pages, form);
+}
+
+bool ScreenQuestions::printAsShown() { return askPrintAsShown(app_, printLayout(origin_)) == "Y"; }
+
+bool ScreenQuestions::sideMixed(const std::string& side) {
+  return askSideMixed(app_, origin_, side) == "Y";
 }
 
 }  // namespace numbrax2

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "printer/printer_codes.h"
+#include "printing/print_questions.h"
 #include "printing/worksheet_engine.h"
 #include "shell/app.h"
 #include "shell/line_editor.h"
@@ -59,10 +60,40 @@ char askLineType(App& app, PrintOrigin origin);
 // "Left side mixed ?" or "Right side mixed ?": "Y" or "N".
 std::string askSideMixed(App& app, PrintOrigin origin, const std::string& side);
 
+// Which of the questions of how to print a problem type is asked: "Print as shown ?" of
+// every type but Comparison and Reduction, the side-mixed questions of every type but
+// Reduction (and only while the problems hold an improper fraction on that side).
+bool asksPrintAsShown(const std::string& problemType);
+bool asksSideMixed(const std::string& problemType);
+
 // How the pages will be printed: the Y/N hint, "Print as shown ?" and the side-mixed
-// questions as the problem type and the printed slots call for them. The answers go into
-// `form` (asShown, leftMixed, rightMixed); the question area is erased afterwards.
+// questions as the problem type and the printed slots call for them, answered by
+// `questions`. The answers go into `form` (asShown, leftMixed, rightMixed); the question
+// area is erased afterwards.
+void askPrintQuestions(App& app, PrintOrigin origin, PrintQuestions& questions,
+                       const SlotGrid& grid, int pages, PageForm& form);
+// The same, asked on the screen.
 void askPrintQuestions(App& app, PrintOrigin origin, const SlotGrid& grid, int pages,
                        PageForm& form);
+
+// The questions of a print run asked on the screen, in the places of `origin`'s layout.
+// (Each is built beside the screen it draws: pages, page mode and destination in
+// print_set_up.cpp, the file's name and the ANSWERS prompt in output_worksheets.cpp.)
+class ScreenQuestions : public PrintQuestions {
+ public:
+  ScreenQuestions(App& app, PrintOrigin origin) : app_(app), origin_(origin) {}
+
+  int pages() override;
+  PageMode pageMode(int pages) override;
+  std::optional<Destination> destination(char& barChar) override;
+  NameChoice fileName(std::string& name, FileId& check) override;
+  bool printAsShown() override;
+  bool sideMixed(const std::string& side) override;
+  bool answerSheets(Destination destination) override;
+
+ private:
+  App& app_;
+  PrintOrigin origin_;
+};
 
 }  // namespace numbrax2

@@ -94,13 +94,54 @@ std::string pollDestinationKey(App& app) {
 
 }  // namespace
 
+int ScreenQuestions::pages() { return askPages(app_, printLayout(origin_)); }
+
+PageMode ScreenQuestions::pageMode(int pages) {
+  return askPageMode(app_, printLayout(origin_), pages);
+}
+
+std::optional<Destination> ScreenQuestions::destination(char& barChar) {
+  const PrintLayout& layout = printLayout(origin_);
+  for (;;) {
+    drawDestination(app_, layout);
+    const std::string key = pollDestinationKey(app_);
+    if (key == "L" || key == "M") {
+      eraseArea(app_, layout.beforeList);
+      eraseArea(app_, layout.selectInside, colors::cyan);
+      writeAt(app_, layout.selectRow, layout.selectCol,
+              key == "M" ? "Select function" : "Select line type", colors::black, colors::cyan);
+      if (key == "M") {
+        std::string codes;
+        sendPrinterCodes(app_, layout.functionList, codes);
+      } else {
+        barChar = askLineType(app_, origin_);
+      }
+      continue;
+    }
+    if (key == keys::esc) {
+      for (int i = 0; i < layout.escEraseCount; ++i) eraseArea(app_, layout.escErase[i]);
+      return std::nullopt;
+    }
+    if (key == "F") {
+      eraseArea(app_, layout.beforeList);
+      return Destination::File;
+    }
+    return Destination::Printer;
+  }
+}
+
 void printSetUp(App& app, WorksheetSettings& settings, PrintOrigin origin) {
-  const PrintLayout& layout = printLayout(origin);
+  ScreenQuestions questions(app, origin);
+  printRun(app, settings, origin, questions);
+}
+
+void printRun(App& app, WorksheetSettings& settings, PrintOrigin origin,
+              PrintQuestions& questions) {
   settings.problemType = trimmed(settings.problemType);
   fillRow(app, place::legendRow, colors::black, colors::blue);
 
-  const int pages = askPages(app, layout);
-  const PageMode mode = askPageMode(app, layout, pages);
+  const int pages = questions.pages();
+  const PageMode mode = questions.pageMode(pages);
 
   app.screen.showCursor(false);
   writeAt(app, place::legendRow, place::legendCol,
@@ -112,33 +153,16 @@ void printSetUp(App& app, WorksheetSettings& settings, PrintOrigin origin) {
 
   char barChar = '-';
   for (;;) {
-    drawDestination(app, layout);
-    const std::string key = pollDestinationKey(app);
-    if (key == "L" || key == "M") {
-      eraseArea(app, layout.beforeList);
-      eraseArea(app, layout.selectInside, colors::cyan);
-      writeAt(app, layout.selectRow, layout.selectCol,
-              key == "M" ? "Select function" : "Select line type", colors::black, colors::cyan);
-      if (key == "M") {
-        std::string codes;
-        sendPrinterCodes(app, layout.functionList, codes);
-      } else {
-        barChar = askLineType(app, origin);
-      }
-      continue;
-    }
-    if (key == keys::esc) {
-      for (int i = 0; i < layout.escEraseCount; ++i) eraseArea(app, layout.escErase[i]);
+    const std::optional<Destination> destination = questions.destination(barChar);
+    if (!destination) {
       // The printer functions sent from the list go to the printer now, with no worksheet.
       finishPrintJob(app, RecoveryProfile::PRINT, printerFunctionsTitle);
       return;
     }
-    const Destination destination = key == "F" ? Destination::File : Destination::Printer;
-    if (destination == Destination::File) eraseArea(app, layout.beforeList);
     const bool back =
-        outputWorksheets(app, settings.problemType, settings.acrossCount, settings.downCount, pages,
-                         grid, origin, destination, barChar);
-    if (!(destination == Destination::File && back)) return;
+        outputWorksheets(app, questions, settings.problemType, settings.acrossCount,
+                         settings.downCount, pages, grid, origin, *destination, barChar);
+    if (!(*destination == Destination::File && back)) return;
   }
 }
 

@@ -30,6 +30,11 @@ enum class PrintOrigin : std::int16_t {
   RecalledFormat = 2,  // the details of a recalled format
 };
 
+// How a failed file or printer operation is met. The screens show the error prompt, where
+// the user retries or gives up; a task run from the command line has nobody to ask, so
+// the failure ends the task (recoverFromError throws TaskFailed, error_recovery.h).
+enum class RecoveryPolicy { Prompt, EndTask };
+
 // Routines of the subsystems that the shell and the worksheet flow start but do not build
 // on (the menu's screens, saving and printing from the create flow, the sample header of
 // the line editor). The program wires them at start; a test wires what it needs.
@@ -67,6 +72,7 @@ struct App {
   Random& random;
 
   AbortFlag abortFlag = AbortFlag::Clear;
+  RecoveryPolicy recovery = RecoveryPolicy::Prompt;
   FormatTable formats;
   Routines routines;
 };

@@ -92,7 +92,44 @@ const CodeMessage* messageOf(IoError code) {
   return nullptr;
 }
 
+// The three prompts: a fault the user can correct and retry, the copy of a file onto
+// itself, and every other failure, which can only be given up.
+enum class Prompt { Correctable, CopyOntoItself, Unexpected };
+
+Prompt promptFor(IoError code, const ProfileRules& rules) {
+  bool correctable = false;
+  for (IoError c : rules.correctable) correctable = correctable || c == code;
+  if (correctable && messageOf(code)) return Prompt::Correctable;
+  if (code == IoError::FileAlreadyOpen && rules.copyOntoItself) return Prompt::CopyOntoItself;
+  return Prompt::Unexpected;
+}
+
+const char* const copyOntoItselfText = " YOU ARE TRYING TO COPY A FILE TO ITSELF ";
+
+// The red text of the unexpected-error prompt, with the code's number.
+std::string unexpectedText(IoError code, const ProfileRules& rules) {
+  const std::string text = rules.colonText ? " AN UNANTICIPATED ERROR HAS OCCURRED: #"
+                                           : " AN UNANTICIPATED ERROR HAS OCCURRED  #";
+  return text + " " + std::to_string(int(code)) + " ";
+}
+
 }  // namespace
+
+std::string failureMessage(IoError code, RecoveryProfile profile) {
+  const ProfileRules& rules = rulesOf(profile);
+  std::string text;
+  switch (promptFor(code, rules)) {
+    case Prompt::Correctable: text = messageOf(code)->message; break;
+    case Prompt::CopyOntoItself: text = copyOntoItselfText; break;
+    case Prompt::Unexpected: text = unexpectedText(code, rules); break;
+  }
+  // One blank between the words, none around them.
+  std::string message;
+  for (char c : text)
+    if (c != ' ' || (!message.empty() && message.back() != ' ')) message += c;
+  if (!message.empty() && message.back() == ' ') message.pop_back();
+  return message;
+}
 
 void showPleaseWait(App& app) {
   writeAt(app, place::legendRow, place::legendCol,
@@ -100,15 +137,16 @@ void showPleaseWait(App& app) {
 }
 
 Recovery recoverFromError(App& app, IoError code, RecoveryProfile profile) {
+  // Nobody can answer a prompt: the task ends here, with the failure named.
+  if (app.recovery == RecoveryPolicy::EndTask)
+    throw TaskFailed{code, failureMessage(code, profile)};
   const ProfileRules& rules = rulesOf(profile);
   if (rules.hidesCursor) app.screen.showCursor(false);
   app.screen.locate(place::legendRow, place::legendCol);
 
-  const CodeMessage* message = messageOf(code);
-  bool correctable = false;
-  for (IoError c : rules.correctable) correctable = correctable || c == code;
-
-  if (correctable && message) {
+  const Prompt prompt = promptFor(code, rules);
+  if (prompt == Prompt::Correctable) {
+    const CodeMessage* message = messageOf(code);
     const int messageColumn = place::correctableCol;
     writePieces(app, place::legendRow, place::legendCol,
                 legendPieces({{place::escCol, "<Esc> - exit"},
@@ -125,23 +163,19 @@ Recovery recoverFromError(App& app, IoError code, RecoveryProfile profile) {
     return Recovery::Retry;
   }
 
-  if (code == IoError::FileAlreadyOpen && rules.copyOntoItself) {
+  if (prompt == Prompt::CopyOntoItself) {
     writePieces(app, place::legendRow, place::legendCol,
                 legendPieces({{place::escCol, "<Esc> - exit"},
-                              {place::faultCol, " YOU ARE TRYING TO COPY A FILE TO ITSELF ",
-                               colors::white, colors::red}}));
+                              {place::faultCol, copyOntoItselfText, colors::white, colors::red}}));
     waitForKey(app, {keys::esc});
     app.abortFlag = AbortFlag::Abandoned;
     return Recovery::Abandon;
   }
 
-  std::string digits = std::to_string(int(code));
-  std::string text = rules.colonText ? " AN UNANTICIPATED ERROR HAS OCCURRED: #"
-                                     : " AN UNANTICIPATED ERROR HAS OCCURRED  #";
   writePieces(
       app, place::legendRow, place::legendCol,
       legendPieces({{place::escCol, "<Esc> - exit"},
-                    {place::faultCol, text + " " + digits + " ", colors::white, colors::red}}));
+                    {place::faultCol, unexpectedText(code, rules), colors::white, colors::red}}));
   waitForKey(app, {keys::esc});
   if (rules.setsAbortOnUnexpected) app.abortFlag = AbortFlag::Abandoned;
   return Recovery::Abandon;

@@ -2,6 +2,7 @@
 // abandon choice, and the guarded-operation helper that every such operation goes through.
 #pragma once
 #include <functional>
+#include <string>
 
 #include "platform/io_error.h"
 #include "shell/app.h"
@@ -21,9 +22,22 @@ enum class RecoveryProfile {
 
 enum class Recovery { Retry, Abandon };
 
+// A failure that ends a task run without prompts (RecoveryPolicy::EndTask): its code and
+// the message the prompt would have shown. Deliberately no std::exception, so that no
+// screen takes it for an unexpected error of its own.
+struct TaskFailed {
+  IoError code;
+  std::string message;  // as the prompt names it: "PRINTER NOT READY", "DISK IS FULL", ...
+};
+
 // Shows the prompt for `code`, waits for the user and sets abortFlag: 0 on retry, 1 on
-// abandon (the report-only profiles CAL and MENUS3 leave it as it was).
+// abandon (the report-only profiles CAL and MENUS3 leave it as it was). Under the policy
+// EndTask it shows nothing and throws TaskFailed instead.
 Recovery recoverFromError(App& app, IoError code, RecoveryProfile profile);
+
+// The failure's name as the prompt for `code` shows it in `profile`, without the blanks
+// around it: " DISK IS FULL " is "DISK IS FULL", an unanticipated error carries its number.
+std::string failureMessage(IoError code, RecoveryProfile profile);
 
 // Runs `operation` guarded: abortFlag to 0, run, and on failure recover, repeating while
 // the user retries. The screen is brought up to date before every attempt, since a file

@@ -62,6 +62,39 @@ TEST(ParseCommandLine, Table) {
       {{"-C"}, Action::usageError, {}, false, ""},
       {{"--help=yes"}, Action::usageError, {}, false, ""},
       {{"--bogus", "--help"}, Action::usageError, {}, false, ""},
+      // The tasks without the menus, and the choices of --print.
+      {{"--list-formats"}, Action::listFormats, {}, false, ""},
+      {{"--list-formats=tsv", "-C", "a"}, Action::listFormats, "a", false, ""},
+      {{"--list-formats=csv"}, Action::usageError, {}, false,
+       "--list-formats='csv': the only form to choose is tsv"},
+      {{"--print=Week 12", "--own-folder"}, Action::printFormat, {}, true, ""},
+      {{"--print", "3", "--pages=5", "--same", "--solid", "--answers", "--seed=0"},
+       Action::printFormat, {}, false, ""},
+      {{"--print="}, Action::usageError, {}, false,
+       "--print='': give the name or the number of a saved format"},
+      {{"--print=x", "--list-formats"}, Action::usageError, {}, false,
+       "--list-formats and --print are two tasks; give one of them"},
+      {{"--pages=2"}, Action::usageError, {}, false, "--pages is a choice of --print=FORMAT"},
+      {{"--list-formats", "--seed=4"}, Action::usageError, {}, false,
+       "--seed is a choice of --print=FORMAT"},
+      {{"--print=x", "--pages=6"}, Action::usageError, {}, false,
+       "--pages='6': the pages are 1 to 5"},
+      {{"--print=x", "--pages=0"}, Action::usageError, {}, false,
+       "--pages='0': the pages are 1 to 5"},
+      {{"--print=x", "--pages=two"}, Action::usageError, {}, false,
+       "--pages='two': the pages are 1 to 5"},
+      {{"--print=x", "--pages=-1"}, Action::usageError, {}, false,
+       "--pages='-1': the pages are 1 to 5"},
+      {{"--print=x", "--seed=18446744073709551616"}, Action::usageError, {}, false,
+       "--seed='18446744073709551616': a seed is a whole number from 0 to 18446744073709551615"},
+      {{"--print=x", "--seed= 5"}, Action::usageError, {}, false,
+       "--seed=' 5': a seed is a whole number from 0 to 18446744073709551615"},
+      {{"--print=x", "--output="}, Action::usageError, {}, false,
+       "--output='': give the name of the file to write"},
+      {{"--print=x", "--missing-numerator", "--right-mixed"}, Action::usageError, {}, false,
+       "--right-mixed does not go with --missing-numerator, which prints no fraction as a mixed "
+       "number"},
+      {{"--print=x", "--pages=9", "--help"}, Action::help, {}, false, ""},
   };
   // clang-format on
   // One after another, as a wrong cluster like "-hx" leaves getopt_long in the middle
@@ -88,6 +121,31 @@ TEST(ParseCommandLine, Table) {
       EXPECT_EQ(stderrText, "") << shown;
     }
   }
+}
+
+TEST(ParseCommandLine, TheChoicesOfPrintLandInItsRequestAndTheRestKeepTheirDefaults) {
+  const CommandLine line = parseCommandLine(
+      {"numbrax2", "--print", " Week 12 ", "--pages=03", "--same", "--left-mixed", "--answers",
+       "--output=pupil 7.pdf", "--seed=18446744073709551615", "--pages=4"});
+  ASSERT_EQ(int(line.action), int(Action::printFormat)) << line.error;
+  const PrintRequest& r = line.print;
+  EXPECT_EQ(r.format, " Week 12 ");
+  EXPECT_EQ(r.pages, 4);  // the last one given
+  EXPECT_TRUE(r.same && r.leftMixed && r.answers);
+  EXPECT_FALSE(r.solid || r.missingNumerator || r.rightMixed);
+  EXPECT_EQ(r.output, "pupil 7.pdf");
+  EXPECT_EQ(r.seed, std::uint64_t(18446744073709551615ull));
+
+  const PrintRequest defaults = parseCommandLine({"numbrax2", "--print=2"}).print;
+  EXPECT_EQ(defaults.pages, 1);
+  EXPECT_FALSE(defaults.same || defaults.solid || defaults.missingNumerator || defaults.leftMixed ||
+               defaults.rightMixed || defaults.answers);
+  EXPECT_EQ(defaults.output, std::nullopt);
+  EXPECT_EQ(defaults.seed, std::nullopt);
+  EXPECT_EQ(int(parseCommandLine({"numbrax2", "--list-formats=tsv"}).listForm),
+            int(CommandLine::ListForm::tsv));
+  EXPECT_EQ(int(parseCommandLine({"numbrax2", "--list-formats"}).listForm),
+            int(CommandLine::ListForm::plain));
 }
 
 TEST(ParseCommandLine, LeavesTheCallersArgumentsAlone) {

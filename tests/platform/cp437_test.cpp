@@ -34,4 +34,16 @@ TEST(Cp437, TextBecomesUtf8) {
   EXPECT_EQ(cp437::toUtf8(std::string(1, '\0')), " ");
 }
 
+// What a terminal gives back, as toUtf8 shows it, is the same bytes again.
+TEST(Cp437, Utf8BecomesTheBytesThatShowIt) {
+  std::string every;
+  for (int code = 1; code < 256; ++code) every += char(code);
+  EXPECT_EQ(cp437::fromUtf8(cp437::toUtf8(every)), every);
+  EXPECT_EQ(cp437::fromUtf8("Week 12 \xC3\xA9t\xC3\xB7"), "Week 12 \x82t\xF6");
+  EXPECT_EQ(cp437::fromUtf8(""), "");
+  // No byte shows these: a letter outside the set, a control code, broken UTF-8.
+  for (const std::string text : {"\xE2\x82\xAC", "a\tb", "\xC3", "\xC3(", "\xF0\x9F\x98\x80"})
+    EXPECT_EQ(cp437::fromUtf8(text), std::nullopt) << cp437::toUtf8(text);
+}
+
 }  // namespace

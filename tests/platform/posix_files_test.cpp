@@ -664,6 +664,22 @@ TEST_F(StaleTemporaries, AreRemovedFromTheWorkingFolderAtStart) {
   ::close(held);
 }
 
+// A run beside a copy of the program that has the folder open leaves every temporary
+// file where it is, at its start and when it writes a replacement there.
+TEST_F(StaleTemporaries, StayWhenTheLayoutSaysNotToSweep) {
+  leave(".NUMBRAX2.DAT.numbrax2-AAAAAA");
+  leave(".WEEK1.PDF.numbrax2-BBBBBB", "%PDF-1.5 half");
+  DiskLayout layout;
+  layout.currentDir = t.path("");
+  layout.sweepStale = false;
+  PosixFiles beside(layout);
+  FileId f = 0;
+  ASSERT_EQ(beside.openReplacement("WEEK2.PDF", f), IoError::Ok);
+  ASSERT_EQ(beside.write(f, "%PDF"), IoError::Ok);
+  ASSERT_EQ(beside.commitReplacement(f), IoError::Ok);
+  EXPECT_EQ(t.listing(), ".NUMBRAX2.DAT.numbrax2-AAAAAA .WEEK1.PDF.numbrax2-BBBBBB WEEK2.PDF");
+}
+
 // Whatever the run first does on a drive, asking whether a file is there included, clears
 // that drive's folder; a drive the run never uses is left alone.
 TEST_F(StaleTemporaries, AreRemovedTheFirstTimeTheRunNamesAFileOnTheirDrive) {

@@ -354,6 +354,44 @@ TEST(Guarded, AReportOnlyProfileAbandonsWithTheFlagLeftClear) {
   EXPECT_EQ(t.text(25, 22, 39), " AN UNANTICIPATED ERROR HAS OCCURRED: #");
 }
 
+// A task run without prompts: the failure ends it at once, named as the prompt names it,
+// with nothing drawn and no key read (the script is empty: a read would fail the test).
+TEST(EndTask, AFailureThrowsThePromptsMessageInsteadOfThePrompt) {
+  struct Case {
+    IoError code;
+    P profile;
+    std::string message;
+  };
+  const Case cases[] = {
+      {IoError::PrinterNotReady, P::PRINT, "PRINTER NOT READY"},
+      {IoError::OutOfPaper, P::PRINT, "PRINTER NOT READY"},
+      {IoError::DiskFull, P::PRINT, "DISK IS FULL"},
+      {IoError::BadFileName, P::FORMAT3, "BAD FILE NAME"},
+      {IoError::PermissionDenied, P::PRINT, "DISK PROTECTED"},
+      {IoError::BadFileName, P::NUMBRAX2, "AN UNANTICIPATED ERROR HAS OCCURRED # 64"},
+      {IoError::FileAlreadyOpen, P::MWSSUB3, "YOU ARE TRYING TO COPY A FILE TO ITSELF"},
+      {IoError::FileAlreadyOpen, P::PRINT, "AN UNANTICIPATED ERROR HAS OCCURRED # 55"},
+      {IoError::TooManyFiles, P::PRINT, "AN UNANTICIPATED ERROR HAS OCCURRED # 67"},
+      {IoError::DeviceUnavailable, P::FORMAT2, "DEVICE UNAVAILABLE"},
+      {IoError::DiskFull, P::FORMAT2, "AN UNANTICIPATED ERROR HAS OCCURRED: # 61"},
+  };
+  for (const Case& c : cases) {
+    TestPlatform t;
+    t.app.recovery = RecoveryPolicy::EndTask;
+    markRow25(t);
+    const std::string before = t.row(25);
+    try {
+      guarded(t.app, c.profile, [&] { return c.code; });
+      ADD_FAILURE() << c.message << ": the task went on";
+    } catch (const TaskFailed& failed) {
+      EXPECT_EQ(failed.code, c.code);
+      EXPECT_EQ(failed.message, c.message);
+    }
+    EXPECT_EQ(t.row(25), before) << c.message;
+    EXPECT_EQ(failureMessage(c.code, c.profile), c.message);
+  }
+}
+
 TEST(Quietly, AFailureIsAbandonedAtOnceWithNothingShown) {
   TestPlatform t;
   markRow25(t);
