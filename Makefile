@@ -4,6 +4,7 @@
 # make uninstall - remove what the last `make install` put in place
 # make deb   - build the program alone and make the Debian package numbrax2_<version>_<arch>.deb
 # make format - lay the sources out as .clang-format says (the tests check they are)
+# make bench - install hyperfine and run the benchmarks of bench/ (results in bench/README.md)
 # make fuzz  - install clang and libFuzzer, build the fuzz targets and fuzz each a while
 #              (FUZZ_TIME seconds each, FUZZ_TARGETS to choose; see README.md)
 BUILD   ?= build
@@ -16,6 +17,9 @@ PACKAGES := cmake ninja-build g++ make libncurses-dev libcups2-dev scdoc gzip dp
 # What the tests need in addition.
 TEST_PACKAGES := libgtest-dev libgmock-dev tmux cups cups-client man-db desktop-file-utils lintian \
                  poppler-utils cups-filters clang-format-19
+
+# Only `make bench` needs this (the command-line benchmark times whole runs with it).
+BENCH_PACKAGES := hyperfine
 
 # Only `make fuzz` needs these; the ordinary build replays the fuzz corpus with g++.
 FUZZ_PACKAGES := clang libfuzzer-14-dev libclang-rt-14-dev
@@ -62,6 +66,15 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $$(nproc)
+
+# The benchmarks of bench/ (results in bench/README.md), one after the other.
+bench: build
+	$(call install_missing,$(BENCH_PACKAGES))
+	bench/idle_menu.sh $(BUILD)/numbrax2
+	bench/generation.sh $(BUILD)
+	bench/pdf.sh $(BUILD)
+	bench/data_files.sh $(BUILD)
+	bench/command_line.sh $(BUILD)/numbrax2
 
 # The layout of the sources; tests/style/clang_format_test.sh checks the tree keeps it.
 CLANG_FORMAT ?= clang-format-19
