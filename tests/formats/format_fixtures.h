@@ -6,7 +6,7 @@
 
 #include "shell/app.h"
 
-using namespace numbrax2;
+namespace numbrax2 {
 
 namespace fixtures {
 
@@ -70,3 +70,5 @@ inline std::vector<std::string> namesOf(const App& app) {
 }
 
 }  // namespace fixtures
+
+}  // namespace numbrax2

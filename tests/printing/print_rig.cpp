@@ -4,7 +4,7 @@
 
 #include "support/screen_text.h"
 
-using namespace numbrax2;
+namespace numbrax2 {
 
 const Screen& PrintRig::when(const std::string& key, int nth) const {
   int seen = 0;
@@ -78,3 +78,5 @@ std::vector<std::string> splitCrlf(const std::string& bytes) {
   }
   return lines;
 }
+
+}  // namespace numbrax2
