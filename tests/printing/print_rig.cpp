@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/screen_text.h"
+#include "support/settings_builder.h"
 
 namespace numbrax2 {
 
@@ -52,16 +53,7 @@ std::string crlfLines(const std::vector<std::string>& lines) {
 }
 
 WorksheetSettings properAddition() {
-  WorksheetSettings s;
-  s.problemType = "Addition";
-  s.acrossCount = 4;
-  s.downCount = 4;
-  s.digits = {0, 1, 1, 1, 1};
-  s.numbersCode = 1;
-  s.low = {0, 1, 1, 5, 5};
-  s.high = {0, 4, 4, 9, 9};
-  s.uniqueCount = 101;
-  return s;
+  return SettingsBuilder("Addition", 4, 4).ranges({0, 1, 1, 5, 5}, {0, 4, 4, 9, 9});
 }
 
 std::vector<std::string> splitCrlf(const std::string& bytes) {
