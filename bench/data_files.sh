@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the data files benchmark against the program's core library and runs it for the
+# Builds the data files benchmark against the program's libraries and runs it for the
 # formats and headers files, short and huge (sparse, made with ftruncate):
 #   bench/data_files.sh [build folder]
 set -euo pipefail

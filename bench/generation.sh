@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the generation benchmark against the program's core library and runs it:
+# Builds the generation benchmark against the program's libraries and runs it:
 #   bench/generation.sh [build folder] [runs per setting]
 set -euo pipefail
 cd "$(dirname "$0")/.."

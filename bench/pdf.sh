@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the PDF renderer benchmark against the program's core library and runs it:
+# Builds the PDF renderer benchmark against the program's libraries and runs it:
 #   bench/pdf.sh [build folder] [runs per paper]
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -18,7 +18,7 @@
 #error "the build passes the paths of the supplied data files"
 #endif
 
-using namespace numbrax2;
+namespace numbrax2 {
 
 namespace fs = std::filesystem;
 
@@ -270,3 +270,5 @@ void runProgram(const std::vector<std::pair<std::string, std::string>>& files,
                  t.listing().c_str(), screenDump(screen).c_str());
   checkCursor(screen);
 }
+
+}  // namespace numbrax2

@@ -12,7 +12,7 @@
 #include "shell/app.h"
 #include "support/test_doubles.h"
 
-using namespace numbrax2;
+namespace numbrax2 {
 
 // One screen routine and the keys pressed while it runs. When the routine asks for a key
 // past the end of `keys`, the step ends quietly, wherever the program is.
@@ -59,5 +59,7 @@ struct UserAction {
 // program working on without reading a key, and a temporary file left behind by an exit.
 void runProgram(const std::vector<std::pair<std::string, std::string>>& files,
                 const std::vector<UserAction>& actions);
+
+}  // namespace numbrax2
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);

@@ -20,6 +20,7 @@
 #include "core/format_record.h"
 #include "fuzz/fuzz_rig.h"
 #include "platform/keys.h"
+#include "support/settings_builder.h"
 
 using namespace numbrax2;
 
@@ -86,18 +87,11 @@ std::string format(const std::string& name, const std::string& type, int across,
                    int digits, int mix, int low, int high) {
   WorksheetFormat f;
   f.formatName = padded(name, WorksheetFormat::nameWidth);
-  WorksheetSettings& s = f.settings;
-  s.problemType = padded(type, WorksheetFormat::typeWidth);
-  s.acrossCount = std::int16_t(across);
-  s.downCount = std::int16_t(down);
-  for (int n = 1; n <= 4; ++n) {
-    s.digits[std::size_t(n)] = std::int16_t(digits);
-    s.low[std::size_t(n)] = std::int16_t(n == 1 ? 0 : low);
-    s.high[std::size_t(n)] = std::int16_t(high);
-  }
-  s.mixCode = std::int16_t(mix);
-  s.numbersCode = 1;
-  s.uniqueCount = 101;
+  const auto d = std::int16_t(digits), l = std::int16_t(low), h = std::int16_t(high);
+  f.settings = SettingsBuilder(padded(type, WorksheetFormat::typeWidth), across, down)
+                   .digits({0, d, d, d, d})
+                   .mix(mix)
+                   .ranges({0, 0, l, l, l}, {0, h, h, h, h});
   return formatImage(f);
 }
 

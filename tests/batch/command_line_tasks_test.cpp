@@ -19,7 +19,7 @@
 #include "printing/print_rig.h"
 #include "printing/print_set_up.h"
 #include "support/pdf_tools.h"
-#include "worksheet/unique_count.h"
+#include "support/settings_builder.h"
 
 using namespace numbrax2;
 
@@ -34,25 +34,17 @@ const std::string installedPrinter = "Test printer\r\nSet Page,27,67,66\r\n";
 // known beforehand which side-mixed questions the dialogue will ask.
 WorksheetSettings settingsOf(const std::string& type, bool leftImproper, bool rightImproper,
                              int mix = 0) {
-  WorksheetSettings s;
-  s.problemType = type;
-  s.acrossCount = 5;
-  s.downCount = 6;
-  s.digits = {0, 1, 1, 1, 1};
-  s.mixCode = std::int16_t(mix);
-  s.numbersCode = 1;
   // 5 to 9 over 1 to 4 is improper, 1 to 4 over 5 to 9 proper.
-  s.low[number::leftTop] = leftImproper ? 5 : 1;
-  s.high[number::leftTop] = leftImproper ? 9 : 4;
-  s.low[number::leftBottom] = leftImproper ? 1 : 5;
-  s.high[number::leftBottom] = leftImproper ? 4 : 9;
-  s.low[number::rightTop] = rightImproper ? 5 : 1;
-  s.high[number::rightTop] = rightImproper ? 9 : 4;
-  s.low[number::rightBottom] = rightImproper ? 1 : 5;
-  s.high[number::rightBottom] = rightImproper ? 4 : 9;
-  std::array<std::int16_t, 5> low = s.low, high = s.high;
-  s.uniqueCount = std::int16_t(countUniqueProblems(type, s.numbersCode, low, high));
-  return s;
+  std::array<std::int16_t, 5> low{}, high{};
+  low[number::leftTop] = leftImproper ? 5 : 1;
+  high[number::leftTop] = leftImproper ? 9 : 4;
+  low[number::leftBottom] = leftImproper ? 1 : 5;
+  high[number::leftBottom] = leftImproper ? 4 : 9;
+  low[number::rightTop] = rightImproper ? 5 : 1;
+  high[number::rightTop] = rightImproper ? 9 : 4;
+  low[number::rightBottom] = rightImproper ? 1 : 5;
+  high[number::rightBottom] = rightImproper ? 4 : 9;
+  return SettingsBuilder(type, 5, 6).mix(mix).ranges(low, high).counted();
 }
 
 WorksheetFormat formatOf(const std::string& name, const WorksheetSettings& settings) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/settings_builder.h"
+
 using namespace numbrax2;
 
 namespace {
@@ -109,17 +111,7 @@ TEST(FormatRecord, NewRecordHasZeroReservedBytes) {
 }
 
 WorksheetSettings varietySettings() {
-  WorksheetSettings s;
-  s.problemType = "Variety";
-  s.acrossCount = 5;
-  s.downCount = 3;
-  s.digits = {0, 1, 1, 1, 1};
-  s.mixCode = 3;
-  s.numbersCode = 1;
-  s.low = {0, 0, 1, 1, 1};
-  s.high = {0, 9, 9, 9, 9};
-  s.uniqueCount = 101;
-  return s;
+  return SettingsBuilder("Variety", 5, 3).mix(3).ranges({0, 0, 1, 1, 1}, {0, 9, 9, 9, 9});
 }
 
 TEST(FormatTableSettings, StoreKeepsNameAndReservedAndLoadGivesTheSettingsBack) {
@@ -246,16 +238,12 @@ TEST(FormatRecord, EveryFieldTravelsAtItsOwnOffset) {
 // Settings whose every number differs from the others come back from the table as they
 // went in, each in its own place.
 TEST(FormatTableSettings, EveryNumberComesBackInItsOwnPlace) {
-  WorksheetSettings s;
-  s.problemType = "Division";
-  s.acrossCount = 3;
-  s.downCount = 7;
-  s.digits = {0, 1, 2, 3, 4};
-  s.mixCode = 5;
-  s.numbersCode = 6;
-  s.low = {0, 11, 12, 13, 14};
-  s.high = {0, 21, 22, 23, 24};
-  s.uniqueCount = 42;
+  const WorksheetSettings s = SettingsBuilder("Division", 3, 7)
+                                  .digits({0, 1, 2, 3, 4})
+                                  .mix(5)
+                                  .numbers(6)
+                                  .ranges({0, 11, 12, 13, 14}, {0, 21, 22, 23, 24})
+                                  .count(42);
   FormatTable table;
   storeSettings(table, 3, s);
   EXPECT_EQ(formatFromImage(formatImage(table.entries[3])), table.entries[3]);

@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "shell/app.h"
+#include "support/settings_builder.h"
 
-using namespace numbrax2;
+namespace numbrax2 {
 
 namespace fixtures {
 
@@ -15,15 +16,11 @@ inline WorksheetFormat format(const std::string& name, const std::string& type =
                               int seed = 1) {
   WorksheetFormat f;
   f.formatName = padded(name, WorksheetFormat::nameWidth);
-  f.settings.problemType = padded(type, WorksheetFormat::typeWidth);
-  f.settings.acrossCount = std::int16_t(3 + seed % 3);
-  f.settings.downCount = std::int16_t(3 + seed % 8);
-  f.settings.digits = {0, 1, 1, 1, 1};
-  f.settings.mixCode = std::int16_t(type == "Variety" ? 1 + seed % 3 : 0);
-  f.settings.numbersCode = std::int16_t(1 + seed % 2);
-  f.settings.low = {0, 1, 2, 3, 4};
-  f.settings.high = {0, std::int16_t(5 + seed % 5), 9, 8, 9};
-  f.settings.uniqueCount = std::int16_t(seed % 102);
+  f.settings = SettingsBuilder(padded(type, WorksheetFormat::typeWidth), 3 + seed % 3, 3 + seed % 8)
+                   .mix(type == "Variety" ? 1 + seed % 3 : 0)
+                   .numbers(1 + seed % 2)
+                   .ranges({0, 1, 2, 3, 4}, {0, std::int16_t(5 + seed % 5), 9, 8, 9})
+                   .count(seed % 102);
   return f;
 }
 
@@ -70,3 +67,5 @@ inline std::vector<std::string> namesOf(const App& app) {
 }
 
 }  // namespace fixtures
+
+}  // namespace numbrax2

@@ -5,6 +5,7 @@
 
 #include "formats/format_fixtures.h"
 #include "platform/keys.h"
+#include "support/settings_builder.h"
 #include "support/test_platform.h"
 
 using namespace numbrax2;
@@ -35,13 +36,11 @@ WorksheetFormat make(const std::string& name, const std::string& type, int acros
                      int mix, int numbers, int unique, std::array<std::int16_t, 5> low,
                      std::array<std::int16_t, 5> high) {
   WorksheetFormat f = format(name, type);
-  f.settings.acrossCount = std::int16_t(across);
-  f.settings.downCount = std::int16_t(down);
-  f.settings.mixCode = std::int16_t(mix);
-  f.settings.numbersCode = std::int16_t(numbers);
-  f.settings.uniqueCount = std::int16_t(unique);
-  f.settings.low = low;
-  f.settings.high = high;
+  f.settings = SettingsBuilder(f.settings.problemType, across, down)
+                   .mix(mix)
+                   .numbers(numbers)
+                   .ranges(low, high)
+                   .count(unique);
   return f;
 }
 

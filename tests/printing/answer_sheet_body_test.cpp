@@ -1,18 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "printing/engine_fixtures.h"
+#include "support/settings_builder.h"
 
 using namespace numbrax2;
 
 namespace {
-
-PageForm formFor(const std::string& type, int across = 3, int down = 3) {
-  PageForm form;
-  form.problemType = type;
-  form.acrossCount = across;
-  form.downCount = down;
-  return form;
-}
 
 const std::string separator = "     " + std::string(68, '-');
 

@@ -5,7 +5,7 @@
 
 #include "printing/worksheet_engine.h"
 
-using namespace numbrax2;
+namespace numbrax2 {
 
 inline Slot computedSlot(int lt, int lb, int rt, int rb, const std::string& operation) {
   Slot slot{std::int16_t(lt), std::int16_t(lb), std::int16_t(rt), std::int16_t(rb)};
@@ -26,3 +26,5 @@ inline std::string columns(const std::string& line, int column, int length) {
   std::string padded = line + std::string(std::size_t(column + length), ' ');
   return padded.substr(std::size_t(column - 1), std::size_t(length));
 }
+
+}  // namespace numbrax2

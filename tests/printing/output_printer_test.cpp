@@ -7,6 +7,7 @@
 #include "printing/output_worksheets.h"
 #include "printing/print_rig.h"
 #include "shell/error_recovery.h"
+#include "support/settings_builder.h"
 
 using namespace numbrax2;
 
@@ -29,13 +30,7 @@ struct PrinterRun {
   std::string problemType = "Addition";
   int across = 3, down = 4, pages = 2, origin = 1;
   SlotGrid grid = uniformGrid(3, 4, 2, fraction(1, 2, 1, 3));
-  PageForm form() const {
-    PageForm f;
-    f.problemType = problemType;
-    f.acrossCount = across;
-    f.downCount = down;
-    return f;
-  }
+  PageForm form() const { return formFor(problemType, across, down); }
   bool output(PrintRig& rig) const {
     return outputWorksheets(rig.app, problemType, across, down, pages, grid, PrintOrigin(origin),
                             Destination::Printer, '-');

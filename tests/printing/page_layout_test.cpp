@@ -2,18 +2,11 @@
 
 #include "platform/cp437.h"
 #include "printing/engine_fixtures.h"
+#include "support/settings_builder.h"
 
 using namespace numbrax2;
 
 namespace {
-
-PageForm formFor(const std::string& type, int across = 3, int down = 3) {
-  PageForm form;
-  form.problemType = type;
-  form.acrossCount = across;
-  form.downCount = down;
-  return form;
-}
 
 struct PieceCase {
   const char* name;

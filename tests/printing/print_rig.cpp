@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "support/screen_text.h"
+#include "support/settings_builder.h"
 
-using namespace numbrax2;
+namespace numbrax2 {
 
 const Screen& PrintRig::when(const std::string& key, int nth) const {
   int seen = 0;
@@ -52,16 +53,7 @@ std::string crlfLines(const std::vector<std::string>& lines) {
 }
 
 WorksheetSettings properAddition() {
-  WorksheetSettings s;
-  s.problemType = "Addition";
-  s.acrossCount = 4;
-  s.downCount = 4;
-  s.digits = {0, 1, 1, 1, 1};
-  s.numbersCode = 1;
-  s.low = {0, 1, 1, 5, 5};
-  s.high = {0, 4, 4, 9, 9};
-  s.uniqueCount = 101;
-  return s;
+  return SettingsBuilder("Addition", 4, 4).ranges({0, 1, 1, 5, 5}, {0, 4, 4, 9, 9});
 }
 
 std::vector<std::string> splitCrlf(const std::string& bytes) {
@@ -78,3 +70,5 @@ std::vector<std::string> splitCrlf(const std::string& bytes) {
   }
   return lines;
 }
+
+}  // namespace numbrax2

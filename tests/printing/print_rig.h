@@ -8,7 +8,7 @@
 #include "printing/worksheet_engine.h"
 #include "support/test_platform.h"
 
-using namespace numbrax2;
+namespace numbrax2 {
 
 struct PrintRig {
   TestPlatform t;
@@ -36,3 +36,5 @@ WorksheetSettings properAddition();
 std::string crlfLines(const std::vector<std::string>& lines);
 // A text split at its carriage return and line feed pairs (the last line too must end so).
 std::vector<std::string> splitCrlf(const std::string& bytes);
+
+}  // namespace numbrax2

@@ -6,23 +6,14 @@
 #include "platform/keys.h"
 #include "printing/print_rig.h"
 #include "printing/print_set_up.h"
+#include "support/settings_builder.h"
 
 using namespace numbrax2;
 
 namespace {
 
 WorksheetSettings additionSettings() {
-  WorksheetSettings s;
-  s.problemType = "Addition";
-  s.acrossCount = 4;
-  s.downCount = 4;
-  s.digits = {0, 1, 1, 1, 1};
-  s.mixCode = 0;
-  s.numbersCode = 1;
-  s.low = {0, 1, 1, 2, 2};
-  s.high = {0, 9, 9, 9, 9};
-  s.uniqueCount = 101;
-  return s;
+  return SettingsBuilder("Addition", 4, 4).ranges({0, 1, 1, 2, 2}, {0, 9, 9, 9, 9});
 }
 
 void fillDesktop(TestPlatform& t) {

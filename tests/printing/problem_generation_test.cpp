@@ -7,6 +7,7 @@
 
 #include "platform/random.h"
 #include "printing/engine_fixtures.h"
+#include "support/settings_builder.h"
 #include "support/test_doubles.h"
 
 using namespace numbrax2;
@@ -202,16 +203,7 @@ TEST_F(Generation, RandomDrawingGivesUpOnRangesWithTooFewProblems) {
 
 WorksheetSettings settingsFor(const std::string& type, const Ranges& r, std::int16_t unique,
                               std::int16_t across = 4, std::int16_t down = 5) {
-  WorksheetSettings s;
-  s.problemType = type;
-  s.acrossCount = across;
-  s.downCount = down;
-  s.digits = {0, 1, 1, 1, 1};
-  s.numbersCode = 1;
-  s.low = r.low;
-  s.high = r.high;
-  s.uniqueCount = unique;
-  return s;
+  return SettingsBuilder(type, across, down).ranges(r.low, r.high).count(unique);
 }
 
 TEST_F(Generation, AllTheSamePagesRepeatPageOneAndEachDifferentPagesDiffer) {

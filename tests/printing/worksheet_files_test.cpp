@@ -11,7 +11,7 @@
 #include "platform/keys.h"
 #include "printing/print_rig.h"
 #include "printing/print_set_up.h"
-#include "worksheet/unique_count.h"
+#include "support/settings_builder.h"
 
 using namespace numbrax2;
 
@@ -52,17 +52,13 @@ const Golden goldens[] = {
 // clang-format on
 
 WorksheetSettings settingsOf(const Golden& g) {
-  WorksheetSettings s;
-  s.problemType = g.type;
-  s.acrossCount = std::int16_t(g.across);
-  s.downCount = std::int16_t(g.down);
-  for (int k = 1; k <= 4; ++k) s.digits[std::size_t(k)] = g.high[std::size_t(k)] > 9 ? 2 : 1;
-  s.mixCode = std::int16_t(g.mix);
-  s.numbersCode = 1;
-  s.low = g.low;
-  s.high = g.high;
-  s.uniqueCount = std::int16_t(countUniqueProblems(s.problemType, s.numbersCode, s.low, s.high));
-  return s;
+  std::array<std::int16_t, 5> digits{};
+  for (int k = 1; k <= 4; ++k) digits[std::size_t(k)] = g.high[std::size_t(k)] > 9 ? 2 : 1;
+  return SettingsBuilder(g.type, g.across, g.down)
+      .digits(digits)
+      .mix(g.mix)
+      .ranges(g.low, g.high)
+      .counted();
 }
 
 void prepare(PrintRig& rig, const Golden& g) {

@@ -8,6 +8,8 @@
 #include "shell/error_recovery.h"
 #include "support/test_platform.h"
 
+using namespace numbrax2;
+
 namespace {
 
 constexpr std::int64_t chunk = 64 * 1024;

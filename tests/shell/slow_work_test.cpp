@@ -8,6 +8,7 @@
 #include "platform/keys.h"
 #include "printing/print_set_up.h"
 #include "shell/error_recovery.h"
+#include "support/settings_builder.h"
 #include "support/test_platform.h"
 #include "worksheet/number_ranges.h"
 #include "worksheet/problem_sign.h"
@@ -85,15 +86,7 @@ TEST(SlowWork, ProblemGenerationRunsUnderItsPleaseWait) {
   TestPlatform t;
   t.keys.keepPresented();
   t.keys.press({"1", keys::esc});
-  WorksheetSettings s;
-  s.problemType = "Addition";
-  s.acrossCount = 3;
-  s.downCount = 3;
-  s.digits = {0, 1, 1, 1, 1};
-  s.numbersCode = 1;
-  s.low = {0, 1, 1, 1, 1};
-  s.high = {0, 9, 9, 9, 9};
-  s.uniqueCount = 101;
+  WorksheetSettings s = SettingsBuilder("Addition", 3, 3);
   printSetUp(t.app, s, PrintOrigin::CreateFlow);
   EXPECT_TRUE(presentedWith(t, 25, 25, "PLEASE WAIT - preparing problems"));
 }

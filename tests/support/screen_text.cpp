@@ -2,7 +2,7 @@
 
 #include "platform/cp437.h"
 
-using namespace numbrax2;
+namespace numbrax2 {
 
 std::string screenText(const Screen& screen, int row, int col, int length) {
   std::string out;
@@ -36,3 +36,5 @@ std::string screenDump(const Screen& screen) {
          std::to_string(screen.row()) + "," + std::to_string(screen.col()) + "\n";
   return out;
 }
+
+}  // namespace numbrax2

@@ -4,7 +4,7 @@
 
 #include "platform/screen.h"
 
-using namespace numbrax2;
+namespace numbrax2 {
 
 // `length` bytes of row `row` from column `col`, as stored (code page 437).
 std::string screenText(const Screen& screen, int row, int col, int length);
@@ -14,3 +14,5 @@ std::string screenRow(const Screen& screen, int row);
 std::string screenColors(const Screen& screen, int row, int col, int length);
 // Every row as UTF-8 between "|" marks, with the cursor's state at the end.
 std::string screenDump(const Screen& screen);
+
+}  // namespace numbrax2

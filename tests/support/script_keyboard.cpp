@@ -7,7 +7,7 @@
 #include "platform/keys.h"
 #include "support/screen_text.h"
 
-using namespace numbrax2;
+namespace numbrax2 {
 
 ScriptKeyboard& ScriptKeyboard::press(const std::string& key) {
   script_.push_back({key, false});
@@ -104,3 +104,5 @@ void ScriptKeyboard::present() {
   ++presents_;
   if (keepPresented_) presented_.push_back(screen_);
 }
+
+}  // namespace numbrax2

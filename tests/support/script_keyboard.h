@@ -9,7 +9,7 @@
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 
-using namespace numbrax2;
+namespace numbrax2 {
 
 // A key the program took, with the screen as it was when the program asked for it.
 struct KeyShot {
@@ -102,3 +102,5 @@ class ScriptKeyboard : public Keyboard {
   long presents_ = 0;
   std::vector<Screen> presented_;
 };
+
+}  // namespace numbrax2

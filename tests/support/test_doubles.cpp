@@ -1,6 +1,6 @@
 #include "support/test_doubles.h"
 
-using namespace numbrax2;
+namespace numbrax2 {
 
 void FaultyFiles::fail(FileOp op, IoError code, int times, int skip, const std::string& name) {
   faults_.push_back({op, code, times, skip, name});
@@ -175,3 +175,5 @@ IoError CapturingPrinter::endJob(std::string_view title) {
   }
   return IoError::Ok;
 }
+
+}  // namespace numbrax2

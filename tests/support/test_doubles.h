@@ -10,7 +10,7 @@
 #include "platform/printer.h"
 #include "support/io_error_print.h"
 
-using namespace numbrax2;
+namespace numbrax2 {
 
 // clang-format off
 enum class FileOp {
@@ -140,3 +140,5 @@ class FixedClock : public Clock {
   CalendarDate date_{12, 21, 2026};
   ClockTime time_{9, 5, 0, 0};
 };
+
+}  // namespace numbrax2

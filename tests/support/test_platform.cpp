@@ -6,7 +6,7 @@
 #include <set>
 #include <sstream>
 
-using namespace numbrax2;
+namespace numbrax2 {
 
 namespace fs = std::filesystem;
 
@@ -79,3 +79,5 @@ std::string TestPlatform::listing() const {
   for (const auto& n : names) out += (out.empty() ? "" : " ") + n;
   return out;
 }
+
+}  // namespace numbrax2

@@ -10,7 +10,7 @@
 #include "support/script_keyboard.h"
 #include "support/test_doubles.h"
 
-using namespace numbrax2;
+namespace numbrax2 {
 
 class TestPlatform {
  public:
@@ -55,3 +55,5 @@ class TestPlatform {
   FaultyFiles files;
   App app;
 };
+
+}  // namespace numbrax2

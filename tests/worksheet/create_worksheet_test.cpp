@@ -4,6 +4,7 @@
 
 #include "platform/keys.h"
 #include "shell/main_menu.h"
+#include "support/settings_builder.h"
 #include "support/test_platform.h"
 #include "worksheet/snapshot_keyboard.h"
 
@@ -163,16 +164,9 @@ TEST(CreateWorksheet, SubtractionJourneySavesAndPrintsTheSettings) {
   t.keys.press({keys::f10, keys::enter, keys::enter, keys::esc});
   createWorksheet(t.app, "Subtraction");
 
-  WorksheetSettings expected;
-  expected.problemType = "Subtraction";
-  expected.acrossCount = 4;
-  expected.downCount = 3;
-  expected.digits = {0, 1, 1, 1, 1};
-  expected.mixCode = 0;
-  expected.numbersCode = 1;
-  expected.low = {0, 3, 1, 5, 1};  // narrowed
-  expected.high = {0, 9, 3, 9, 2};
-  expected.uniqueCount = 64;  // counted over the narrowed ranges
+  const WorksheetSettings expected = SettingsBuilder("Subtraction", 4, 3)
+                                         .ranges({0, 3, 1, 5, 1}, {0, 9, 3, 9, 2})  // narrowed
+                                         .count(64);  // counted over the narrowed ranges
   ASSERT_EQ(rec.saved.size(), 1u);
   EXPECT_EQ(rec.saved[0], expected);
   EXPECT_EQ(rec.colorsAtSave[0], "0/7");

@@ -7,7 +7,7 @@
 #include "shell/app.h"
 #include "support/test_platform.h"
 
-using namespace numbrax2;
+namespace numbrax2 {
 
 class SnapshotKeyboard {
  public:
@@ -29,3 +29,5 @@ inline App appWith(TestPlatform& t, SnapshotKeyboard&) {
   app.routines = t.app.routines;
   return app;
 }
+
+}  // namespace numbrax2
