@@ -28,6 +28,7 @@
 
 #include "platform/cp437.h"
 #include "platform/key_decode.h"
+#include "platform/terminal_colors.h"
 
 namespace numbrax2 {
 
@@ -132,11 +133,6 @@ void writeAll(const std::string& bytes) {
 // characters; terminals that do not know it ignore it.
 std::string windowSizeRequest(int rows, int cols) {
   return "\033[8;" + std::to_string(rows) + ";" + std::to_string(cols) + "t";
-}
-
-// Text-mode colour numbers have blue in bit 0 and red in bit 2; curses the other way.
-short cursesColor(int textColor) {
-  return short((textColor & 0b1010) | ((textColor & 1) << 2) | ((textColor & 4) >> 2));
 }
 
 // What common terminals send for the keys the program reads. The terminal description
@@ -349,7 +345,7 @@ Terminal::Terminal(Screen& screen) : screen_(screen) {
     for (int fg = 0; fg < 16; ++fg)
       for (int bg = 0; bg < 8; ++bg) {
         if (!manyColors_ && fg >= 8) continue;
-        init_pair(short(1 + fg * 8 + bg), cursesColor(fg), cursesColor(bg));
+        init_pair(short(1 + fg * 8 + bg), short(terminalColor(fg)), short(terminalColor(bg)));
       }
   }
   redrawAll();

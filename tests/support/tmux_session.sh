@@ -167,6 +167,13 @@ styles() {
     }'
 }
 
+# The style of the first run of window row $1 whose text, blanks in front left out, begins
+# with $2.
+style_of() {
+  styles "$1" | awk -F'\t' -v text="$2" '{ t = $2; sub(/^ +/, "", t) }
+    substr(t, 1, length(text)) == text { print $1; exit }'
+}
+
 # The texts of window row $1 that are highlighted, one a line: on red in colour, else in
 # reverse with bold or underline; blanks at both ends left out.
 highlight() {

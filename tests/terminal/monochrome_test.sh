@@ -12,12 +12,6 @@ set -u
 record() { printf '%-20s%-15s' "$1" "$2"; head -c 36 /dev/zero; }
 { record First Addition; record Second Division; } > "$dir/NUMBRAX2.DAT"
 
-# The style of the first run of window row $1 whose text, blanks in front left out, begins
-# with $2.
-style_of() {
-  styles "$1" | awk -F'\t' -v text="$2" '{ t = $2; sub(/^ +/, "", t) }
-    substr(t, 1, length(text)) == text { print $1; exit }'
-}
 expect_style() {  # row, text, style
   local got
   got=$(style_of "$1" "$2")
