@@ -61,8 +61,7 @@ std::string chooseFile(App& app) {
   if (choice >= 1 && choice <= 3) return fixedNames[choice];
   if (choice != 4) return "";
   std::string name = "Filename.ext";
-  EditMode mode = EditMode::UtilityFileName;
-  editLine(app, name, mode);
+  editLine(app, name, EditMode::UtilityFileName);
   if (name == cancelText || name.empty()) return "";
   clearArea(app, place::typedTop, place::typedLeft, place::typedExtraRows, place::typedWidth,
             colors::black, colors::white);

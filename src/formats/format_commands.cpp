@@ -62,8 +62,7 @@ FormatOutcome renameSteps(App& app) {
   const std::string old = currentName(app);
   for (;;) {
     std::string newName = old;
-    EditMode mode = EditMode::Rename;
-    editLine(app, newName, mode);
+    editLine(app, newName, EditMode::Rename);
     if (newName == cancelText) return FormatOutcome::Cancelled;
     fillRow(app, place::legendRow, colors::black, colors::blue);
     app.screen.showCursor(false);

@@ -233,8 +233,7 @@ NameChoice askFileName(App& app, PrintOrigin origin, std::string& name, FileId& 
     eraseArea(app, layout.fileNameInside, colors::cyan);
     writeAt(app, layout.fileNameRow, layout.fileNameCol, "Input file name", colors::black,
             colors::cyan);
-    EditMode mode = layout.fileNameMode;
-    editLine(app, name, mode);
+    editLine(app, name, layout.fileNameMode);
     eraseArea(app, layout.afterFileName);
     if (name == cancelText) return NameChoice::Cancelled;
 

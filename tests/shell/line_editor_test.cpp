@@ -18,9 +18,8 @@ struct Edited {
 };
 
 Edited edit(TestPlatform& t, std::string text, int mode) {
-  EditMode editMode = EditMode(mode);
-  editLine(t.app, text, editMode);
-  return {text, int(editMode)};
+  const EditExit exit = editLine(t.app, text, EditMode(mode));
+  return {text, int(exit)};
 }
 
 // Extended keys are pressed as they are, pastes pasted; any other text as one key per
@@ -110,8 +109,7 @@ TEST_P(LineEditorLayout, DrawsCaptionLegendBracketsAndFieldWithTheCursorAfterThe
   } probe(t, c, checked);
   App app{t.screen, probe, t.printer, t.files, t.clock, t.random};
   std::string text = "abc";
-  EditMode mode = EditMode(c.mode);
-  editLine(app, text, mode);
+  editLine(app, text, EditMode(c.mode));
   EXPECT_TRUE(checked);
 }
 
