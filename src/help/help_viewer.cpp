@@ -20,10 +20,10 @@ constexpr RecoveryProfile profile = RecoveryProfile::MWSSUB3;
 namespace place {
 inline constexpr int indexTop = 5, indexLeft = 27;
 // The page box, rows 3 to 22; its text from the row under its top edge, in columns 5 to 75.
-inline constexpr int boxTop = 3, boxLeft = 4, boxWidth = 72, boxHeight = 19;
+inline constexpr int boxTop = 3, boxLeft = 4, boxWidth = 72, boxExtraRows = 19;
 inline constexpr int firstTextRow = boxTop + 1, textColumn = boxLeft + 1;
 // The box's bottom border carries the page number and the wait / arrows mark.
-inline constexpr int statusRow = boxTop + boxHeight, pageNumberColumn = boxLeft + 2;
+inline constexpr int statusRow = boxTop + boxExtraRows, pageNumberColumn = boxLeft + 2;
 inline constexpr int markColumn = 70;
 // Rows 3 to 24, columns 1 to 78: cleared when Esc goes back to the index.
 inline constexpr int screenTop = 3, screenLeft = 1, screenExtraRows = 21, screenWidth = 78;
@@ -78,7 +78,7 @@ Leave browse(App& app, FileId file, const HelpIndex& index, int page) {
 
     for (;;) {
       if (!boxDrawn)
-        drawBox(app, place::boxTop, place::boxLeft, place::boxWidth, place::boxHeight,
+        drawBox(app, place::boxTop, place::boxLeft, place::boxWidth, place::boxExtraRows,
                 colors::black, colors::cyan);
       boxDrawn = true;
       showLines(app, lines);
