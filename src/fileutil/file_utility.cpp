@@ -204,7 +204,7 @@ bool deleteFile(App& app, const std::string& name) {
 
 bool isFormatsFile(const std::string& name) {
   std::string upper;
-  for (char c : name) upper += char(std::toupper((unsigned char)c));
+  for (char c : name) upper += char(std::toupper(static_cast<unsigned char>(c)));
   return upper == "NUMBRAX2.DAT";
 }
 

@@ -127,7 +127,7 @@ FormatOutcome deleteSteps(App& app) {
 
 std::string sortKey(const WorksheetFormat& format, bool byName) {
   std::string key = trimmed(byName ? format.formatName : format.settings.problemType);
-  for (char& c : key) c = char(std::toupper((unsigned char)c));
+  for (char& c : key) c = char(std::toupper(static_cast<unsigned char>(c)));
   return key;
 }
 

@@ -359,7 +359,7 @@ void Terminal::readEraseByte() {
   if (haveSavedTermios && (savedTermios.c_cc[VERASE] == 8 || savedTermios.c_cc[VERASE] == 127))
     eraseByte_ = savedTermios.c_cc[VERASE];
   else if (kbsOneByte)
-    eraseByte_ = (unsigned char)kbs[0];
+    eraseByte_ = static_cast<unsigned char>(kbs[0]);
   if (kbsOneByte) define_key(kbs, 0);
 }
 
@@ -654,7 +654,7 @@ std::string Terminal::afterEsc(bool wantPaste) {
        state = sequenceState(bytes)) {
     if (state == SequenceState::Broken) {
       // The last byte starts something else: it is read again as what it is.
-      ungetch((unsigned char)bytes.back());
+      ungetch(static_cast<unsigned char>(bytes.back()));
       return "";
     }
     const int code = nextCode(deadline);
