@@ -76,7 +76,8 @@ TEST_P(LineEditorLayout, DrawsCaptionLegendBracketsAndFieldWithTheCursorAfterThe
     TestPlatform& t;
     const LayoutCase& c;
     bool& checked;
-    Probe(TestPlatform& t, const LayoutCase& c, bool& checked) : t(t), c(c), checked(checked) {}
+    Probe(TestPlatform& platform, const LayoutCase& layout, bool& done)
+        : t(platform), c(layout), checked(done) {}
     std::string waitKey() override {
       if (!checked) {
         checked = true;
