@@ -34,15 +34,7 @@ for term in xterm-256color xterm; do
   key Escape
   wait_for ! "│ Recall │" || fail "TERM=$term: Esc did not close the pull-down"
 
-  key Right
-  key Enter
-  wait_for "│ Load   │" || fail "TERM=$term: the Files pull-down did not open"
-  key Enter
-  wait_for "File type" || fail "TERM=$term: no file type list"
-  key h
-  wait_for "from which drive ?" || fail "TERM=$term: no drive question"
-  key a
-  wait_for "DISK NOT READY" || fail "TERM=$term: no error for a drive without a disk"
+  show_disk_not_ready "TERM=$term: "
   expect_colours 25 "DISK NOT READY" "fg7 bg1"
   expect_colours 25 "correct problem - any key to continue" "fg7 bg4"
   key Escape
