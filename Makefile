@@ -16,7 +16,7 @@ PACKAGES := cmake ninja-build g++ make libncurses-dev libcups2-dev scdoc gzip dp
             pkg-config libcairo2-dev fonts-dejavu-core
 # What the tests need in addition.
 TEST_PACKAGES := libgtest-dev libgmock-dev tmux cups cups-client man-db desktop-file-utils lintian \
-                 poppler-utils cups-filters clang-format-19
+                 poppler-utils cups-filters clang-format-19 clang-tidy-19
 
 # Only `make bench` needs this (the command-line benchmark times whole runs with it).
 BENCH_PACKAGES := hyperfine

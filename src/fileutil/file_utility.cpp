@@ -61,8 +61,7 @@ std::string chooseFile(App& app) {
   if (choice >= 1 && choice <= 3) return fixedNames[choice];
   if (choice != 4) return "";
   std::string name = "Filename.ext";
-  EditMode mode = EditMode::UtilityFileName;
-  editLine(app, name, mode);
+  editLine(app, name, EditMode::UtilityFileName);
   if (name == cancelText || name.empty()) return "";
   clearArea(app, place::typedTop, place::typedLeft, place::typedExtraRows, place::typedWidth,
             colors::black, colors::white);
@@ -205,7 +204,7 @@ bool deleteFile(App& app, const std::string& name) {
 
 bool isFormatsFile(const std::string& name) {
   std::string upper;
-  for (char c : name) upper += char(std::toupper((unsigned char)c));
+  for (char c : name) upper += char(std::toupper(static_cast<unsigned char>(c)));
   return upper == "NUMBRAX2.DAT";
 }
 

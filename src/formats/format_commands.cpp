@@ -62,8 +62,7 @@ FormatOutcome renameSteps(App& app) {
   const std::string old = currentName(app);
   for (;;) {
     std::string newName = old;
-    EditMode mode = EditMode::Rename;
-    editLine(app, newName, mode);
+    editLine(app, newName, EditMode::Rename);
     if (newName == cancelText) return FormatOutcome::Cancelled;
     fillRow(app, place::legendRow, colors::black, colors::blue);
     app.screen.showCursor(false);
@@ -128,7 +127,7 @@ FormatOutcome deleteSteps(App& app) {
 
 std::string sortKey(const WorksheetFormat& format, bool byName) {
   std::string key = trimmed(byName ? format.formatName : format.settings.problemType);
-  for (char& c : key) c = char(std::toupper((unsigned char)c));
+  for (char& c : key) c = char(std::toupper(static_cast<unsigned char>(c)));
   return key;
 }
 

@@ -86,8 +86,7 @@ bool beginsWith(const std::string& name, const std::string& text) {
 FormatOutcome locateFormat(App& app) {
   FormatTable& table = app.formats;
   std::string text;
-  EditMode mode = EditMode::Search;
-  editLine(app, text, mode);
+  editLine(app, text, EditMode::Search);
   if (text == cancelText || text.empty()) return FormatOutcome::Cancelled;
   for (int pass = 1; pass <= 2; ++pass) {
     for (int i = 1; i <= table.formatCount; ++i) {

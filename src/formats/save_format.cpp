@@ -83,8 +83,7 @@ void saveFormat(App& app, const WorksheetSettings& settings) {
   app.screen.showCursor(false);
 
   std::string name = "Format name ?";
-  EditMode mode = EditMode::FormatName;
-  editLine(app, name, mode);
+  editLine(app, name, EditMode::FormatName);
   if (name != cancelText && nameConfirmed(app, name)) {
     app.abortFlag = AbortFlag::Clear;
     if (!table.formatsLoaded) loadFormats(app);

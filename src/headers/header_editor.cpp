@@ -134,23 +134,22 @@ bool editCurrent(App& app, HeaderTable& table) {
 
   const std::string remembered = table.slot[table.current];
   std::string text = remembered;
-  EditMode code = EditMode::Header;
-  editLine(app, text, code);
+  const EditExit exit = editLine(app, text, EditMode::Header);
   std::string& slot = table.slot[table.current];
   slot = padded(text, header::width);
 
-  switch (code) {
-    case EditMode::Header:  // Enter
+  switch (exit) {
+    case EditExit::Header:  // Enter
       if (trimmed(slot).empty()) slot = padded(header::blankHeader, header::width);
       if (slot == remembered) return load(app, table);
       return save(app, table);
-    case EditMode::MakeActive:
+    case EditExit::MakeActive:
       if (table.current == 1) return true;
       std::swap(table.slot[1], slot);
       return save(app, table);
-    case EditMode::Previous: move(table, -1); return true;
-    case EditMode::Next: move(table, +1); return true;
-    case EditMode::EraseAll: return eraseAll(app, table);
+    case EditExit::Previous: move(table, -1); return true;
+    case EditExit::Next: move(table, +1); return true;
+    case EditExit::EraseAll: return eraseAll(app, table);
     default:  // Esc
       return false;
   }

@@ -20,10 +20,10 @@ constexpr RecoveryProfile profile = RecoveryProfile::MWSSUB3;
 namespace place {
 inline constexpr int indexTop = 5, indexLeft = 27;
 // The page box, rows 3 to 22; its text from the row under its top edge, in columns 5 to 75.
-inline constexpr int boxTop = 3, boxLeft = 4, boxWidth = 72, boxHeight = 19;
+inline constexpr int boxTop = 3, boxLeft = 4, boxWidth = 72, boxExtraRows = 19;
 inline constexpr int firstTextRow = boxTop + 1, textColumn = boxLeft + 1;
 // The box's bottom border carries the page number and the wait / arrows mark.
-inline constexpr int statusRow = boxTop + boxHeight, pageNumberColumn = boxLeft + 2;
+inline constexpr int statusRow = boxTop + boxExtraRows, pageNumberColumn = boxLeft + 2;
 inline constexpr int markColumn = 70;
 // Rows 3 to 24, columns 1 to 78: cleared when Esc goes back to the index.
 inline constexpr int screenTop = 3, screenLeft = 1, screenExtraRows = 21, screenWidth = 78;
@@ -64,60 +64,75 @@ void showMark(App& app, const std::string& mark) {
 
 enum class Leave { ToIndex, Help, Abandoned };
 
+// The page box as it stands on the screen: whether it is drawn, and how wide the page
+// number last written on its border is.
+struct PageBox {
+  bool drawn = false;
+  std::size_t numberWidth = 0;
+};
+
+// Page `page` of `pageCount` in the box, drawn first if it is not there yet, with its
+// number on the border and the wait mark.
+void showPage(App& app, PageBox& box, const std::vector<std::string>& lines, int page,
+              int pageCount) {
+  if (!box.drawn)
+    drawBox(app, place::boxTop, place::boxLeft, place::boxWidth, place::boxExtraRows, colors::black,
+            colors::cyan);
+  box.drawn = true;
+  showLines(app, lines);
+  // The number of the page shown, kept as such: a count of the lines shown would drift on
+  // every page that ends early.
+  const std::string pageText = numberText(page) + "of" + numberText(pageCount);
+  // A shorter number than the one before (page 1 after page 12, page 9 after page 10) gives
+  // the border back where the longer one stood.
+  if (box.numberWidth > pageText.size())
+    writeAt(app, place::statusRow, place::pageNumberColumn + int(pageText.size()),
+            std::string(box.numberWidth - pageText.size(), cp437::boxHorizontal), colors::black,
+            colors::cyan);
+  box.numberWidth = pageText.size();
+  writeAt(app, place::statusRow, place::pageNumberColumn, pageText, colors::red, colors::white);
+  showMark(app, "wait");
+}
+
+// Reads page `page` from its place in the file (from the index, or paging back), with the
+// wait mark on the box while it is there, and writes the legend; false when abandoned.
+bool readPageAt(App& app, FileId file, const PageBox& box, int page,
+                std::vector<std::string>& lines) {
+  if (box.drawn) showMark(app, "wait");
+  if (!readHelpPage(app, file, page, lines)) return false;
+  writeLegend(app, {{place::exitCol, "<Esc> - exit"}});
+  return true;
+}
+
 // Shows the topic that starts at page `page` and pages through the file until the user
 // goes back to the index or leaves the help.
 Leave browse(App& app, FileId file, const HelpIndex& index, int page) {
-  bool boxDrawn = false;
-  std::size_t pageTextWidth = 0;  // of the page number last written on the border
+  PageBox box;
   std::vector<std::string> lines, ahead;
+  bool readAtItsPlace = true;  // else the page is the one read ahead
   for (;;) {
-    // Show page `page` from its place in the file (from the index, or paging back).
-    if (boxDrawn) showMark(app, "wait");
-    if (!readHelpPage(app, file, page, lines)) return Leave::Abandoned;
-    writeLegend(app, {{place::exitCol, "<Esc> - exit"}});
+    if (readAtItsPlace && !readPageAt(app, file, box, page, lines)) return Leave::Abandoned;
+    showPage(app, box, lines, page, index.pageCount);
+    // Read the following page ahead, from its own place in the file so that Down shows
+    // exactly that page whatever the lines of this one; after the last page comes the first
+    // again.
+    const int nextPage = page >= index.pageCount ? 1 : page + 1;
+    if (!readHelpPage(app, file, nextPage, ahead)) return Leave::Abandoned;
+    showMark(app, std::string(" ") + cp437::arrowDown + cp437::arrowUp + " ");
 
-    for (;;) {
-      if (!boxDrawn)
-        drawBox(app, place::boxTop, place::boxLeft, place::boxWidth, place::boxHeight,
-                colors::black, colors::cyan);
-      boxDrawn = true;
-      showLines(app, lines);
-      // The number of the page shown, kept as such: a count of the lines shown would
-      // drift on every page that ends early.
-      const std::string pageText = numberText(page) + "of" + numberText(index.pageCount);
-      // A shorter number than the one before (page 1 after page 12, page 9 after page 10)
-      // gives the border back where the longer one stood.
-      if (pageTextWidth > pageText.size())
-        writeAt(app, place::statusRow, place::pageNumberColumn + int(pageText.size()),
-                std::string(pageTextWidth - pageText.size(), cp437::boxHorizontal), colors::black,
-                colors::cyan);
-      pageTextWidth = pageText.size();
-      writeAt(app, place::statusRow, place::pageNumberColumn, pageText, colors::red, colors::white);
-      showMark(app, "wait");
-
-      // Read the following page ahead, from its own place in the file so that Down shows
-      // exactly that page whatever the lines of this one; after the last page comes the
-      // first again.
-      const int nextPage = page >= index.pageCount ? 1 : page + 1;
-      if (!readHelpPage(app, file, nextPage, ahead)) return Leave::Abandoned;
-      showMark(app, std::string(" ") + cp437::arrowDown + cp437::arrowUp + " ");
-
-      flushKeys(app);
-      std::string key;
-      do key = waitKey(app);
-      while (key != keys::esc && key != keys::up && key != keys::down && key != keys::pgUp &&
-             key != keys::pgDn);
-
-      if (key == keys::esc) {
-        clearArea(app, place::screenTop, place::screenLeft, place::screenExtraRows,
-                  place::screenWidth, colors::black, colors::white);
-        return Leave::ToIndex;
-      }
-      if (key == keys::up || key == keys::pgUp) {
-        if (page <= 1) return Leave::Help;
-        --page;
-        break;
-      }
+    flushKeys(app);
+    const std::string key =
+        waitForKey(app, {keys::esc, keys::up, keys::down, keys::pgUp, keys::pgDn});
+    if (key == keys::esc) {
+      clearArea(app, place::screenTop, place::screenLeft, place::screenExtraRows,
+                place::screenWidth, colors::black, colors::white);
+      return Leave::ToIndex;
+    }
+    readAtItsPlace = key == keys::up || key == keys::pgUp;
+    if (readAtItsPlace) {
+      if (page <= 1) return Leave::Help;
+      --page;
+    } else {
       lines.swap(ahead);
       page = nextPage;
     }

@@ -48,29 +48,42 @@ void appendUtf8(std::string& out, char32_t c) {
 
 char32_t glyph(std::uint8_t code) { return table[code]; }
 
+namespace {
+
+// The character whose UTF-8 form (one to three bytes) starts at `at`, with `at` moved past
+// it; nothing when the bytes there are no such form.
+std::optional<char32_t> nextCharacter(std::string_view text, std::size_t& at) {
+  const unsigned char lead = static_cast<unsigned char>(text[at]);
+  const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : 0;
+  if (length == 0 || at + length > text.size()) return std::nullopt;
+  char32_t c = length == 1 ? lead : length == 2 ? lead & 0x1F : lead & 0x0F;
+  for (std::size_t k = 1; k < length; ++k) {
+    const unsigned char next = static_cast<unsigned char>(text[at + k]);
+    if ((next >> 6) != 2) return std::nullopt;
+    c = (c << 6) | (next & 0x3F);
+  }
+  at += length;
+  return c;
+}
+
+// The printable ASCII characters are their own bytes; every other character is the byte
+// whose glyph it is, if any.
+std::optional<char> byteOf(char32_t c) {
+  if (c >= 0x20 && c < 0x7F) return char(c);
+  for (int code = 1; code < 256; ++code)
+    if (table[code] == c) return char(code);
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string> fromUtf8(std::string_view text) {
   std::string bytes;
   for (std::size_t at = 0; at < text.size();) {
-    const unsigned char lead = static_cast<unsigned char>(text[at]);
-    const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : 0;
-    if (length == 0 || at + length > text.size()) return std::nullopt;
-    char32_t c = length == 1 ? lead : length == 2 ? lead & 0x1F : lead & 0x0F;
-    for (std::size_t k = 1; k < length; ++k) {
-      const unsigned char next = static_cast<unsigned char>(text[at + k]);
-      if ((next >> 6) != 2) return std::nullopt;
-      c = (c << 6) | (next & 0x3F);
-    }
-    at += length;
-    // The printable ASCII characters are their own bytes; every other character is the
-    // byte whose glyph it is.
-    if (c >= 0x20 && c < 0x7F) {
-      bytes += char(c);
-      continue;
-    }
-    int code = 1;
-    while (code < 256 && table[code] != c) ++code;
-    if (code == 256) return std::nullopt;
-    bytes += char(code);
+    const std::optional<char32_t> c = nextCharacter(text, at);
+    const std::optional<char> byte = c ? byteOf(*c) : std::nullopt;
+    if (!byte) return std::nullopt;
+    bytes += *byte;
   }
   return bytes;
 }

@@ -39,26 +39,23 @@ std::string decodeKey(int code, const std::string& name, int eraseByte) {
   return "";
 }
 
-SequenceState sequenceState(std::string_view bytes) {
-  if (bytes.size() < 2 || bytes[0] != '\033') return SequenceState::Broken;
-  const auto byte = [&](std::size_t i) { return (unsigned char)bytes[i]; };
-  if (bytes[1] == 'O') {  // single shift: one byte of 0x20 to 0x7E follows
-    if (bytes.size() == 2) return SequenceState::Incomplete;
-    if (bytes.size() > 3 || byte(2) < 0x20 || byte(2) > 0x7E) return SequenceState::Broken;
-    return SequenceState::Complete;
-  }
-  if (bytes[1] != '[') return SequenceState::Broken;
-  // The linux console's F1 to F5: ESC [ [ and one letter.
-  if (bytes.size() >= 3 && bytes[2] == '[') {
-    if (bytes.size() == 3) return SequenceState::Incomplete;
-    if (bytes.size() > 4 || byte(3) < 0x40 || byte(3) > 0x7E) return SequenceState::Broken;
-    return SequenceState::Complete;
-  }
-  // A control sequence: parameter bytes (0x30 to 0x3F), then intermediate bytes (0x20 to
-  // 0x2F), then one final byte (0x40 to 0x7E).
+namespace {
+
+// A sequence that ends with one final byte from `low` to `high` at `finalAt`.
+SequenceState oneFinalByte(std::string_view bytes, std::size_t finalAt, unsigned char low,
+                           unsigned char high) {
+  if (bytes.size() == finalAt) return SequenceState::Incomplete;
+  const unsigned char c = static_cast<unsigned char>(bytes[finalAt]);
+  if (bytes.size() > finalAt + 1 || c < low || c > high) return SequenceState::Broken;
+  return SequenceState::Complete;
+}
+
+// A control sequence, after ESC [: parameter bytes (0x30 to 0x3F), then intermediate bytes
+// (0x20 to 0x2F), then one final byte (0x40 to 0x7E).
+SequenceState controlSequence(std::string_view bytes) {
   bool intermediate = false;
   for (std::size_t i = 2; i < bytes.size(); ++i) {
-    const unsigned char c = byte(i);
+    const unsigned char c = static_cast<unsigned char>(bytes[i]);
     const bool last = i + 1 == bytes.size();
     if (c >= 0x40 && c <= 0x7E) return last ? SequenceState::Complete : SequenceState::Broken;
     if (c >= 0x30 && c <= 0x3F && !intermediate) continue;
@@ -69,6 +66,18 @@ SequenceState sequenceState(std::string_view bytes) {
     return SequenceState::Broken;
   }
   return SequenceState::Incomplete;
+}
+
+}  // namespace
+
+SequenceState sequenceState(std::string_view bytes) {
+  if (bytes.size() < 2 || bytes[0] != '\033') return SequenceState::Broken;
+  // Single shift: one byte of 0x20 to 0x7E follows.
+  if (bytes[1] == 'O') return oneFinalByte(bytes, 2, 0x20, 0x7E);
+  if (bytes[1] != '[') return SequenceState::Broken;
+  // The linux console's F1 to F5: ESC [ [ and one letter.
+  if (bytes.size() >= 3 && bytes[2] == '[') return oneFinalByte(bytes, 3, 0x40, 0x7E);
+  return controlSequence(bytes);
 }
 
 }  // namespace numbrax2

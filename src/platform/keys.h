@@ -21,7 +21,9 @@ inline const std::string f1 = extended(59), f2 = extended(60), f3 = extended(61)
 
 inline bool isExtended(const std::string& key) { return key.size() == 2 && key[0] == '\0'; }
 // The scan code of an extended key, else 0.
-inline int scanCode(const std::string& key) { return isExtended(key) ? (unsigned char)key[1] : 0; }
+inline int scanCode(const std::string& key) {
+  return isExtended(key) ? static_cast<unsigned char>(key[1]) : 0;
+}
 
 // A one-character key in upper case; extended keys and the empty string are unchanged.
 std::string upper(const std::string& key);

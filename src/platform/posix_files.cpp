@@ -123,7 +123,7 @@ mode_t replacementMode(const std::string& path) {
 constexpr std::string_view tempMark = ".numbrax2-";
 constexpr std::size_t tempUnique = 6;
 
-bool isTempChar(char c) { return std::isalnum((unsigned char)c) != 0; }
+bool isTempChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
 
 std::string baseName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
@@ -207,7 +207,7 @@ PosixFiles::~PosixFiles() { closeAll(); }
 IoError PosixFiles::resolve(const std::string& name, std::string& path) const {
   if (name.empty() || name.find('\0') != std::string::npos) return IoError::BadFileName;
   if (name.size() >= 2 && name[1] == ':') {
-    char letter = char(std::toupper((unsigned char)name[0]));
+    char letter = char(std::toupper(static_cast<unsigned char>(name[0])));
     if (letter < 'A' || letter > 'K' || !layout_.driveDir) return IoError::DeviceUnavailable;
     std::string dir = layout_.driveDir(letter);
     if (!isDirectory(dir)) return IoError::DiskNotReady;
@@ -413,34 +413,44 @@ IoError PosixFiles::skipLine(OpenFile& f) {
   }
 }
 
+// Of a line, the text and its carriage return are kept.
+constexpr std::size_t keptOfLine = PosixFiles::maxLineLength + 1;
+
 // A line is kept up to maxLineLength characters; the rest of a longer one is passed over,
 // so that a file without line ends costs no more than that.
 IoError PosixFiles::readLine(FileId file, std::string& line, bool& atEnd) {
   OpenFile* f = find(file);
   if (!f || f->fd < 0) return IoError::BadFileNumber;
-  constexpr std::size_t kept = maxLineLength + 1;  // the text and its carriage return
   for (;;) {
     const auto nl = f->buffer.find('\n', f->taken);
     const std::size_t length = (nl == std::string::npos ? f->buffer.size() : nl) - f->taken;
     bool end = false;
-    if (nl == std::string::npos && length <= kept) {
+    if (nl == std::string::npos && length <= keptOfLine) {
       if (IoError code = fill(*f, end); code != IoError::Ok) return code;
       if (!end) continue;
     }
     atEnd = end && length == 0;
-    line.assign(f->buffer, f->taken, std::min(length, kept));
+    line.assign(f->buffer, f->taken, std::min(length, keptOfLine));
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.size() > maxLineLength) line.resize(maxLineLength);
-    if (nl != std::string::npos && length <= kept) {
-      f->taken = nl + 1;
-    } else if (end) {
-      f->taken = f->buffer.size();
-    } else {
-      f->taken += kept;
-      if (IoError code = skipLine(*f); code != IoError::Ok) return code;
-    }
+    return passLine(*f, nl, length, end);
+  }
+}
+
+// Moves past the line just read, of `length` bytes: behind its line feed at `lineFeed`, to
+// the end of the file's last line, or past the rest of a line longer than is kept.
+IoError PosixFiles::passLine(OpenFile& f, std::size_t lineFeed, std::size_t length,
+                             bool atFileEnd) {
+  if (lineFeed != std::string::npos && length <= keptOfLine) {
+    f.taken = lineFeed + 1;
     return IoError::Ok;
   }
+  if (atFileEnd) {
+    f.taken = f.buffer.size();
+    return IoError::Ok;
+  }
+  f.taken += keptOfLine;
+  return skipLine(f);
 }
 
 // A write that fails part-way is undone: the file is put back to its length and position

@@ -84,6 +84,7 @@ class PosixFiles : public Files {
   IoError dropReadAhead(OpenFile& f);
   IoError fill(OpenFile& f, bool& atEnd);
   IoError skipLine(OpenFile& f);
+  IoError passLine(OpenFile& f, std::size_t lineFeed, std::size_t length, bool atFileEnd);
   // Removes the temporary files in `dir` that copies of the program left when they were
   // ended in the middle of a replacement; those of a running copy are locked and stay.
   void removeStaleTemporaries(const std::string& dir);

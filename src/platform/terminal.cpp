@@ -25,9 +25,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "platform/cp437.h"
 #include "platform/key_decode.h"
+#include "platform/terminal_colors.h"
 
 namespace numbrax2 {
 
@@ -134,11 +136,6 @@ std::string windowSizeRequest(int rows, int cols) {
   return "\033[8;" + std::to_string(rows) + ";" + std::to_string(cols) + "t";
 }
 
-// Text-mode colour numbers have blue in bit 0 and red in bit 2; curses the other way.
-short cursesColor(int textColor) {
-  return short((textColor & 0b1010) | ((textColor & 1) << 2) | ((textColor & 4) >> 2));
-}
-
 // What common terminals send for the keys the program reads. The terminal description
 // names only one form of each key, and the terminal in use may send another: tmux sends
 // ESC [ 1 ~ for Home whatever TERM says, rxvt ESC [ 7 ~, xterm ESC O H or ESC [ H. An
@@ -215,6 +212,81 @@ std::string terminalRefusal(const std::string& why, const char* instead) {
   return why + "; " + instead + " (for example xterm-256color)";
 }
 
+// The user's locale, with UTF-8 characters whatever it says, and the terminal's modes as
+// they were, to give them back at the end.
+void useUtf8AndKeepModes() {
+  std::setlocale(LC_ALL, "");
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+  if (::tcgetattr(STDIN_FILENO, &savedTermios) == 0) haveSavedTermios = true;
+}
+
+void handle(int sig, void (*handler)(int)) {
+  struct sigaction action = {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  ::sigaction(sig, &action, nullptr);
+}
+
+// The signals that end the program end it in an orderly way (or, overdue, at once), and a
+// crash gives the terminal back first.
+void catchSignals() {
+  // Without the pipe a signal still ends the program, only at the next poll tick.
+  if (::pipe2(wakePipe, O_NONBLOCK | O_CLOEXEC) != 0) wakePipe[0] = wakePipe[1] = -1;
+  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) handle(sig, onEndingSignal);
+  handle(SIGALRM, onEndingOverdue);
+  for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) handle(sig, onCrashSignal);
+}
+
+// The terminal library in charge of the terminal: keys one at a time, unechoed, and read
+// without waiting, the cursor hidden.
+void startCurses() {
+  initscr();
+  cbreak();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  // Ctrl-S and Ctrl-Q are no flow control here: a stray Ctrl-S would freeze the screen
+  // with nothing to say why. Ctrl-C and Ctrl-\ are keys like the others, not signals: the
+  // program ends only when the user confirms it, so a slip of the finger loses nothing.
+  // Curses keeps this mode across suspends and resizes.
+  if (struct termios mode; ::tcgetattr(STDIN_FILENO, &mode) == 0) {
+    mode.c_iflag &= tcflag_t(~IXON);
+    mode.c_cc[VINTR] = _POSIX_VDISABLE;
+    mode.c_cc[VQUIT] = _POSIX_VDISABLE;
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &mode);
+    def_prog_mode();
+  }
+  keypad(stdscr, TRUE);
+  defineAlternateKeys();
+  nodelay(stdscr, TRUE);
+  set_escdelay(25);
+  curs_set(0);
+}
+
+// Bracketed paste switched on, and off again whenever the program gives the terminal back.
+void startBracketedPaste() {
+  restoreText = sizeBackText = clearText = pasteOnText = pasteOffText = SignalText{};
+  // The markers and switches of bracketed paste as the description names them, else as
+  // xterm has them, which the terminals that know bracketed paste share; a terminal that
+  // does not know the switch ignores it.
+  const std::string pasteBegin = capability("PS"), pasteEnd = capability("PE");
+  define_key(pasteBegin.empty() ? "\033[200~" : pasteBegin.c_str(), pasteBeginCode);
+  define_key(pasteEnd.empty() ? "\033[201~" : pasteEnd.c_str(), pasteEndCode);
+  const std::string pasteOn = capability("BE"), pasteOff = capability("BD");
+  pasteOnText.append(pasteOn.empty() ? "\033[?2004h" : pasteOn);
+  pasteOffText.append(pasteOff.empty() ? "\033[?2004l" : pasteOff);
+  restoreText.append(std::string(pasteOffText.bytes, pasteOffText.length));
+  pasteOnText.write();
+  if (struct sigaction current = {};
+      ::sigaction(SIGTSTP, nullptr, &current) == 0 && !(current.sa_flags & SA_SIGINFO) &&
+      current.sa_handler != SIG_DFL && current.sa_handler != SIG_IGN) {
+    cursesStop = current;
+    struct sigaction stop = current;
+    stop.sa_handler = onStop;
+    ::sigaction(SIGTSTP, &stop, nullptr);
+  }
+}
+
 }  // namespace
 
 bool Terminal::streamsAreTerminals(std::string& why) {
@@ -249,72 +321,21 @@ bool Terminal::streamsAreTerminals(std::string& why) {
 }
 
 Terminal::Terminal(Screen& screen) : screen_(screen) {
-  std::setlocale(LC_ALL, "");
-  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
-  if (::tcgetattr(STDIN_FILENO, &savedTermios) == 0) haveSavedTermios = true;
-
-  // Without the pipe a signal still ends the program, only at the next poll tick.
-  if (::pipe2(wakePipe, O_NONBLOCK | O_CLOEXEC) != 0) wakePipe[0] = wakePipe[1] = -1;
-  struct sigaction ending = {};
-  ending.sa_handler = onEndingSignal;
-  sigemptyset(&ending.sa_mask);
-  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) ::sigaction(sig, &ending, nullptr);
-  struct sigaction overdue = {};
-  overdue.sa_handler = onEndingOverdue;
-  sigemptyset(&overdue.sa_mask);
-  ::sigaction(SIGALRM, &overdue, nullptr);
-  struct sigaction crash = {};
-  crash.sa_handler = onCrashSignal;
-  sigemptyset(&crash.sa_mask);
-  for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) ::sigaction(sig, &crash, nullptr);
-
-  initscr();
-  cbreak();
-  noecho();
-  nonl();
-  intrflush(stdscr, FALSE);
-  // Ctrl-S and Ctrl-Q are no flow control here: a stray Ctrl-S would freeze the screen
-  // with nothing to say why. Ctrl-C and Ctrl-\ are keys like the others, not signals: the
-  // program ends only when the user confirms it, so a slip of the finger loses nothing.
-  // Curses keeps this mode across suspends and resizes.
-  if (struct termios mode; ::tcgetattr(STDIN_FILENO, &mode) == 0) {
-    mode.c_iflag &= tcflag_t(~IXON);
-    mode.c_cc[VINTR] = _POSIX_VDISABLE;
-    mode.c_cc[VQUIT] = _POSIX_VDISABLE;
-    ::tcsetattr(STDIN_FILENO, TCSANOW, &mode);
-    def_prog_mode();
-  }
-  keypad(stdscr, TRUE);
-  defineAlternateKeys();
-  nodelay(stdscr, TRUE);
-  set_escdelay(25);
-  curs_set(0);
+  useUtf8AndKeepModes();
+  catchSignals();
+  startCurses();
   cursorState_ = 0;
+  startBracketedPaste();
+  askForFullSize();
+  readEraseByte();
+  startColours();
+  redrawAll();
+}
 
-  restoreText = sizeBackText = clearText = pasteOnText = pasteOffText = SignalText{};
-  // The markers and switches of bracketed paste as the description names them, else as
-  // xterm has them, which the terminals that know bracketed paste share; a terminal that
-  // does not know the switch ignores it.
-  const std::string pasteBegin = capability("PS"), pasteEnd = capability("PE");
-  define_key(pasteBegin.empty() ? "\033[200~" : pasteBegin.c_str(), pasteBeginCode);
-  define_key(pasteEnd.empty() ? "\033[201~" : pasteEnd.c_str(), pasteEndCode);
-  const std::string pasteOn = capability("BE"), pasteOff = capability("BD");
-  pasteOnText.append(pasteOn.empty() ? "\033[?2004h" : pasteOn);
-  pasteOffText.append(pasteOff.empty() ? "\033[?2004l" : pasteOff);
-  restoreText.append(std::string(pasteOffText.bytes, pasteOffText.length));
-  pasteOnText.write();
-  if (struct sigaction current = {};
-      ::sigaction(SIGTSTP, nullptr, &current) == 0 && !(current.sa_flags & SA_SIGINFO) &&
-      current.sa_handler != SIG_DFL && current.sa_handler != SIG_IGN) {
-    cursesStop = current;
-    struct sigaction stop = current;
-    stop.sa_handler = onStop;
-    ::sigaction(SIGTSTP, &stop, nullptr);
-  }
-
+// A window too small for the screen is asked to grow where it is too small. Once it has
+// followed, the old size is given back at the end.
+void Terminal::askForFullSize() {
   windowSizeChanged = 0;
-  // A window too small for the screen is asked to grow where it is too small. Once it
-  // has followed, the old size is given back at the end.
   if (!fullSize()) {
     askedRows_ = std::max(LINES, Screen::rows);
     askedCols_ = std::max(COLS, Screen::cols);
@@ -326,33 +347,37 @@ Terminal::Terminal(Screen& screen) : screen_(screen) {
   // Terminals without a screen of their own for full-screen programs keep the last screen
   // after the end: it is cleared instead, with the cursor at the top left.
   if (capability("rmcup").empty()) clearText.append(capability("clear"));
+}
 
-  // The terminal's erase character is what its Backspace key sends; the terminal
-  // description may say otherwise (vt100 and vt220 say Ctrl-H where the emulators send
-  // DEL), and then Backspace would blank the whole field. Both bytes are read as they
-  // come, so that decodeKey alone tells Backspace from Ctrl-Backspace.
+// The terminal's erase character is what its Backspace key sends; the terminal description
+// may say otherwise (vt100 and vt220 say Ctrl-H where the emulators send DEL), and then
+// Backspace would blank the whole field. Both bytes are read as they come, so that
+// decodeKey alone tells Backspace from Ctrl-Backspace.
+void Terminal::readEraseByte() {
   const char* kbs = tigetstr(const_cast<char*>("kbs"));
   const bool kbsOneByte = kbs && kbs != reinterpret_cast<char*>(-1) && kbs[0] && !kbs[1];
   if (haveSavedTermios && (savedTermios.c_cc[VERASE] == 8 || savedTermios.c_cc[VERASE] == 127))
     eraseByte_ = savedTermios.c_cc[VERASE];
   else if (kbsOneByte)
-    eraseByte_ = (unsigned char)kbs[0];
+    eraseByte_ = static_cast<unsigned char>(kbs[0]);
   if (kbsOneByte) define_key(kbs, 0);
+}
 
+// The colour pairs of every foreground on every background, or, without colours, what the
+// terminal can show instead.
+void Terminal::startColours() {
   const attr_t offered = termattrs();
   monochromeOffered_ = {(offered & A_REVERSE) != 0, (offered & A_BOLD) != 0,
                         (offered & A_UNDERLINE) != 0};
-  if (has_colors()) {
-    start_color();
-    use_default_colors();  // blank cells outside the grid are cleared, not written
-    manyColors_ = COLORS >= 16 && COLOR_PAIRS >= 129;
-    for (int fg = 0; fg < 16; ++fg)
-      for (int bg = 0; bg < 8; ++bg) {
-        if (!manyColors_ && fg >= 8) continue;
-        init_pair(short(1 + fg * 8 + bg), cursesColor(fg), cursesColor(bg));
-      }
-  }
-  redrawAll();
+  if (!has_colors()) return;
+  start_color();
+  use_default_colors();  // blank cells outside the grid are cleared, not written
+  manyColors_ = COLORS >= 16 && COLOR_PAIRS >= 129;
+  for (int fg = 0; fg < 16; ++fg)
+    for (int bg = 0; bg < 8; ++bg) {
+      if (!manyColors_ && fg >= 8) continue;
+      init_pair(short(1 + fg * 8 + bg), short(terminalColor(fg)), short(terminalColor(bg)));
+    }
 }
 
 Terminal::~Terminal() {
@@ -446,6 +471,13 @@ void Terminal::render() {
     drawnFirstRow_ = first;
     drawnValid_ = false;
   }
+  const bool changed = drawChangedCells(first);
+  showCursor(first, changed);
+}
+
+// The cells that differ from what the window shows (all of them when it shows nothing of
+// the screen yet), from Screen row `first` on; true when any was drawn.
+bool Terminal::drawChangedCells(int first) {
   bool changed = !drawnValid_;
   for (int r = first; r <= Screen::rows; ++r)
     for (int c = 1; c <= Screen::cols; ++c) {
@@ -454,25 +486,36 @@ void Terminal::render() {
       if (drawnValid_ && old == cell) continue;
       old = cell;
       changed = true;
-      wchar_t text[2] = {wchar_t(cp437::glyph(cell.ch)), 0};
-      attr_t attrs = A_NORMAL;
-      short pair = 0;
-      if (has_colors()) {
-        int fg = manyColors_ ? cell.fg : (cell.fg & 7);
-        if (!manyColors_ && cell.fg >= 8) attrs |= A_BOLD;
-        pair = short(1 + fg * 8 + cell.bg);
-      } else {
-        const TextStyle style = monochromeStyle(cell.fg, cell.bg, monochromeOffered_);
-        if (style.reverse) attrs |= A_REVERSE;
-        if (style.bold) attrs |= A_BOLD;
-        if (style.underline) attrs |= A_UNDERLINE;
-      }
-      cchar_t cc;
-      setcchar(&cc, text, attrs, pair, nullptr);
-      mvadd_wch(r - first, c - 1, &cc);
+      drawCell(r - first, c - 1, cell);
     }
   drawnValid_ = true;
+  return changed;
+}
 
+// One cell at window row `y`, column `x` (from 0): in its colours, bright ones bold where
+// the terminal has only 8, or without colours in the attributes that stand for them.
+void Terminal::drawCell(int y, int x, const Cell& cell) {
+  wchar_t text[2] = {wchar_t(cp437::glyph(cell.ch)), 0};
+  attr_t attrs = A_NORMAL;
+  short pair = 0;
+  if (has_colors()) {
+    int fg = manyColors_ ? cell.fg : (cell.fg & 7);
+    if (!manyColors_ && cell.fg >= 8) attrs |= A_BOLD;
+    pair = short(1 + fg * 8 + cell.bg);
+  } else {
+    const TextStyle style = monochromeStyle(cell.fg, cell.bg, monochromeOffered_);
+    if (style.reverse) attrs |= A_REVERSE;
+    if (style.bold) attrs |= A_BOLD;
+    if (style.underline) attrs |= A_UNDERLINE;
+  }
+  cchar_t cc;
+  setcchar(&cc, text, attrs, pair, nullptr);
+  mvadd_wch(y, x, &cc);
+}
+
+// The window brought up to date, with the cursor where the screen has it, in its shape, or
+// hidden.
+void Terminal::showCursor(int first, bool changed) {
   int wanted = screen_.cursorVisible() ? 1 : 0;
   if (wanted) {
     int row = std::clamp(screen_.row(), first, Screen::rows);
@@ -484,17 +527,19 @@ void Terminal::render() {
     curs_set(wanted);
     cursorState_ = wanted;
   }
-  if (wanted) {
-    int shape = cursorShapeCode(screen_.cursorStart(), screen_.cursorEnd());
-    if (shape != cursorShapeSent_) {
-      char* ss = tigetstr(const_cast<char*>("Ss"));
-      if (ss && ss != reinterpret_cast<char*>(-1)) {
-        putp(tiparm(ss, shape));
-        std::fflush(stdout);
-      }
-      cursorShapeSent_ = shape;
-    }
+  if (wanted) sendCursorShape();
+}
+
+// The cursor's shape, block or underline, as the screen sets it; sent only when it changes.
+void Terminal::sendCursorShape() {
+  int shape = cursorShapeCode(screen_.cursorStart(), screen_.cursorEnd());
+  if (shape == cursorShapeSent_) return;
+  char* ss = tigetstr(const_cast<char*>("Ss"));
+  if (ss && ss != reinterpret_cast<char*>(-1)) {
+    putp(tiparm(ss, shape));
+    std::fflush(stdout);
   }
+  cursorShapeSent_ = shape;
 }
 
 std::string Terminal::readKey(int timeoutMs, bool wantPaste) {
@@ -506,14 +551,8 @@ std::string Terminal::readKey(int timeoutMs, bool wantPaste) {
     }
     // Everything that is there is read before the screen is drawn, so that a long paste
     // costs no drawing per byte.
-    if (int code = wgetch(stdscr); code != ERR) {
-      const std::string key = take(code, wantPaste);
-      if (!key.empty() && usable()) return key;
-      continue;
-    }
-    if (inPaste_ && Clock::now() - pasteLastByte_ >= pasteStall) {
-      const std::string key = endPaste(wantPaste);
-      if (!key.empty() && usable()) return key;
+    if (const std::optional<std::string> key = keyFromInput(wantPaste)) {
+      if (!key->empty()) return *key;
       continue;
     }
     render();
@@ -523,17 +562,37 @@ std::string Terminal::readKey(int timeoutMs, bool wantPaste) {
       if (left.count() <= 0) return "";
       wait = int(left.count());
     }
-    if (inPaste_) {
-      const auto stall =
-          std::chrono::ceil<std::chrono::milliseconds>(pasteLastByte_ + pasteStall - Clock::now());
-      const int stallWait = std::max(1, int(stall.count()));
-      wait = wait < 0 ? stallWait : std::min(wait, stallWait);
-    }
-    if (!waitForInput(wait)) {
-      onEndingSignal(SIGHUP);  // the same orderly end, with the same time limit
-      endingReported_ = true;
-      throw ProgramTerminated{SIGHUP};
-    }
+    waitForMore(wait);
+  }
+}
+
+// What came from the terminal: the program's key, or an empty key for input that gives
+// none the screens can take (a code the program does not use, a byte of a paste, anything
+// while the window is too small); nothing when nothing came.
+std::optional<std::string> Terminal::keyFromInput(bool wantPaste) {
+  std::string key;
+  if (int code = wgetch(stdscr); code != ERR)
+    key = take(code, wantPaste);
+  else if (inPaste_ && Clock::now() - pasteLastByte_ >= pasteStall)
+    key = endPaste(wantPaste);
+  else
+    return std::nullopt;
+  return usable() ? key : "";
+}
+
+// Waits at most `wait` milliseconds (-1: for ever) for more input, no longer than a paste
+// under way may stall; a terminal that has gone away ends the program as a hang-up does.
+void Terminal::waitForMore(int wait) {
+  if (inPaste_) {
+    const auto stall =
+        std::chrono::ceil<std::chrono::milliseconds>(pasteLastByte_ + pasteStall - Clock::now());
+    const int stallWait = std::max(1, int(stall.count()));
+    wait = wait < 0 ? stallWait : std::min(wait, stallWait);
+  }
+  if (!waitForInput(wait)) {
+    onEndingSignal(SIGHUP);  // the same orderly end, with the same time limit
+    endingReported_ = true;
+    throw ProgramTerminated{SIGHUP};
   }
 }
 
@@ -595,7 +654,7 @@ std::string Terminal::afterEsc(bool wantPaste) {
        state = sequenceState(bytes)) {
     if (state == SequenceState::Broken) {
       // The last byte starts something else: it is read again as what it is.
-      ungetch((unsigned char)bytes.back());
+      ungetch(static_cast<unsigned char>(bytes.back()));
       return "";
     }
     const int code = nextCode(deadline);

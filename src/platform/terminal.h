@@ -8,6 +8,7 @@
 #include <array>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/keyboard.h"
@@ -42,11 +43,20 @@ class Terminal : public Keyboard {
 
   // -1 waits for ever; `wantPaste` delivers a paste as one key instead of dropping it.
   std::string readKey(int timeoutMs, bool wantPaste);
+  std::optional<std::string> keyFromInput(bool wantPaste);
+  void waitForMore(int wait);
   std::string take(int code, bool wantPaste);
   std::string afterEsc(bool wantPaste);
   std::string endPaste(bool wantPaste);
   int nextCode(Clock::time_point deadline);
   void render();
+  bool drawChangedCells(int first);
+  void drawCell(int y, int x, const Cell& cell);
+  void showCursor(int first, bool changed);
+  void sendCursorShape();
+  void askForFullSize();
+  void readEraseByte();
+  void startColours();
   void redrawAll();
   void resized();
   bool fullSize() const;

@@ -186,15 +186,15 @@ void editCustomPrinter(App& app) {
     std::string& slot = table.slot[std::size_t(table.current)];
     const std::string remembered = slot;
     std::string text = slot;
-    EditMode mode = table.current == 1 ? EditMode::PrinterName : EditMode::PrinterCodes;
-    editLine(app, text, mode);
+    const EditExit exit =
+        editLine(app, text, table.current == 1 ? EditMode::PrinterName : EditMode::PrinterCodes);
     slot = padded(text, recordLength);
 
-    switch (mode) {
-      case EditMode::Previous: move(table, -1); break;
-      case EditMode::Next: move(table, +1); break;
-      case EditMode::EraseAll: going = eraseAll(app, table); break;
-      case EditMode::Esc: going = false; break;
+    switch (exit) {
+      case EditExit::Previous: move(table, -1); break;
+      case EditExit::Next: move(table, +1); break;
+      case EditExit::EraseAll: going = eraseAll(app, table); break;
+      case EditExit::Esc: going = false; break;
       default:  // Enter
         if (slot == remembered || trimmed(slot).empty()) break;
         going = save(app, table);

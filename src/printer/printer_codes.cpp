@@ -23,8 +23,9 @@ inline constexpr int legendRow = 25, legendCol = 1, sendingCol = 29;
 
 struct ListPlace {
   PrinterCodesMode mode;
-  int top, left;                         // where the list box stands
-  int clearLeft, clearRows, clearWidth;  // what is cleared when the list is done (width 0: nothing)
+  int top, left;  // where the list box stands
+  // What is cleared when the list is done (width 0: nothing): rows top..top+clearExtraRows.
+  int clearLeft, clearExtraRows, clearWidth;
 };
 
 constexpr ListPlace listPlaces[] = {
@@ -137,6 +138,17 @@ bool sendLine(App& app, PrinterCodesMode mode, const std::string& line, std::str
   return true;
 }
 
+// The list taken off the screen where it stood beside the print set-up; from the menu the
+// functions are the whole task, elsewhere they belong to the job of the print run they set
+// up.
+void finishList(App& app, PrinterCodesMode mode, const ListPlace* listPlace) {
+  if (listPlace && listPlace->clearWidth > 0)
+    clearArea(app, listPlace->top, listPlace->clearLeft, listPlace->clearExtraRows,
+              listPlace->clearWidth, colors::black, colors::white);
+  if (mode == PrinterCodesMode::FromMenu)
+    finishPrintJob(app, RecoveryProfile::PRINT, printerFunctionsTitle);
+}
+
 }  // namespace
 
 void sendPrinterCodes(App& app, PrinterCodesMode mode, std::string& codes) {
@@ -169,13 +181,7 @@ void sendPrinterCodes(App& app, PrinterCodesMode mode, std::string& codes) {
     }
   }
 
-  if (listPlace && listPlace->clearWidth > 0)
-    clearArea(app, listPlace->top, listPlace->clearLeft, listPlace->clearRows,
-              listPlace->clearWidth, colors::black, colors::white);
-  // From the menu the functions are the whole task; elsewhere they belong to the job of the
-  // print run they set up.
-  if (mode == PrinterCodesMode::FromMenu)
-    finishPrintJob(app, RecoveryProfile::PRINT, printerFunctionsTitle);
+  finishList(app, mode, listPlace);
   app.screen.color(colors::white, colors::blue);
   app.screen.locate(place::legendRow, place::legendCol);
 }

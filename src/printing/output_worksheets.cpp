@@ -233,8 +233,7 @@ NameChoice askFileName(App& app, PrintOrigin origin, std::string& name, FileId& 
     eraseArea(app, layout.fileNameInside, colors::cyan);
     writeAt(app, layout.fileNameRow, layout.fileNameCol, "Input file name", colors::black,
             colors::cyan);
-    EditMode mode = layout.fileNameMode;
-    editLine(app, name, mode);
+    editLine(app, name, layout.fileNameMode);
     eraseArea(app, layout.afterFileName);
     if (name == cancelText) return NameChoice::Cancelled;
 
@@ -316,7 +315,7 @@ bool askForAnswers(App& app, PrintOrigin origin, Destination destination) {
   const std::string word = destinationWord(destination);
   const BoxPlace& box = printLayout(origin).answers;
   const int left = box.left;
-  drawBox(app, box.top, left, box.width, box.height, colors::blue, colors::cyan);
+  drawBox(app, box.top, left, box.width, box.extraRows, colors::blue, colors::cyan);
   writeAt(app, place::answersTitleRow, left + place::answersTitleIndent, " ANSWERS ", colors::blue,
           colors::cyan);
   writeAt(app, place::answersKeyRow, left + place::answersKeyIndent, "<Enter> - output",

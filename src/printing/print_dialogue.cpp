@@ -80,7 +80,7 @@ std::string pollYesNo(App& app) {
 
 void drawQuestionBox(App& app, const PrintLayout& layout) {
   const BoxPlace& q = layout.question;
-  drawBox(app, q.top, q.left, q.width, q.height, colors::blue, colors::cyan);
+  drawBox(app, q.top, q.left, q.width, q.extraRows, colors::blue, colors::cyan);
 }
 
 std::string askPrintAsShown(App& app, const PrintLayout& layout) {

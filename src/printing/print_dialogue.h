@@ -16,9 +16,10 @@ namespace numbrax2 {
 struct ScreenArea {
   int top = 0, left = 0, extraRows = 0, width = 0;
 };
-// drawBox arguments (always a blue frame on cyan).
+// drawBox arguments (always a blue frame on cyan): rows top..top+extraRows, `width`
+// columns from `left`.
 struct BoxPlace {
-  int top = 0, left = 0, width = 0, height = 0;
+  int top = 0, left = 0, width = 0, extraRows = 0;
 };
 
 struct PrintLayout {

@@ -72,7 +72,7 @@ PageMode askPageMode(App& app, const PrintLayout& layout, int pages) {
 void drawDestination(App& app, const PrintLayout& layout) {
   fillRow(app, place::legendRow, colors::white, colors::blue);
   const BoxPlace& box = layout.destination;
-  drawBox(app, box.top, box.left, box.width, box.height, colors::blue, colors::cyan);
+  drawBox(app, box.top, box.left, box.width, box.extraRows, colors::blue, colors::cyan);
   writeAt(app, place::destinationTitleRow, box.left + place::destinationTitleIndent, "DESTINATION",
           colors::blue, colors::cyan);
   writeAt(app, place::printerKeyRow, box.left + place::keysIndent, "<P> - to printer",

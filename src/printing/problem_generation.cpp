@@ -222,24 +222,13 @@ bool drawable(const std::string& type, bool evenOnly, const Bounds& low, const B
   return true;
 }
 
-// The operation of a Variety problem, chosen from the mix's range of operations
-// (1 Addition, 2 Subtraction, 3 Multiplication, 4 Division).
-ProblemKind varietyOperation(Random& random, const SlotGrid& grid, int column, int row, int page,
-                             int firstOp, int lastOp) {
-  const Slot& slot = grid.at(column, row, page);
-  const long left = long(slot.leftTop) * slot.rightBottom;
-  const long right = long(slot.rightTop) * slot.leftBottom;
-  switch (random.between(firstOp, lastOp)) {
-    case 1: {
-      // An addition whose left fraction is the larger becomes a subtraction, unless the
-      // problem to its left already is one.
-      const bool leftIsNotMinus = column == 1 || grid.at(column - 1, row, page).sign != "-";
-      return left > right && leftIsNotMinus ? ProblemKind::Subtraction : ProblemKind::Addition;
-    }
-    case 2: return left < right ? ProblemKind::Addition : ProblemKind::Subtraction;
-    case 3: return ProblemKind::Multiplication;
-    default: return ProblemKind::Division;
-  }
+// The operation of the Variety problem at a place, drawn from the mix's range of
+// operations and then fitted to the problem's fractions.
+ProblemKind drawVarietyOperation(Random& random, const SlotGrid& grid, int column, int row,
+                                 int page, int firstOp, int lastOp) {
+  const bool afterSubtraction = column > 1 && grid.at(column - 1, row, page).sign == "-";
+  return varietyOperation(random.between(firstOp, lastOp), grid.at(column, row, page),
+                          afterSubtraction);
 }
 
 }  // namespace
@@ -356,6 +345,20 @@ ProblemList generateProblems(Random& random, const std::string& problemType,
   return drawRandomProblems(random, problemType, numbersCode, low, high, uniqueCount);
 }
 
+ProblemKind varietyOperation(int drawn, const Slot& slot, bool afterSubtraction) {
+  const long left = long(slot.leftTop) * slot.rightBottom;
+  const long right = long(slot.rightTop) * slot.leftBottom;
+  switch (drawn) {
+    case 1:
+      // An addition whose left fraction is the larger becomes a subtraction, unless the
+      // problem to its left already is one.
+      return left > right && !afterSubtraction ? ProblemKind::Subtraction : ProblemKind::Addition;
+    case 2: return left < right ? ProblemKind::Addition : ProblemKind::Subtraction;
+    case 3: return ProblemKind::Multiplication;
+    default: return ProblemKind::Division;
+  }
+}
+
 void fillSlots(Random& random, SlotGrid& grid, WorksheetSettings& settings, int pages,
                PageMode mode) {
   const std::string type = trimmed(settings.problemType);
@@ -379,7 +382,7 @@ void fillSlots(Random& random, SlotGrid& grid, WorksheetSettings& settings, int 
         }
         slot = Slot{list.leftTop[i], list.leftBottom[i], list.rightTop[i], list.rightBottom[i]};
         if (mixOfOperations(type))
-          computeAnswers(slot, varietyOperation(random, grid, column, row, p, firstOp, lastOp));
+          computeAnswers(slot, drawVarietyOperation(random, grid, column, row, p, firstOp, lastOp));
         else
           computeAnswers(slot, type);
         ++i;

@@ -2,7 +2,8 @@
 // and the exact text of page bodies and answer-sheet bodies. No screen, no file.
 //
 // Which file holds what:
-//   problem_generation.cpp  generateProblems, enumerateProblems, drawRandomProblems, fillSlots
+//   problem_generation.cpp  generateProblems, enumerateProblems, drawRandomProblems, fillSlots,
+//                           varietyOperation
 //   fraction_answers.cpp    computeAnswers, reduceFraction, splitMixed
 //   page_layout.cpp         pageBody
 //   answer_sheet_body.cpp   decimalAnswer, answerSheetBody
@@ -59,6 +60,13 @@ ProblemList drawRandomProblems(Random& random, const std::string& problemType,
 // operation chosen per slot). settings.low/high may come back rounded (even only).
 void fillSlots(Random& random, SlotGrid& grid, WorksheetSettings& settings, int pages,
                PageMode mode);
+
+// The operation of a Variety problem whose drawn operation is `drawn` (1 Addition,
+// 2 Subtraction, 3 Multiplication, 4 Division), fitted to the slot's fractions: an addition
+// whose left fraction is the larger becomes a subtraction unless `afterSubtraction` (the
+// problem to its left is one), and a subtraction whose left fraction is the smaller becomes
+// an addition, so that no difference is negative. Equal fractions keep what was drawn.
+ProblemKind varietyOperation(int drawn, const Slot& slot, bool afterSubtraction);
 
 // Sets sign, answerTop and answerBottom for the slot's operation ("Addition", ...); a word
 // that names no operation is computed as a Reduction.

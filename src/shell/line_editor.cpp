@@ -79,9 +79,9 @@ class LineEditor {
     work_ = initial_.substr(0, std::size_t(l_.width));
   }
 
-  // Edits until a key ends editing; answers the exit code and leaves the text to return
-  // in `result`.
-  EditMode run(std::string& result);
+  // Edits until a key ends editing; answers how it ended and leaves the text to return in
+  // `result`.
+  EditExit run(std::string& result);
 
  private:
   void drawCaption();
@@ -92,10 +92,12 @@ class LineEditor {
   // The text as the editing keys see it: the first `length_` characters.
   void beginChange() { work_.resize(std::size_t(length_)); }
   void editKey(const std::string& key);
-  void finish(EditMode exitCode);
+  // Enter or Esc answering a name or the search string, as the mode edited as says.
+  EditExit answer() const;
+  void finish(EditExit exit);
   bool headerEditKey(const std::string& key);
-  std::optional<EditMode> headerExitKey(const std::string& key, std::string& result);
-  std::optional<EditMode> printerKey(const std::string& key, std::string& result);
+  std::optional<EditExit> headerExitKey(const std::string& key, std::string& result);
+  std::optional<EditExit> printerKey(const std::string& key, std::string& result);
 
   App& app_;
   const Layout& l_;
@@ -203,35 +205,35 @@ bool LineEditor::headerEditKey(const std::string& key) {
 }
 
 // The keys that end editing a header line; none when `key` is not one of them.
-std::optional<EditMode> LineEditor::headerExitKey(const std::string& key, std::string& result) {
+std::optional<EditExit> LineEditor::headerExitKey(const std::string& key, std::string& result) {
   if (key == keys::enter) {
     result = work_;
-    return EditMode::Header;
+    return EditExit::Header;
   }
-  if (key == keys::f5) return EditMode::MakeActive;
-  if (key == keys::up || key == keys::pgUp) return EditMode::Previous;
-  if (key == keys::down || key == keys::pgDn) return EditMode::Next;
-  if (key == keys::f4) return EditMode::EraseAll;
-  if (key == keys::esc) return EditMode::Esc;
+  if (key == keys::f5) return EditExit::MakeActive;
+  if (key == keys::up || key == keys::pgUp) return EditExit::Previous;
+  if (key == keys::down || key == keys::pgDn) return EditExit::Next;
+  if (key == keys::f4) return EditExit::EraseAll;
+  if (key == keys::esc) return EditExit::Esc;
   return std::nullopt;
 }
 
 // The keys that end editing a custom printer's line (its name or its codes); none when
 // `key` is not one of them.
-std::optional<EditMode> LineEditor::printerKey(const std::string& key, std::string& result) {
+std::optional<EditExit> LineEditor::printerKey(const std::string& key, std::string& result) {
   if (key == keys::enter) {
     const std::string text = trimmed(work_);
     result = text.empty() ? initial_ : text;
-    return EditMode::PrinterCodes;
+    return EditExit::PrinterLine;
   }
-  if (key == keys::up || key == keys::pgUp) return EditMode::Previous;
-  if (key == keys::down || key == keys::pgDn) return EditMode::Next;
-  if (key == keys::esc) return EditMode::Esc;
-  if (key == keys::f1) return EditMode::EraseAll;
+  if (key == keys::up || key == keys::pgUp) return EditExit::Previous;
+  if (key == keys::down || key == keys::pgDn) return EditExit::Next;
+  if (key == keys::esc) return EditExit::Esc;
+  if (key == keys::f1) return EditExit::EraseAll;
   return std::nullopt;
 }
 
-EditMode LineEditor::run(std::string& result) {
+EditExit LineEditor::run(std::string& result) {
   drawCaption();
   drawLegendAndBrackets();
   showField();
@@ -245,45 +247,53 @@ EditMode LineEditor::run(std::string& result) {
       for (const std::string& typed : keys::pastedKeys(key)) editKey(typed);
       continue;
     }
-    std::optional<EditMode> exitCode;
+    std::optional<EditExit> exit;
     if (mode_ == EditMode::Header) {
       if (headerEditKey(key)) continue;
-      exitCode = headerExitKey(key, result);
+      exit = headerExitKey(key, result);
     } else if (mode_ == EditMode::PrinterCodes || mode_ == EditMode::PrinterName) {
-      exitCode = printerKey(key, result);
+      exit = printerKey(key, result);
     }
-    if (!exitCode && key == keys::enter) {
+    if (!exit && key == keys::enter) {
       const std::string text = trimmed(work_);
       if (!text.empty()) {
         result = text;
-        exitCode = mode_;
+        exit = answer();
       } else if (mode_ != EditMode::Search) {
         work_ = initial_.substr(0, std::size_t(l_.width));
         showField();
       }
-    } else if (!exitCode && key == keys::esc) {
+    } else if (!exit && key == keys::esc) {
       result = cancelText;
-      exitCode = mode_;
-    } else if (!exitCode) {
+      exit = answer();
+    } else if (!exit) {
       editKey(key);
     }
-    if (exitCode) {
-      finish(*exitCode);
-      return *exitCode;
+    if (exit) {
+      finish(*exit);
+      return *exit;
     }
   }
 }
 
+EditExit LineEditor::answer() const {
+  switch (mode_) {
+    case EditMode::FormatName: return EditExit::FormatName;
+    case EditMode::Search: return EditExit::Search;
+    default: return EditExit::Rename;  // every other mode that Enter and Esc answer
+  }
+}
+
 // Takes the field, its brackets and the caption off the screen.
-void LineEditor::finish(EditMode exitCode) {
+void LineEditor::finish(EditExit exit) {
   Screen& s = app_.screen;
   const int fieldSpan = l_.width + 2;
-  if (exitCode != EditMode::Previous && exitCode != EditMode::Next) {
+  if (exit != EditExit::Previous && exit != EditExit::Next) {
     s.showCursor(false);
     writeAt(app_, l_.row, l_.col - 1, blanks(fieldSpan), colors::black, colors::white);
     writeAt(app_, l_.row - place::captionAboveRows, l_.col - 1, blanks(fieldSpan), colors::black,
             colors::white);
-    if (exitCode == EditMode::Esc) {
+    if (exit == EditExit::Esc) {
       writeAt(app_, place::escEraseRow, place::escEraseCol, blanks(place::escEraseWidth),
               colors::black, colors::white);
       writeAt(app_, l_.row - 1, l_.col, blanks(place::aboveWidth), colors::black, colors::white);
@@ -302,12 +312,9 @@ void LineEditor::finish(EditMode exitCode) {
 
 }  // namespace
 
-void editLine(App& app, std::string& text, EditMode& mode) {
+EditExit editLine(App& app, std::string& text, EditMode mode) {
   const Layout* layout = layoutOf(mode);
-  if (!layout) {  // no field for this mode: nothing to edit, the caller's text stays
-    mode = EditMode::Esc;
-    return;
-  }
+  if (!layout) return EditExit::Esc;  // no field for this mode: nothing to edit, the text stays
   EditMode editAs = mode;
   if (mode == EditMode::UtilityFileName || mode == EditMode::OutputFileLeft ||
       mode == EditMode::OutputFileRight)
@@ -316,8 +323,9 @@ void editLine(App& app, std::string& text, EditMode& mode) {
 
   LineEditor editor(app, *layout, editAs, text);
   std::string result;
-  mode = editor.run(result);
+  const EditExit exit = editor.run(result);
   text = result;
+  return exit;
 }
 
 }  // namespace numbrax2

@@ -54,7 +54,7 @@ double numericValue(std::string_view text, NumberBlanks rule) {
     if (rule == NumberBlanks::ignored && (c == ' ' || c == '\t')) continue;
     const bool first = number.empty();
     const char last = first ? '\0' : number.back();
-    if (std::isdigit((unsigned char)c)) {
+    if (std::isdigit(static_cast<unsigned char>(c))) {
       digits = true;
     } else if ((c == '+' || c == '-') && (first || last == 'e')) {
     } else if (c == '.' && !point && !exponent) {

@@ -34,34 +34,36 @@ FrameChars frameChars(int style) {
 
 std::string blanks(int count) { return std::string(std::size_t(count > 0 ? count : 0), ' '); }
 
-void drawFrame(App& app, int top, int left, int width, int height, int frameColor, int background,
-               int style) {
+void drawFrame(App& app, int top, int left, int width, int extraRows, int frameColor,
+               int background, int style) {
   Screen& s = app.screen;
   const FrameChars ch = frameChars(style);
   const std::string shadow(1, cp437::fullBlock);
   s.color(colors::white, background);
-  for (int r = top; r <= top + height; ++r) s.printAt(r, left, blanks(width));
+  const int bottom = top + extraRows;
+  for (int r = top; r <= bottom; ++r) s.printAt(r, left, blanks(width));
   s.color(frameColor, background);
-  for (int r = top + 1; r <= top + height - 1; ++r) {
+  for (int r = top + 1; r <= bottom - 1; ++r) {
     s.printAt(r, left, std::string(1, ch.vertical));
     s.printAt(r, left + width - 1, std::string(1, ch.vertical));
   }
   s.color(colors::black, colors::white);
-  for (int r = top + 1; r <= top + height + 1; ++r) s.printAt(r, left + width, shadow);
+  for (int r = top + 1; r <= bottom + 1; ++r) s.printAt(r, left + width, shadow);
   s.color(frameColor, background);
   s.printAt(top, left + 1, std::string(std::size_t(width - 1), ch.horizontal));
-  s.printAt(top + height, left + 1, std::string(std::size_t(width - 1), ch.horizontal));
+  s.printAt(bottom, left + 1, std::string(std::size_t(width - 1), ch.horizontal));
   s.color(colors::black, colors::white);
-  s.printAt(top + height + 1, left + 2, std::string(std::size_t(width - 1), cp437::fullBlock));
+  s.printAt(bottom + 1, left + 2, std::string(std::size_t(width - 1), cp437::fullBlock));
   s.color(frameColor, background);
-  s.printAt(top + height, left, std::string(1, ch.bottomLeft));
+  s.printAt(bottom, left, std::string(1, ch.bottomLeft));
   s.printAt(top, left, std::string(1, ch.topLeft));
   s.printAt(top, left + width - 1, std::string(1, ch.topRight));
-  s.printAt(top + height, left + width - 1, std::string(1, ch.bottomRight));
+  s.printAt(bottom, left + width - 1, std::string(1, ch.bottomRight));
 }
 
-void drawBox(App& app, int top, int left, int width, int height, int frameColor, int background) {
-  drawFrame(app, top, left, width, height, frameColor, background, frame::single);
+void drawBox(App& app, int top, int left, int width, int extraRows, int frameColor,
+             int background) {
+  drawFrame(app, top, left, width, extraRows, frameColor, background, frame::single);
 }
 
 void clearArea(App& app, int top, int left, int extraRows, int width, int fg, int bg) {

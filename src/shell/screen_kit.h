@@ -14,11 +14,11 @@ namespace frame {
 inline constexpr int single = 1, doubleLine = 2;
 }
 
-// A single-line box with its shadow: rows top..top+height, columns left..left+width-1.
-void drawBox(App& app, int top, int left, int width, int height, int frameColor, int background);
+// A single-line box with its shadow: rows top..top+extraRows, columns left..left+width-1.
+void drawBox(App& app, int top, int left, int width, int extraRows, int frameColor, int background);
 // The same box in line style 1 (single), 2 (double) or any other value (invisible border).
-void drawFrame(App& app, int top, int left, int width, int height, int frameColor, int background,
-               int style);
+void drawFrame(App& app, int top, int left, int width, int extraRows, int frameColor,
+               int background, int style);
 // `width` blanks at column `left` of rows top..top+extraRows.
 void clearArea(App& app, int top, int left, int extraRows, int width, int fg, int bg);
 // Drops every waiting key.

@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FindFormat,
                                          FindCase{"BlanksDoNot", "   Week 1  ", true, 1},
                                          FindCase{"OnlyEntriesInUse", "Unused", false, 0},
                                          FindCase{"NoMatch", "Week 2", false, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(FindFormatEmpty, EmptyTableHasNoMatch) {
   FormatTable table;

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"rightShiftedByOne", padded("", 59) + "@DATE----|", padded("", 59) + "@DATE----|",
                  padded("", 59) + "@DATE----|"},
         FillCase{"plain", "Fractions", "Fractions", "Fractions"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(ActiveHeader, IsRecordOneWithTheDateAndRowTwentyFiveBlank) {
   TestPlatform t;

@@ -346,8 +346,9 @@ INSTANTIATE_TEST_SUITE_P(
         WorksheetCase{"division_solid_right_mixed", Paper::Letter, "612 x 792 pts (letter)"},
         WorksheetCase{"variety_two_pages_same", Paper::A4, "595.276 x 841.89 pts (A4)"},
         WorksheetCase{"reduction", Paper::A4, "595.276 x 841.89 pts (A4)"}),
-    [](const ::testing::TestParamInfo<WorksheetCase>& info) {
-      return std::string(info.param.fixture) + (info.param.paper == Paper::A4 ? "_A4" : "_Letter");
+    [](const ::testing::TestParamInfo<WorksheetCase>& tested) {
+      return std::string(tested.param.fixture) +
+             (tested.param.paper == Paper::A4 ? "_A4" : "_Letter");
     });
 
 // ---------------------------------------------------------------------------------------
@@ -420,9 +421,9 @@ TEST_P(PdfLayoutTest, PagesAndLinesAsTheLinePrinterPrintsThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bytes, PdfLayoutTest, ::testing::ValuesIn(layoutCases),
-                         [](const ::testing::TestParamInfo<LayoutCase>& info) {
+                         [](const ::testing::TestParamInfo<LayoutCase>& tested) {
                            std::string name;
-                           for (const char* s = info.param.name; *s; ++s)
+                           for (const char* s = tested.param.name; *s; ++s)
                              name += std::isalnum(static_cast<unsigned char>(*s)) ? *s : '_';
                            return name;
                          });

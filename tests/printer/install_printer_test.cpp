@@ -80,9 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
         InstallCase{"minus entry chosen with enter", minusDatabase, {keys::enter}, "-\r\nM,2\r\n"},
         InstallCase{"entry after the minus entries", minusDatabase,
                     {keys::down, keys::down, keys::enter}, "Alpha\r\nA,1\r\n"}),
-    [](const auto& info) {
+    [](const auto& tested) {
       std::string name;
-      for (char c : std::string(info.param.what)) name += std::isalnum((unsigned char)c) ? c : '_';
+      for (char c : std::string(tested.param.what)) name += std::isalnum((unsigned char)c) ? c : '_';
       return name;
     });
 // clang-format on

@@ -54,9 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "10,10\r\n11,11\r\n12,12\r\nSet Page,13\r\n",
                       ""},
         PageStartCase{"empty file", "", ""}),
-    [](const auto& info) {
+    [](const auto& tested) {
       std::string name;
-      for (char c : std::string(info.param.what)) name += std::isalnum((unsigned char)c) ? c : '_';
+      for (char c : std::string(tested.param.what)) name += std::isalnum((unsigned char)c) ? c : '_';
       return name;
     });
 // clang-format on

@@ -295,6 +295,79 @@ TEST_F(Generation, VarietyChoosesOperationsOfItsMixWithoutNegativeDifferences) {
   }
 }
 
+// The rule of a Variety problem at the boundaries of its comparison: equal fractions
+// (in different terms too), a left fraction just above or just below the right one (the
+// cross products one apart), each drawn operation, with and without a subtraction to the
+// left.
+TEST(VarietyOperation, FitsTheDrawnOperationToTheFractions) {
+  using K = ProblemKind;
+  struct Case {
+    int drawn;
+    int lt, lb, rt, rb;
+    bool afterSubtraction;
+    ProblemKind kind;
+  };
+  // clang-format off
+  const Case cases[] = {
+      // an addition stays one unless its left fraction is the greater
+      {1, 1, 2, 1, 2, false, K::Addition},
+      {1, 1, 2, 1, 2, true,  K::Addition},
+      {1, 2, 4, 1, 2, false, K::Addition},     // equal in other terms
+      {1, 0, 3, 0, 5, false, K::Addition},     // both zero
+      {1, 3, 5, 1, 2, false, K::Subtraction},  // 6 against 5: just above
+      {1, 3, 5, 1, 2, true,  K::Addition},     // ... but the problem to its left is one
+      {1, 2, 5, 1, 2, false, K::Addition},     // 4 against 5: just below
+      {1, 2, 5, 1, 2, true,  K::Addition},
+      // a subtraction stays one unless its left fraction is the smaller
+      {2, 1, 2, 1, 2, false, K::Subtraction},
+      {2, 1, 2, 1, 2, true,  K::Subtraction},
+      {2, 2, 4, 1, 2, false, K::Subtraction},
+      {2, 0, 3, 0, 5, false, K::Subtraction},
+      {2, 2, 5, 1, 2, false, K::Addition},     // just below
+      {2, 2, 5, 1, 2, true,  K::Addition},
+      {2, 3, 5, 1, 2, false, K::Subtraction},  // just above
+      {2, 3, 5, 1, 2, true,  K::Subtraction},
+      // multiplication and division whatever the fractions
+      {3, 1, 2, 1, 2, false, K::Multiplication},
+      {3, 3, 5, 1, 2, false, K::Multiplication},
+      {3, 2, 5, 1, 2, true,  K::Multiplication},
+      {4, 1, 2, 1, 2, false, K::Division},
+      {4, 3, 5, 1, 2, false, K::Division},
+      {4, 2, 5, 1, 2, true,  K::Division},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    const Slot slot{std::int16_t(c.lt), std::int16_t(c.lb), std::int16_t(c.rt), std::int16_t(c.rb)};
+    EXPECT_EQ(varietyOperation(c.drawn, slot, c.afterSubtraction), c.kind)
+        << "drawn " << c.drawn << ": " << c.lt << "/" << c.lb << " and " << c.rt << "/" << c.rb
+        << (c.afterSubtraction ? " after a subtraction" : "");
+  }
+}
+
+// On the pages: a Variety "A + S" worksheet of equal fractions keeps every operation as
+// drawn, so both signs stand in the first column and after either sign.
+TEST_F(Generation, VarietyOfEqualFractionsKeepsTheDrawnOperations) {
+  std::set<std::string> first, afterPlus, afterMinus;
+  for (std::uint64_t seedValue = 1; seedValue <= 5; ++seedValue) {
+    seed(seedValue);
+    WorksheetSettings s = settingsFor("Variety", ranges(1, 1, 1, 1, 2, 2, 2, 2), 1, 5, 10);
+    s.mixCode = 1;
+    SlotGrid grid;
+    fillSlots(random, grid, s, 5, PageMode::EachDifferent);
+    for (int p = 1; p <= 5; ++p)
+      for (int row = 1; row <= 10; ++row) {
+        first.insert(grid.at(1, row, p).sign);
+        for (int column = 2; column <= 5; ++column)
+          (grid.at(column - 1, row, p).sign == "-" ? afterMinus : afterPlus)
+              .insert(grid.at(column, row, p).sign);
+      }
+  }
+  const std::set<std::string> both{"+", "-"};
+  EXPECT_EQ(first, both);
+  EXPECT_EQ(afterPlus, both);
+  EXPECT_EQ(afterMinus, both);
+}
+
 TEST_F(Generation, SubtractionPagesNeverShowANegativeDifference) {
   for (std::uint64_t seedValue = 1; seedValue <= 100; ++seedValue) {
     seed(seedValue);

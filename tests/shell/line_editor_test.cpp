@@ -18,9 +18,8 @@ struct Edited {
 };
 
 Edited edit(TestPlatform& t, std::string text, int mode) {
-  EditMode editMode = EditMode(mode);
-  editLine(t.app, text, editMode);
-  return {text, int(editMode)};
+  const EditExit exit = editLine(t.app, text, EditMode(mode));
+  return {text, int(exit)};
 }
 
 // Extended keys are pressed as they are, pastes pasted; any other text as one key per
@@ -77,7 +76,8 @@ TEST_P(LineEditorLayout, DrawsCaptionLegendBracketsAndFieldWithTheCursorAfterThe
     TestPlatform& t;
     const LayoutCase& c;
     bool& checked;
-    Probe(TestPlatform& t, const LayoutCase& c, bool& checked) : t(t), c(c), checked(checked) {}
+    Probe(TestPlatform& platform, const LayoutCase& layout, bool& done)
+        : t(platform), c(layout), checked(done) {}
     std::string waitKey() override {
       if (!checked) {
         checked = true;
@@ -110,8 +110,7 @@ TEST_P(LineEditorLayout, DrawsCaptionLegendBracketsAndFieldWithTheCursorAfterThe
   } probe(t, c, checked);
   App app{t.screen, probe, t.printer, t.files, t.clock, t.random};
   std::string text = "abc";
-  EditMode mode = EditMode(c.mode);
-  editLine(app, text, mode);
+  editLine(app, text, EditMode(c.mode));
   EXPECT_TRUE(checked);
 }
 

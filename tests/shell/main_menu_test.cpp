@@ -215,9 +215,9 @@ TEST(MainMenu, LeavingAPullDownSidewaysMovesTheSelectionWithoutOpening) {
 TEST(MainMenu, HelpResultsMoveTheBar) {
   for (auto [result, column] : {std::pair{1, 8}, std::pair{2, 37}, std::pair{0, 52}}) {
     TestPlatform t;
-    t.app.routines.showHelp = [result = result](App&) { return result; };
+    t.app.routines.showHelp = [chosen = result](App&) { return chosen; };
     t.keys.press({keys::left, keys::enter});
-    t.keys.check([&, column = column] { EXPECT_EQ(selectedColumn(t), column); });
+    t.keys.check([&, wanted = column] { EXPECT_EQ(selectedColumn(t), wanted); });
     t.keys.press({keys::esc, "y"});
     mainMenu(t.app);
   }

@@ -167,6 +167,13 @@ styles() {
     }'
 }
 
+# The style of the first run of window row $1 whose text, blanks in front left out, begins
+# with $2.
+style_of() {
+  styles "$1" | awk -F'\t' -v text="$2" '{ t = $2; sub(/^ +/, "", t) }
+    substr(t, 1, length(text)) == text { print $1; exit }'
+}
+
 # The texts of window row $1 that are highlighted, one a line: on red in colour, else in
 # reverse with bold or underline; blanks at both ends left out.
 highlight() {
@@ -225,6 +232,21 @@ open_file_name_field() {
   wait_for "User selected" || fail "${1:-}no file type list"
   key u
   wait_for "<Filename.ext>" || fail "${1:-}no file name field"
+}
+
+# From the main menu bar with Worksheets chosen, loads the headers file from drive A, which
+# has no disk (NUMBRAX2_DRIVE_A names a missing folder), and waits for " DISK NOT READY " on
+# the legend row; Esc then gives the load up. $1 is put in front of failure messages.
+show_disk_not_ready() {
+  key Right
+  key Enter
+  wait_for "│ Load   │" || fail "${1:-}the Files pull-down did not open"
+  key Enter
+  wait_for "File type" || fail "${1:-}no file type list"
+  key h
+  wait_for "from which drive ?" || fail "${1:-}no drive question"
+  key a
+  wait_for "DISK NOT READY" || fail "${1:-}no error for a drive without a disk"
 }
 
 has_status() { [ -s "$dir/status" ]; }

@@ -12,12 +12,6 @@ set -u
 record() { printf '%-20s%-15s' "$1" "$2"; head -c 36 /dev/zero; }
 { record First Addition; record Second Division; } > "$dir/NUMBRAX2.DAT"
 
-# The style of the first run of window row $1 whose text, blanks in front left out, begins
-# with $2.
-style_of() {
-  styles "$1" | awk -F'\t' -v text="$2" '{ t = $2; sub(/^ +/, "", t) }
-    substr(t, 1, length(text)) == text { print $1; exit }'
-}
 expect_style() {  # row, text, style
   local got
   got=$(style_of "$1" "$2")
@@ -85,15 +79,7 @@ for term in vt220 vt100; do
   wait_for ! "Select number of digits" || fail "TERM=$term: Esc did not leave the digits screen"
 
   # An error on the legend row stands out from the rest of the row.
-  key Right
-  key Enter
-  wait_for "│ Load   │" || fail "TERM=$term: the Files pull-down did not open"
-  key Enter
-  wait_for "File type" || fail "TERM=$term: no file type list"
-  key h
-  wait_for "from which drive ?" || fail "TERM=$term: no drive question"
-  key a
-  wait_for "DISK NOT READY" || fail "TERM=$term: no error for a drive without a disk"
+  show_disk_not_ready "TERM=$term: "
   expect_style 25 "DISK NOT READY" "bold reverse"
   expect_style 25 "correct problem - any key to continue" "reverse"
   key Escape

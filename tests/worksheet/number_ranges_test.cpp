@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"TabGoesToTheOtherFractionsTopLow", {keys::down, keys::right, keys::tab}, 6, 40},
         MoveCase{"TabTwiceComesBack", {keys::tab, keys::down, keys::tab}, 6, 26},
         MoveCase{"DigitMovesRight", {"1", "2", "3"}, 6, 32}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(NumberRanges, SubtractionWithOnlyNegativeAnswersRefusesEnter) {
   TestPlatform t;
@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Two-digit values compare exactly: 98/99 >= 97/98 but not 98/99 >= 98/98.
         NarrowCase{"ExactComparison", {0, 98, 97, 99, 98}, {0, 98, 98, 99, 98},
                    {0, 98, 97, 99, 98}, {0, 98, 97, 99, 98}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 // clang-format on
 
 TEST(NumberRanges, NumbersBoxComesBackUntilOneIsChosen) {

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         AcrossCase{"ReductionAllowsFive", "Reduction", twoDigits, "5", true},
         AcrossCase{"SixIsTooMany", "Reduction", {0, 1, 1, 1, 1}, "6", false},
         AcrossCase{"TwoIsTooFew", "Comparison", twoDigits, "2", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 struct TypedCase {
   const char* name;
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TypedCase{"ABlankEndsTheNumber", "4 4", 4}, TypedCase{"TrailingText", "4ab", 4},
                     TypedCase{"Exponent", ".4e1", 4}, TypedCase{"BelowAHalf", "5.49", 5},
                     TypedCase{"Word", "four", 0}, TypedCase{"TooLarge", "9e999", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(ProblemsDown, RefusesEmptyZeroTwoElevenAndAWordAndTakesTen) {
   TestPlatform t;

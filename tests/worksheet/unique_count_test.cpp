@@ -49,7 +49,7 @@ TEST_P(UniqueCount, CountsTheAllowedProblems) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UniqueCount, testing::ValuesIn(cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 // Brute force over small ranges, without any cap, for the Subtraction rule.
 int bruteSubtraction(const Ranges& low, const Ranges& high) {
