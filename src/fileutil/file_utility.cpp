@@ -1,7 +1,6 @@
 #include "fileutil/file_utility.h"
 
-#include <cctype>
-
+#include "core/text.h"
 #include "formats/formats_file.h"
 #include "platform/keys.h"
 #include "shell/error_recovery.h"
@@ -203,11 +202,7 @@ bool deleteFile(App& app, const std::string& name) {
   return guarded(app, profile, [&] { return app.files.remove(name); });
 }
 
-bool isFormatsFile(const std::string& name) {
-  std::string upper;
-  for (char c : name) upper += char(std::toupper((unsigned char)c));
-  return upper == "NUMBRAX2.DAT";
-}
+bool isFormatsFile(const std::string& name) { return upperCase(name) == "NUMBRAX2.DAT"; }
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 #include "formats/format_commands.h"
 
-#include <cctype>
-
+#include "core/text.h"
 #include "formats/format_prompts.h"
 #include "platform/keys.h"
 #include "shell/line_editor.h"
@@ -127,9 +126,7 @@ FormatOutcome deleteSteps(App& app) {
 }
 
 std::string sortKey(const WorksheetFormat& format, bool byName) {
-  std::string key = trimmed(byName ? format.formatName : format.settings.problemType);
-  for (char& c : key) c = char(std::toupper((unsigned char)c));
-  return key;
+  return upperCase(trimmed(byName ? format.formatName : format.settings.problemType));
 }
 
 }  // namespace

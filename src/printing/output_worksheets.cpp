@@ -1,7 +1,5 @@
 #include "printing/output_worksheets.h"
 
-#include <cctype>
-
 #include "core/problem_type.h"
 #include "core/text.h"
 #include "headers/header_print.h"
@@ -90,15 +88,7 @@ std::string sheetTitle(const PageHeaders& headers, const std::string& problemTyp
 }
 
 // A file whose name ends in ".PDF" (any case) receives the run as a PDF instead of text.
-bool isPdfName(const std::string& name) {
-  const std::string suffix = ".PDF";
-  if (name.size() < suffix.size()) return false;
-  for (std::size_t i = 0; i < suffix.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(name[name.size() - suffix.size() + i])) !=
-        suffix[i])
-      return false;
-  return true;
-}
+bool isPdfName(const std::string& name) { return upperCase(name).ends_with(".PDF"); }
 
 // How much of a PDF goes to the disk in one write.
 constexpr std::size_t pdfWriteSize = 4096;
