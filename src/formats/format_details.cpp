@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 
+#include "core/problem_numbers.h"
 #include "core/problem_type.h"
 #include "platform/keys.h"
 #include "printing/print_set_up.h"
@@ -77,9 +78,8 @@ struct Span {
 
 Span spanOf(long low, long high, bool evenOnly) {
   if (evenOnly) {
-    if (low != high && low % 2 != 0) ++low;
-    if (high != low && high % 2 != 0) --high;
-    if (low == high && low % 2 != 0) return {};
+    roundRangeToEven(low, high);
+    if (singleOddValue(low, high)) return {};
   }
   return {low, high};
 }
@@ -91,7 +91,8 @@ Span spanOf(long low, long high, bool evenOnly) {
 // d*b both lie at ends of the ranges.
 bool holdsAProblem(const WorksheetSettings& s) {
   std::array<Span, 5> r;
-  for (int k = 1; k <= 4; ++k) r[std::size_t(k)] = spanOf(s.low[k], s.high[k], s.numbersCode == 2);
+  for (int k = 1; k <= 4; ++k)
+    r[std::size_t(k)] = spanOf(s.low[k], s.high[k], evenNumbersOnly(s.numbersCode));
   const Span &a = r[1], &d = r[2], &b = r[3], &c = r[4];
   if (leftFractionOnly(s.problemType)) return !a.empty() && !b.empty();
   if (a.empty() || b.empty() || c.empty() || d.empty()) return false;
@@ -178,9 +179,9 @@ void drawDetails(App& app, const WorksheetSettings& s) {
     value(app, mixText(s.mixCode));
   }
   label(app, place::numbersRow, place::labelCol, "Numbers: ");
-  value(app, s.numbersCode == 2 ? "Even" : "Odd + Even");
+  value(app, evenNumbersOnly(s.numbersCode) ? "Even" : "Odd + Even");
   label(app, place::uniqueRow, place::labelCol, "Unique:");
-  value(app, s.uniqueCount > 100 ? " > 100" : numberText(s.uniqueCount));
+  value(app, pastUniqueCountLimit(s.uniqueCount) ? " > 100" : numberText(s.uniqueCount));
 }
 
 }  // namespace

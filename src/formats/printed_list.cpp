@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/problem_numbers.h"
 #include "core/problem_type.h"
 #include "formats/format_prompts.h"
 #include "formats/formats_file.h"
@@ -73,7 +74,7 @@ const char* mixText(int mixCode) {
 }
 
 std::string uniqueText(int count) {
-  std::string digits = count > 100 ? ">100" : std::to_string(count);
+  std::string digits = pastUniqueCountLimit(count) ? ">100" : std::to_string(count);
   return blanks(place::print::uniqueWidth - int(digits.size())) + digits;
 }
 
@@ -152,7 +153,7 @@ std::string formatListLine(const WorksheetFormat& f) {
       .at(acrossCol, numberText(s.acrossCount))
       .at(downCol, numberText(s.downCount))
       .at(centredOn(mixMiddle, int(mix.size())), mix)
-      .at(numbersCol, s.numbersCode == 2 ? "E" : "O+E")
+      .at(numbersCol, evenNumbersOnly(s.numbersCode) ? "E" : "O+E")
       .at(uniqueCol, uniqueText(s.uniqueCount))
       .at(leftTopCol, rangeText(s, number::leftTop))
       .at(leftBottomCol, rangeText(s, number::leftBottom));

@@ -16,8 +16,6 @@ namespace numbrax2 {
 
 namespace {
 
-using Numbers = std::array<std::int16_t, 5>;
-
 // A right-hand number whose fraction has two 1-digit numbers is marked so while the digits
 // are chosen; it is shown left-aligned and stored as 1.
 constexpr std::int16_t rightAligned1 = 3;

@@ -1,5 +1,7 @@
 #include "worksheet/number_ranges.h"
 
+#include <array>
+
 #include "core/problem_type.h"
 #include "platform/cp437.h"
 #include "platform/keys.h"
@@ -10,8 +12,6 @@
 namespace numbrax2 {
 
 namespace {
-
-using Numbers = std::array<std::int16_t, 5>;
 
 // Where the range editor draws: the ranges box and what it holds, the key help below it
 // and the Numbers box.
@@ -273,7 +273,7 @@ class RangeEditor {
                        MenuBoxMode::UpDownNoExit)
                    .chosen();
     } while (choice != 1 && choice != 2);
-    numbersCode = std::int16_t(choice);
+    numbersCode = codeValue(choice == 1 ? NumbersCode::OddAndEven : NumbersCode::EvenOnly);
 
     writeAt(app_, place::legendRow, place::legendCol, pleaseWaitText, colors::blue, colors::cyan);
     app_.keys.present();  // the count may take a while: the PLEASE WAIT shows meanwhile
@@ -281,7 +281,8 @@ class RangeEditor {
     uniqueCount = std::int16_t(countUniqueProblems(type_, numbersCode, low, high));
 
     writeAt(app_, place::countRow, place::countCol,
-            uniqueCount > 100 ? std::string(" > 100") : numberText(uniqueCount) + blanks(3),
+            pastUniqueCountLimit(uniqueCount) ? std::string(" > 100")
+                                              : numberText(uniqueCount) + blanks(3),
             colors::black, colors::cyan);
     if (uniqueCount > 0) {
       writeLegend(app_, countLegend);
