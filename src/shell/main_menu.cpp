@@ -136,7 +136,7 @@ void runTask(App& app, RecoveryProfile profile, const std::function<void(App&, P
 void runProblemTypes(App& app, MenuChoice& result) {
   result = openPullDown(app, problemTypesDown);
   const int item = result.chosen();
-  if (item >= 1 && item <= 7)
+  if (item >= 1 && item <= problemTypeCount)
     runTask(app, RecoveryProfile::NUMBRAX2, app.routines.createWorksheet,
             problemTypesMenu.items[std::size_t(item - 1)]);
 }
