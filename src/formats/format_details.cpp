@@ -31,9 +31,8 @@ inline constexpr int typeRow = 10, acrossRow = 12, downRow = 13;
 inline constexpr int barsRow = 16, topRangesRow = barsRow - 1, bottomRangesRow = barsRow + 1;
 inline constexpr int leftRangeCol = detailsLeft + 1, rightRangeCol = 13;
 inline constexpr int mixRow = 19, numbersRow = 20, uniqueRow = 21;
-// The legend on row 25, and the message that takes the place of its left text.
-inline constexpr int legendRow = 25, escLegendCol = 4, enterLegendCol = 52;
-inline constexpr int messageCol = escLegendCol, messageGap = 3;
+// The message that takes the place of the legend's left key.
+inline constexpr int messageCol = legend::leftKeyCol, messageGap = 3;
 }  // namespace place
 
 std::string signOf(const std::string& type) {
@@ -106,8 +105,7 @@ bool holdsAProblem(const WorksheetSettings& s) {
 }
 
 void writeLegendLine(App& app) {
-  writeLegend(app, {{place::escLegendCol, "<Esc> - exit"},
-                    {place::enterLegendCol, "<Enter> - print worksheets"}});
+  writeLegend(app, {legend::exitKey(), legend::printWorksheetsKey()});
 }
 
 // A value no dialog can give (an edited or damaged formats file): the pages have room for
@@ -123,7 +121,7 @@ bool outsideTheDialogs(const WorksheetSettings& s) {
 
 // Row 25 until a key is pressed: why Enter prints nothing.
 void showNothingToPrint(App& app, const std::string& why) {
-  writePieces(app, place::legendRow, 1,
+  writePieces(app, legend::row, legend::firstCol,
               legendPieces({{place::messageCol, why, colors::white, colors::red},
                             {place::messageCol + int(why.size()) + place::messageGap,
                              "any key to continue"}}));

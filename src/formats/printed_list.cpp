@@ -30,10 +30,10 @@ constexpr int numbersCol = 45, uniqueCol = 50, uniqueWidth = 4;
 constexpr int leftTopCol = 56, leftBottomCol = 62, rightTopCol = 68, rightBottomCol = 74;
 constexpr int rangesCol = leftTopCol;
 }  // namespace print
-// The prompt row and the legend row under it; the prompt row is blanked over 78 columns.
-constexpr int promptRow = 22, promptCol = 22, promptEraseWidth = 78, legendRow = 25;
-// The legend's texts: "<Esc> to exit" and "Downloading to printer".
-constexpr int escCol = 4, downloadingCol = 30;
+// The prompt row above the legend row; it is blanked over 78 columns.
+constexpr int promptRow = 22, promptCol = 22, promptEraseWidth = 78;
+// "Downloading to printer" on the legend row.
+constexpr int downloadingCol = 30;
 // The "No Saved Formats" box and its message one row down, two columns in.
 constexpr int noFormatsTop = 10, noFormatsLeft = 15, noFormatsWidth = 22, noFormatsHeight = 2;
 constexpr int noFormatsRow = noFormatsTop + 1, noFormatsCol = noFormatsLeft + 2;
@@ -134,7 +134,7 @@ void showNoFormats(App& app) {
   app.screen.showCursor(false);
   writeAt(app, place::noFormatsRow, place::noFormatsCol, " No Saved Formats ", colors::white,
           colors::red);
-  writeLegend(app, {{place::escCol, "<Esc> to exit"}});
+  writeLegend(app, {legend::leftKey("<Esc> to exit")});
   askForKey(app, {keys::esc});
 }
 
@@ -165,7 +165,7 @@ std::string formatListLine(const WorksheetFormat& f) {
 
 void printFormatsList(App& app) {
   FormatTable& table = app.formats;
-  fillRow(app, place::legendRow, colors::white, colors::blue);
+  fillRow(app, legend::row, colors::white, colors::blue);
   app.screen.showCursor(false);
   writeAt(app, place::promptRow, place::promptCol, "List of formats will be printed Y/N ?",
           colors::black, colors::white);

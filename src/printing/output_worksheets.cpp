@@ -36,10 +36,9 @@ constexpr int statusIndent = 5, statusWordWidth = 14;
 constexpr int answersTitleRow = 19, answersKeyRow = 20, answersWordRow = 21;
 constexpr int answersTitleIndent = 5, answersKeyIndent = 2;
 constexpr int answersWordIndent = 1, answersWordWidth = 16;
-// The legend row: the overwrite question, placed by centring the file's name in its first
-// 47 columns, and the key under the ANSWERS box.
-constexpr int legendRow = 25, legendCol = 1;
-constexpr int overwriteLeft = 1, overwriteWidth = 47, escCol = 4;
+// The overwrite question on the legend row, placed by centring the file's name in the row's
+// first 47 columns.
+constexpr int overwriteLeft = 1, overwriteWidth = 47;
 }  // namespace place
 
 // Every line of a worksheet ends with a carriage return and a line feed, on the printer
@@ -62,7 +61,7 @@ void showPageNumber(App& app, int page, PrintOrigin origin) {
 }
 
 void showStatus(App& app, int page, Destination destination, PrintOrigin origin) {
-  fillRow(app, place::legendRow, colors::white, colors::blue);
+  fillRow(app, legend::row, colors::white, colors::blue);
   const int base = statusBase(origin);
   for (int row = place::statusTop; row <= place::statusBottom; ++row)
     writeAt(app, row, base + place::statusClearIndent, blanks(place::statusClearWidth),
@@ -187,7 +186,7 @@ struct Output {
 // " NAME already exists - Overwrite Y/N " on row 25: true for "Y".
 bool askOverwrite(App& app, const std::string& name) {
   const std::string question = " " + name + " already exists - Overwrite Y/N ";
-  writePieces(app, place::legendRow, place::legendCol,
+  writePieces(app, legend::row, legend::firstCol,
               legendPieces({{centredColumn(place::overwriteLeft, place::overwriteWidth, name),
                              question, colors::white, colors::red}}));
   for (;;) {
@@ -314,7 +313,7 @@ bool askForAnswers(App& app, PrintOrigin origin, Destination destination) {
   writeAt(app, place::answersWordRow,
           centredColumn(left + place::answersWordIndent, place::answersWordWidth, word),
           "to " + word, colors::black, colors::cyan);
-  writeLegend(app, {{place::escCol, "<Esc> - exit"}});
+  writeLegend(app, {legend::exitKey()});
   flushKeys(app);
   for (;;) {
     const std::string key = pollKey(app);

@@ -113,7 +113,7 @@ void askProblemsPerPage(App& app, const std::string& problemType, const Numbers&
                         std::int16_t& acrossCount, std::int16_t& downCount) {
   const int mostAcross = largestAcross(problemType, digits);
   for (;;) {
-    writeLegend(app, {{52, "Select number than <Enter>"}});
+    writeLegend(app, {legend::rightKey("Select number than <Enter>")});
     drawBox(app, place::boxTop, place::boxLeft, place::boxWidth, place::boxHeight, colors::blue,
             colors::cyan);
     writeAt(app, place::headingRow, place::headingCol, "--                ----", colors::blue,
@@ -142,7 +142,8 @@ void askProblemsPerPage(App& app, const std::string& problemType, const Numbers&
       writeAt(app, r, place::downCol, " ", colors::blue, colors::cyan);
 
     drawMiniature(app, problemType, across, down);
-    writeLegend(app, {{4, "<Esc> - reselect number of problems"}, {60, "<Enter> - continue"}});
+    writeLegend(app,
+                {legend::leftKey("<Esc> - reselect number of problems"), legend::continueKey()});
     flushKeys(app);
     for (;;) {
       const std::string key = pollKey(app);
