@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "batch/read_only_files.h"
+#include "core/problem_numbers.h"
 #include "core/text.h"
 #include "formats/format_details.h"
 #include "formats/formats_file.h"
@@ -86,7 +87,9 @@ bool isProgramFile(const std::string& name) {
 std::string shown(std::string_view stored) { return cp437::toUtf8(trimmed(stored)); }
 
 // The unique count as the details show it, without the blanks around it.
-std::string uniqueText(int count) { return count > 100 ? "> 100" : std::to_string(count); }
+std::string uniqueText(int count) {
+  return pastUniqueCountLimit(count) ? "> 100" : std::to_string(count);
+}
 
 std::string rightAligned(const std::string& text, std::size_t width) {
   return text.size() < width ? std::string(width - text.size(), ' ') + text : text;

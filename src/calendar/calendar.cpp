@@ -17,7 +17,7 @@ constexpr std::array<int, 12> monthLengths = {31, 28, 31, 30, 31, 30, 31, 31, 30
 constexpr int firstYear = 1899, lastYear = 2099;
 
 // Where the calendar draws: the desktop it clears, the box with its title, weekday heading
-// and day cells, the prompts of a new year and month, and the legend.
+// and day cells, and the prompts of a new year and month.
 namespace place {
 // Rows 3 to 22, columns 5 to 74: cleared before a month is drawn.
 inline constexpr int screenTop = 3, screenLeft = 5, screenExtraRows = 19, screenWidth = 70;
@@ -35,7 +35,6 @@ inline constexpr int sundayColumn = 23, saturdayColumn = 53, cellWidth = 5;
 // row, the month on the row under it.
 inline constexpr int promptColumn = boxLeft + 2, fieldWidth = 8;
 inline constexpr int yearRow = headingRow, monthRow = yearRow + 1;
-inline constexpr int legendRow = 25, exitCol = 4, selectCol = 48;
 }  // namespace place
 
 int tableLength(int month) { return monthLengths.at(std::size_t(month - 1)); }
@@ -50,8 +49,7 @@ void drawMonth(App& app, int year, int month, int today) {
             colors::black, colors::white);
   drawCalendarBox(app);
   const MonthStart start = monthStart(year, month);
-  writeLegend(app, {{place::exitCol, "<Esc> - exit"},
-                    {place::selectCol, "<S> - select new year or month"}});
+  writeLegend(app, {legend::exitKey(), legend::rightKey("<S> - select new year or month")});
 
   const std::string title =
       std::string(monthNames.at(std::size_t(month - 1))) + " " + std::to_string(year);
@@ -131,7 +129,7 @@ void showCalendar(App& app, int year, int month, const std::string& day) {
     while (key != "S" && key != keys::esc && key != keys::enter && key != keys::up);
     if (key != "S") return;
 
-    fillRow(app, place::legendRow, colors::white, colors::blue);
+    fillRow(app, legend::row, colors::white, colors::blue);
     drawCalendarBox(app);
     year = askNumber(
         app, "Year (" + std::to_string(firstYear) + " to " + std::to_string(lastYear) + "): ",

@@ -41,8 +41,6 @@ enum class FieldKind {
   Bytes,    // the reserved bytes, carried as they are
 };
 
-using Numbers = std::array<std::int16_t, 5>;
-
 struct Field {
   FieldKind kind;
   std::size_t offset, width;

@@ -7,14 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/problem_numbers.h"
 #include "core/text.h"
 
 namespace numbrax2 {
-
-// The four numbers of a problem, as every array below indexes them (index 0 unused).
-namespace number {
-inline constexpr int leftTop = 1, rightTop = 2, leftBottom = 3, rightBottom = 4;
-}
 
 // Everything that defines a worksheet except its name, in the order in which the settings
 // travel between the create flow, saving, recall and print set-up.
@@ -22,12 +18,12 @@ struct WorksheetSettings {
   std::string problemType;  // "Addition", "Subtraction", ... "Reduction" (padded in a format)
   std::int16_t acrossCount = 0;
   std::int16_t downCount = 0;
-  std::array<std::int16_t, 5> digits{};  // 1..4: 1 or 2
-  std::int16_t mixCode = 0;              // Variety: 1 A+S, 2 M+D, 3 A+S+M+D; else 0
-  std::int16_t numbersCode = 0;          // 1 odd and even, 2 even only
-  std::array<std::int16_t, 5> low{};     // 1..4
-  std::array<std::int16_t, 5> high{};    // 1..4
-  std::int16_t uniqueCount = 0;          // 0..101; above 100 means more than 100
+  Numbers digits{};              // 1..4: 1 or 2
+  std::int16_t mixCode = 0;      // Variety: 1 A+S, 2 M+D, 3 A+S+M+D; else 0
+  std::int16_t numbersCode = 0;  // a NumbersCode: 1 odd and even, 2 even only
+  Numbers low{};                 // 1..4
+  Numbers high{};                // 1..4
+  std::int16_t uniqueCount = 0;  // 0..101; above 100 means more than 100
   bool operator==(const WorksheetSettings&) const = default;
 };
 

@@ -13,7 +13,7 @@ constexpr bool inKindOrder() {
     if (static_cast<std::size_t>(problemTypes[i].kind) != i) return false;
   return true;
 }
-static_assert(std::size(problemTypes) == 7 && inKindOrder(),
+static_assert(problemTypeCount == static_cast<int>(ProblemKind::Reduction) + 1 && inKindOrder(),
               "one entry for each problem type, in the order of ProblemKind");
 
 // The letter is the word's first character, as the lists have always shown it.

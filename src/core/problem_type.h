@@ -3,6 +3,7 @@
 // differ. A text that names no type, as a damaged record may hold, has no entry: it has
 // no sign of its own and every rule is false for it.
 #pragma once
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,6 +65,9 @@ inline constexpr ProblemTypeEntry problemTypes[] = {
          true,  false, false, true},
 };
 // clang-format on
+
+// The number of problem types, the entries of the table and the items of the Create menu.
+inline constexpr int problemTypeCount = static_cast<int>(std::size(problemTypes));
 
 // The entry whose name is exactly `text` (case and blanks count); none for any other text.
 const ProblemTypeEntry* findProblemType(std::string_view text);

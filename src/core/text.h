@@ -1,5 +1,5 @@
-// Text helpers of the whole program: fixed-width fields padded with blanks, and their
-// blanks taken off again.
+// Text helpers of the whole program: fixed-width fields padded with blanks, their blanks
+// taken off again, and letter case.
 #pragma once
 #include <cstddef>
 #include <string>
@@ -13,5 +13,8 @@ std::string padded(std::string_view text, std::size_t width);
 std::string trimmed(std::string_view text);
 // `text` without its trailing blanks.
 std::string trimmedRight(std::string_view text);
+// `text` with every letter in upper case, each byte as the C library's toupper takes it;
+// what is not a letter stays as it is.
+std::string upperCase(std::string_view text);
 
 }  // namespace numbrax2

@@ -1,7 +1,6 @@
 #include "fileutil/file_utility.h"
 
-#include <cctype>
-
+#include "core/text.h"
 #include "formats/formats_file.h"
 #include "platform/keys.h"
 #include "shell/error_recovery.h"
@@ -15,7 +14,7 @@ namespace {
 
 constexpr auto profile = RecoveryProfile::MWSSUB3;
 // Where the file utility draws: the file type menu, the desktop rows cleared after a typed
-// name, the message box and its line, and the legend.
+// name, and the message box and its line.
 namespace place {
 inline constexpr int menuTop = 5, menuLeft = 32;
 // Rows 20 to 22, columns 5 to 74: cleared once a name is typed.
@@ -31,7 +30,6 @@ inline constexpr int whichDriveWidth = 44, copiedWidth = 33;
 inline constexpr int existsWidth = 27, existsOnDriveWidth = 26 - 1, deletedWidth = 37;
 // The status messages' columns.
 inline constexpr int copyingCol = 34, accessingCol = 32, deletingCol = 33;
-inline constexpr int legendRow = 25, exitCol = 4;
 }  // namespace place
 constexpr std::size_t copyChunk = 32768;
 
@@ -51,7 +49,7 @@ void showStatus(App& app, const std::string& text, int col) {
   writeAt(app, place::messageRow, col, text, colors::black, colors::cyan);
 }
 
-void exitLegend(App& app) { writeLegend(app, {{place::exitCol, "<Esc> - exit"}}); }
+void exitLegend(App& app) { writeLegend(app, {legend::exitKey()}); }
 
 // The file the user picks: a data file's fixed name, or a typed one; empty when the user
 // leaves.
@@ -154,7 +152,7 @@ bool copyWithDrive(App& app, int operation, const std::string& name) {
   const std::string source = loading ? onDrive : name;
   const std::string destination = loading ? name : onDrive;
 
-  fillRow(app, place::legendRow, colors::white, colors::blue);
+  fillRow(app, legend::row, colors::white, colors::blue);
   showStatus(app, "Accessing Drive", place::accessingCol);
   if (!sourceHasData(app, source, loading, drive)) return false;
 
@@ -194,7 +192,7 @@ bool copyWithDrive(App& app, int operation, const std::string& name) {
 }
 
 bool deleteFile(App& app, const std::string& name) {
-  fillRow(app, place::legendRow, colors::white, colors::blue);
+  fillRow(app, legend::row, colors::white, colors::blue);
   writeAt(app, place::messageRow, centredColumn(place::centreLeft, place::deletedWidth, name),
           " " + name + " will be deleted: Y/N ", colors::white, colors::red);
   if (!waitYesNo(app)) return false;
@@ -202,11 +200,7 @@ bool deleteFile(App& app, const std::string& name) {
   return guarded(app, profile, [&] { return app.files.remove(name); });
 }
 
-bool isFormatsFile(const std::string& name) {
-  std::string upper;
-  for (char c : name) upper += char(std::toupper(static_cast<unsigned char>(c)));
-  return upper == "NUMBRAX2.DAT";
-}
+bool isFormatsFile(const std::string& name) { return upperCase(name) == "NUMBRAX2.DAT"; }
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 #include "formats/format_commands.h"
 
-#include <cctype>
-
+#include "core/text.h"
 #include "formats/format_prompts.h"
 #include "platform/keys.h"
 #include "shell/line_editor.h"
@@ -13,18 +12,16 @@ namespace numbrax2 {
 namespace {
 
 namespace place {
-// The two prompt rows, black on white, and the legend row under them; a prompt row is
-// blanked across the screen, or over its first 78 columns where the delete question stood
-// and over its first 50 behind "Sorting in progress".
-constexpr int upperPromptRow = 22, lowerPromptRow = 23, legendRow = 25;
+// The two prompt rows, black on white, above the legend row; a prompt row is blanked
+// across the screen, or over its first 78 columns where the delete question stood and over
+// its first 50 behind "Sorting in progress".
+constexpr int upperPromptRow = 22, lowerPromptRow = 23;
 constexpr int rowWidth = 80, deleteWidth = 78, sortingWidth = 50;
 // The questions stand on column 40, each with room for its own texts beside the names.
 constexpr int questionMiddle = 40, takenTextsLength = 23, renameTextsLength = 30,
               deleteTextsLength = 23;
 // "Are you sure Y/N ", the sort question and "Sorting in progress" on the upper prompt row.
 constexpr int sureCol = 32, sortQuestionCol = 22, sortingCol = 31;
-// The legend's keys: "<Esc> - exit" and "<Enter> - reselect name".
-constexpr int escCol = 4, reselectCol = 55;
 // The count box: its top border on row 18 from column 55, the count on the row under it
 // one column in; the box, its shadow and the row under it are cleared after.
 constexpr int countTop = 18, countLeft = 55, countHeight = 2;
@@ -50,8 +47,7 @@ bool reselectAfterClash(App& app, const std::string& newName) {
   writeQuestion(app, place::upperPromptRow,
                 centredOn(place::questionMiddle, length + place::takenTextsLength), "Name <",
                 newName, "> already exists");
-  writeLegend(app,
-              {{place::escCol, "<Esc> - exit"}, {place::reselectCol, "<Enter> - reselect name"}});
+  writeLegend(app, {legend::exitKey(), legend::rightKey("<Enter> - reselect name")});
   bool reselect = askForKey(app, {keys::enter, keys::esc}) == keys::enter;
   if (reselect) blankRow(app, place::upperPromptRow);
   return reselect;
@@ -64,7 +60,7 @@ FormatOutcome renameSteps(App& app) {
     std::string newName = old;
     editLine(app, newName, EditMode::Rename);
     if (newName == cancelText) return FormatOutcome::Cancelled;
-    fillRow(app, place::legendRow, colors::black, colors::blue);
+    fillRow(app, legend::row, colors::black, colors::blue);
     app.screen.showCursor(false);
     if (newName == old) return FormatOutcome::Cancelled;
 
@@ -80,7 +76,7 @@ FormatOutcome renameSteps(App& app) {
     blankRow(app, place::upperPromptRow);
 
     if (!findFormat(table, newName).found) {
-      fillRow(app, place::legendRow, colors::black, colors::blue);
+      fillRow(app, legend::row, colors::black, colors::blue);
       blankRow(app, place::upperPromptRow);
       blankRow(app, place::lowerPromptRow);
       table.entries[table.currentFormatIndex].formatName =
@@ -96,7 +92,7 @@ FormatOutcome renameSteps(App& app) {
 
 FormatOutcome deleteSteps(App& app) {
   FormatTable& table = app.formats;
-  fillRow(app, place::legendRow, colors::white, colors::blue);
+  fillRow(app, legend::row, colors::white, colors::blue);
   app.screen.color(colors::black, colors::white);
   const std::string name = currentName(app);
   int length = int(name.size());
@@ -126,9 +122,7 @@ FormatOutcome deleteSteps(App& app) {
 }
 
 std::string sortKey(const WorksheetFormat& format, bool byName) {
-  std::string key = trimmed(byName ? format.formatName : format.settings.problemType);
-  for (char& c : key) c = char(std::toupper(static_cast<unsigned char>(c)));
-  return key;
+  return upperCase(trimmed(byName ? format.formatName : format.settings.problemType));
 }
 
 }  // namespace
@@ -155,7 +149,7 @@ void showFormatCount(App& app) {
           colors::cyan);
   writeAt(app, place::countRow, place::countCol, numberText(app.formats.formatCount) + "of 100",
           colors::black, colors::cyan);
-  writeLegend(app, {{place::escCol, "<Esc> - exit"}});
+  writeLegend(app, {legend::exitKey()});
   askForKey(app, {keys::esc});
   clearArea(app, place::countTop, place::countLeft, place::countExtraRows,
             width + place::countShadow, colors::black, colors::white);
@@ -193,7 +187,7 @@ FormatOutcome sortFormats(App& app) {
           .chosen();
   if (choice == 1 || choice == 2) {
     const std::string keyWord = choice == 1 ? "Name" : "Type";
-    fillRow(app, place::legendRow, colors::black, colors::blue);
+    fillRow(app, legend::row, colors::black, colors::blue);
     writeQuestion(app, place::upperPromptRow, place::sortQuestionCol, "List will be sorted by <",
                   keyWord, "> Y/N ");
     app.screen.showCursor(true);

@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 
+#include "core/problem_numbers.h"
 #include "core/problem_type.h"
 #include "platform/keys.h"
 #include "printing/print_set_up.h"
@@ -30,9 +31,8 @@ inline constexpr int typeRow = 10, acrossRow = 12, downRow = 13;
 inline constexpr int barsRow = 16, topRangesRow = barsRow - 1, bottomRangesRow = barsRow + 1;
 inline constexpr int leftRangeCol = detailsLeft + 1, rightRangeCol = 13;
 inline constexpr int mixRow = 19, numbersRow = 20, uniqueRow = 21;
-// The legend on row 25, and the message that takes the place of its left text.
-inline constexpr int legendRow = 25, escLegendCol = 4, enterLegendCol = 52;
-inline constexpr int messageCol = escLegendCol, messageGap = 3;
+// The message that takes the place of the legend's left key.
+inline constexpr int messageCol = legend::leftKeyCol, messageGap = 3;
 }  // namespace place
 
 std::string signOf(const std::string& type) {
@@ -77,9 +77,8 @@ struct Span {
 
 Span spanOf(long low, long high, bool evenOnly) {
   if (evenOnly) {
-    if (low != high && low % 2 != 0) ++low;
-    if (high != low && high % 2 != 0) --high;
-    if (low == high && low % 2 != 0) return {};
+    roundRangeToEven(low, high);
+    if (singleOddValue(low, high)) return {};
   }
   return {low, high};
 }
@@ -91,7 +90,8 @@ Span spanOf(long low, long high, bool evenOnly) {
 // d*b both lie at ends of the ranges.
 bool holdsAProblem(const WorksheetSettings& s) {
   std::array<Span, 5> r;
-  for (int k = 1; k <= 4; ++k) r[std::size_t(k)] = spanOf(s.low[k], s.high[k], s.numbersCode == 2);
+  for (int k = 1; k <= 4; ++k)
+    r[std::size_t(k)] = spanOf(s.low[k], s.high[k], evenNumbersOnly(s.numbersCode));
   const Span &a = r[1], &d = r[2], &b = r[3], &c = r[4];
   if (leftFractionOnly(s.problemType)) return !a.empty() && !b.empty();
   if (a.empty() || b.empty() || c.empty() || d.empty()) return false;
@@ -105,8 +105,7 @@ bool holdsAProblem(const WorksheetSettings& s) {
 }
 
 void writeLegendLine(App& app) {
-  writeLegend(app, {{place::escLegendCol, "<Esc> - exit"},
-                    {place::enterLegendCol, "<Enter> - print worksheets"}});
+  writeLegend(app, {legend::exitKey(), legend::printWorksheetsKey()});
 }
 
 // A value no dialog can give (an edited or damaged formats file): the pages have room for
@@ -122,7 +121,7 @@ bool outsideTheDialogs(const WorksheetSettings& s) {
 
 // Row 25 until a key is pressed: why Enter prints nothing.
 void showNothingToPrint(App& app, const std::string& why) {
-  writePieces(app, place::legendRow, 1,
+  writePieces(app, legend::row, legend::firstCol,
               legendPieces({{place::messageCol, why, colors::white, colors::red},
                             {place::messageCol + int(why.size()) + place::messageGap,
                              "any key to continue"}}));
@@ -178,9 +177,9 @@ void drawDetails(App& app, const WorksheetSettings& s) {
     value(app, mixText(s.mixCode));
   }
   label(app, place::numbersRow, place::labelCol, "Numbers: ");
-  value(app, s.numbersCode == 2 ? "Even" : "Odd + Even");
+  value(app, evenNumbersOnly(s.numbersCode) ? "Even" : "Odd + Even");
   label(app, place::uniqueRow, place::labelCol, "Unique:");
-  value(app, s.uniqueCount > 100 ? " > 100" : numberText(s.uniqueCount));
+  value(app, pastUniqueCountLimit(s.uniqueCount) ? " > 100" : numberText(s.uniqueCount));
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ constexpr int indicatorWidth = 24, pagesRule = 10, coveredWidth = 9;
 constexpr int commandTop = 5, commandLeft = 67;
 constexpr int commandEraseExtraRows = 11, commandEraseWidth = 12;
 // " String not found " on the legend row.
-constexpr int legendRow = 25, notFoundCol = 31;
+constexpr int notFoundCol = 31;
 }  // namespace place
 
 std::string horizontal(int count) { return std::string(std::size_t(count), cp437::boxHorizontal); }
@@ -68,7 +68,7 @@ void writePageIndicator(App& app, int page, int pages) {
 
 void showNotFound(App& app) {
   writePieces(
-      app, place::legendRow, 1,
+      app, legend::row, legend::firstCol,
       legendPieces({{place::notFoundCol, " String not found ", colors::white, colors::red}}));
   // Only a key pressed while the message shows cuts it short.
   flushKeys(app);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/problem_numbers.h"
 #include "core/problem_type.h"
 #include "formats/format_prompts.h"
 #include "formats/formats_file.h"
@@ -29,10 +30,10 @@ constexpr int numbersCol = 45, uniqueCol = 50, uniqueWidth = 4;
 constexpr int leftTopCol = 56, leftBottomCol = 62, rightTopCol = 68, rightBottomCol = 74;
 constexpr int rangesCol = leftTopCol;
 }  // namespace print
-// The prompt row and the legend row under it; the prompt row is blanked over 78 columns.
-constexpr int promptRow = 22, promptCol = 22, promptEraseWidth = 78, legendRow = 25;
-// The legend's texts: "<Esc> to exit" and "Downloading to printer".
-constexpr int escCol = 4, downloadingCol = 30;
+// The prompt row above the legend row; it is blanked over 78 columns.
+constexpr int promptRow = 22, promptCol = 22, promptEraseWidth = 78;
+// "Downloading to printer" on the legend row.
+constexpr int downloadingCol = 30;
 // The "No Saved Formats" box and its message one row down, two columns in.
 constexpr int noFormatsTop = 10, noFormatsLeft = 15, noFormatsWidth = 22, noFormatsHeight = 2;
 constexpr int noFormatsRow = noFormatsTop + 1, noFormatsCol = noFormatsLeft + 2;
@@ -73,7 +74,7 @@ const char* mixText(int mixCode) {
 }
 
 std::string uniqueText(int count) {
-  std::string digits = count > 100 ? ">100" : std::to_string(count);
+  std::string digits = pastUniqueCountLimit(count) ? ">100" : std::to_string(count);
   return blanks(place::print::uniqueWidth - int(digits.size())) + digits;
 }
 
@@ -133,7 +134,7 @@ void showNoFormats(App& app) {
   app.screen.showCursor(false);
   writeAt(app, place::noFormatsRow, place::noFormatsCol, " No Saved Formats ", colors::white,
           colors::red);
-  writeLegend(app, {{place::escCol, "<Esc> to exit"}});
+  writeLegend(app, {legend::leftKey("<Esc> to exit")});
   askForKey(app, {keys::esc});
 }
 
@@ -152,7 +153,7 @@ std::string formatListLine(const WorksheetFormat& f) {
       .at(acrossCol, numberText(s.acrossCount))
       .at(downCol, numberText(s.downCount))
       .at(centredOn(mixMiddle, int(mix.size())), mix)
-      .at(numbersCol, s.numbersCode == 2 ? "E" : "O+E")
+      .at(numbersCol, evenNumbersOnly(s.numbersCode) ? "E" : "O+E")
       .at(uniqueCol, uniqueText(s.uniqueCount))
       .at(leftTopCol, rangeText(s, number::leftTop))
       .at(leftBottomCol, rangeText(s, number::leftBottom));
@@ -164,7 +165,7 @@ std::string formatListLine(const WorksheetFormat& f) {
 
 void printFormatsList(App& app) {
   FormatTable& table = app.formats;
-  fillRow(app, place::legendRow, colors::white, colors::blue);
+  fillRow(app, legend::row, colors::white, colors::blue);
   app.screen.showCursor(false);
   writeAt(app, place::promptRow, place::promptCol, "List of formats will be printed Y/N ?",
           colors::black, colors::white);

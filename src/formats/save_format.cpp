@@ -10,8 +10,8 @@ namespace numbrax2 {
 namespace {
 
 namespace place {
-// The two prompt rows, black on white across the screen, and the legend row under them.
-constexpr int upperPromptRow = 22, lowerPromptRow = 23, legendRow = 25;
+// The two prompt rows, black on white across the screen, above the legend row.
+constexpr int upperPromptRow = 22, lowerPromptRow = 23;
 // The questions stand on column 40, each with room for its own texts beside the name.
 constexpr int questionMiddle = 40, confirmTextsLength = 28, takenTextsLength = 23;
 // "It will be replaced Y/N " under the clash message.
@@ -27,7 +27,7 @@ void blankPromptRows(App& app) {
 }
 
 bool nameConfirmed(App& app, const std::string& name) {
-  fillRow(app, place::legendRow, colors::black, colors::blue);
+  fillRow(app, legend::row, colors::black, colors::blue);
   app.screen.showCursor(false);
   int length = int(name.size());
   writeQuestion(app, place::lowerPromptRow,
@@ -43,7 +43,7 @@ bool nameConfirmed(App& app, const std::string& name) {
 
 void showTableFull(App& app) {
   app.screen.showCursor(false);
-  writePieces(app, place::legendRow, 1,
+  writePieces(app, legend::row, legend::firstCol,
               legendPieces({{place::fullMessageCol, " You have reached the maximum of 100 formats ",
                              colors::white, colors::red}}));
   // Only a key pressed while the message shows cuts it short.
@@ -59,7 +59,7 @@ void offerReplace(App& app, const std::string& name, const WorksheetSettings& se
   writeQuestion(app, place::upperPromptRow,
                 centredOn(place::questionMiddle, length + place::takenTextsLength), "Name <", name,
                 "> already exists");
-  fillRow(app, place::legendRow, colors::black, colors::blue);
+  fillRow(app, legend::row, colors::black, colors::blue);
   fillRow(app, place::lowerPromptRow, colors::black, colors::white);
   writeAt(app, place::lowerPromptRow, place::replaceCol, "It will be replaced Y/N ", colors::black,
           colors::white);
@@ -79,7 +79,7 @@ void offerReplace(App& app, const std::string& name, const WorksheetSettings& se
 
 void saveFormat(App& app, const WorksheetSettings& settings) {
   FormatTable& table = app.formats;
-  fillRow(app, place::legendRow, colors::black, colors::blue);
+  fillRow(app, legend::row, colors::black, colors::blue);
   app.screen.showCursor(false);
 
   std::string name = "Format name ?";

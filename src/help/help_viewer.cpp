@@ -16,7 +16,7 @@ namespace {
 constexpr RecoveryProfile profile = RecoveryProfile::MWSSUB3;
 
 // Where the help draws: the index list, the page box with its text, the page number and
-// the wait / arrows mark, the desktop cleared on the way back to the index, and the legend.
+// the wait / arrows mark, and the desktop cleared on the way back to the index.
 namespace place {
 inline constexpr int indexTop = 5, indexLeft = 27;
 // The page box, rows 3 to 22; its text from the row under its top edge, in columns 5 to 75.
@@ -27,7 +27,6 @@ inline constexpr int statusRow = boxTop + boxExtraRows, pageNumberColumn = boxLe
 inline constexpr int markColumn = 70;
 // Rows 3 to 24, columns 1 to 78: cleared when Esc goes back to the index.
 inline constexpr int screenTop = 3, screenLeft = 1, screenExtraRows = 21, screenWidth = 78;
-inline constexpr int exitCol = 4;
 }  // namespace place
 
 bool readOneLine(App& app, FileId file, std::string& line, bool& atEnd) {
@@ -100,7 +99,7 @@ bool readPageAt(App& app, FileId file, const PageBox& box, int page,
                 std::vector<std::string>& lines) {
   if (box.drawn) showMark(app, "wait");
   if (!readHelpPage(app, file, page, lines)) return false;
-  writeLegend(app, {{place::exitCol, "<Esc> - exit"}});
+  writeLegend(app, {legend::exitKey()});
   return true;
 }
 

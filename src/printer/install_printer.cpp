@@ -23,11 +23,10 @@ constexpr std::size_t maxFunctionsRead = 15;  // later function lines of an entr
 constexpr std::size_t maxFunctionsInstalled = 12;
 constexpr std::size_t customRecordLength = 70;
 
-// Where the installation draws: the printer list, and the start of the legend row where the
-// cursor is left once the printer is installed.
+// Where the installation draws: the printer list. The cursor is left at the start of the
+// legend row once the printer is installed.
 namespace place {
 inline constexpr int listTop = 5, listLeft = 54;
-inline constexpr int legendRow = 25, legendCol = 1;
 }  // namespace place
 
 struct PrinterEntry {
@@ -153,7 +152,7 @@ void installPrinter(App& app) {
   writeInstalledPrinter(app, text);
   if (app.abortFlag != AbortFlag::Clear) return;
   app.screen.color(colors::white, colors::blue);
-  app.screen.locate(place::legendRow, place::legendCol);
+  app.screen.locate(legend::row, legend::firstCol);
 }
 
 }  // namespace numbrax2

@@ -15,10 +15,10 @@ namespace {
 const std::string installedPrinterFile = "NUMBRAX2.PRN";
 constexpr int maxLines = 13;  // the printer name and up to 12 function lines
 
-// Where the list draws besides its box: the legend row with the sending message, and the
-// start of that row where the cursor is left.
+// Where the list draws besides its box: the sending message on the legend row. The cursor
+// is left at the start of that row.
 namespace place {
-inline constexpr int legendRow = 25, legendCol = 1, sendingCol = 29;
+inline constexpr int sendingCol = 29;
 }  // namespace place
 
 struct ListPlace {
@@ -171,7 +171,7 @@ void sendPrinterCodes(App& app, PrinterCodesMode mode, std::string& codes) {
         const int chosen =
             menuBox(app, listPlace->top, listPlace->left, list, MenuBoxMode::UpDown).chosen();
         if (chosen == 0) break;  // Esc
-        writeAt(app, place::legendRow, place::legendCol,
+        writeAt(app, legend::row, legend::firstCol,
                 legendLine({{place::sendingCol, "sending codes to printer"}}), colors::black,
                 colors::cyan);
         bool sent =
@@ -183,7 +183,7 @@ void sendPrinterCodes(App& app, PrinterCodesMode mode, std::string& codes) {
 
   finishList(app, mode, listPlace);
   app.screen.color(colors::white, colors::blue);
-  app.screen.locate(place::legendRow, place::legendCol);
+  app.screen.locate(legend::row, legend::firstCol);
 }
 
 }  // namespace numbrax2

@@ -1,7 +1,5 @@
 #include "printing/output_worksheets.h"
 
-#include <cctype>
-
 #include "core/problem_type.h"
 #include "core/text.h"
 #include "headers/header_print.h"
@@ -38,10 +36,9 @@ constexpr int statusIndent = 5, statusWordWidth = 14;
 constexpr int answersTitleRow = 19, answersKeyRow = 20, answersWordRow = 21;
 constexpr int answersTitleIndent = 5, answersKeyIndent = 2;
 constexpr int answersWordIndent = 1, answersWordWidth = 16;
-// The legend row: the overwrite question, placed by centring the file's name in its first
-// 47 columns, and the key under the ANSWERS box.
-constexpr int legendRow = 25, legendCol = 1;
-constexpr int overwriteLeft = 1, overwriteWidth = 47, escCol = 4;
+// The overwrite question on the legend row, placed by centring the file's name in the row's
+// first 47 columns.
+constexpr int overwriteLeft = 1, overwriteWidth = 47;
 }  // namespace place
 
 // Every line of a worksheet ends with a carriage return and a line feed, on the printer
@@ -64,7 +61,7 @@ void showPageNumber(App& app, int page, PrintOrigin origin) {
 }
 
 void showStatus(App& app, int page, Destination destination, PrintOrigin origin) {
-  fillRow(app, place::legendRow, colors::white, colors::blue);
+  fillRow(app, legend::row, colors::white, colors::blue);
   const int base = statusBase(origin);
   for (int row = place::statusTop; row <= place::statusBottom; ++row)
     writeAt(app, row, base + place::statusClearIndent, blanks(place::statusClearWidth),
@@ -90,15 +87,7 @@ std::string sheetTitle(const PageHeaders& headers, const std::string& problemTyp
 }
 
 // A file whose name ends in ".PDF" (any case) receives the run as a PDF instead of text.
-bool isPdfName(const std::string& name) {
-  const std::string suffix = ".PDF";
-  if (name.size() < suffix.size()) return false;
-  for (std::size_t i = 0; i < suffix.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(name[name.size() - suffix.size() + i])) !=
-        suffix[i])
-      return false;
-  return true;
-}
+bool isPdfName(const std::string& name) { return upperCase(name).ends_with(".PDF"); }
 
 // How much of a PDF goes to the disk in one write.
 constexpr std::size_t pdfWriteSize = 4096;
@@ -197,7 +186,7 @@ struct Output {
 // " NAME already exists - Overwrite Y/N " on row 25: true for "Y".
 bool askOverwrite(App& app, const std::string& name) {
   const std::string question = " " + name + " already exists - Overwrite Y/N ";
-  writePieces(app, place::legendRow, place::legendCol,
+  writePieces(app, legend::row, legend::firstCol,
               legendPieces({{centredColumn(place::overwriteLeft, place::overwriteWidth, name),
                              question, colors::white, colors::red}}));
   for (;;) {
@@ -323,7 +312,7 @@ bool askForAnswers(App& app, PrintOrigin origin, Destination destination) {
   writeAt(app, place::answersWordRow,
           centredColumn(left + place::answersWordIndent, place::answersWordWidth, word),
           "to " + word, colors::black, colors::cyan);
-  writeLegend(app, {{place::escCol, "<Esc> - exit"}});
+  writeLegend(app, {legend::exitKey()});
   flushKeys(app);
   for (;;) {
     const std::string key = pollKey(app);

@@ -21,8 +21,6 @@ constexpr int numeratorRow = 20, barRow = numeratorRow + 1, denominatorRow = bar
 constexpr int shownDigitsIndent = 7, shownBarsIndent = 5;
 // The mixed-number sum: its digits 8 columns in, its bars and signs 6.
 constexpr int mixedDigitsIndent = 8, mixedBarsIndent = 6;
-// The legend row, cleared in cyan on blue under the Yes/No hint.
-constexpr int legendRow = 25;
 }  // namespace place
 
 // clang-format off
@@ -167,7 +165,7 @@ void askPrintQuestions(App& app, PrintOrigin origin, PrintQuestions& questions,
                  {"es or", colors::black, colors::cyan},
                  {" <N>", colors::blue, colors::cyan},
                  {"o", colors::black, colors::cyan}});
-    fillRow(app, place::legendRow, colors::cyan, colors::blue);
+    fillRow(app, legend::row, colors::cyan, colors::blue);
   }
   if (asksPrintAsShown(form.problemType)) form.asShown = questions.printAsShown();
   if (!form.asShown && asksSideMixed(form.problemType)) {

@@ -27,9 +27,9 @@ constexpr int pagesCountRow = pagesTitleRow + 1, pagesCountCol = pagesBoxLeft + 
 // in, the two keys on rows 20 and 21, two columns in.
 constexpr int destinationTitleRow = 19, destinationTitleIndent = 4;
 constexpr int printerKeyRow = 20, fileKeyRow = 21, keysIndent = 2;
-// The legend row: its keys, and the PLEASE WAIT while the problems are made.
-constexpr int legendRow = 25, legendCol = 1;
-constexpr int escCol = 4, lineTypeCol = 33, printerCol = 65, pleaseWaitCol = 25;
+// On the legend row: the key of the line type, and the PLEASE WAIT while the problems are
+// made.
+constexpr int lineTypeCol = 33, pleaseWaitCol = 25;
 }  // namespace place
 
 // "Number of pages to print (1 to 5) ": only a digit 1 to 5 leaves the prompt.
@@ -70,7 +70,7 @@ PageMode askPageMode(App& app, const PrintLayout& layout, int pages) {
 }
 
 void drawDestination(App& app, const PrintLayout& layout) {
-  fillRow(app, place::legendRow, colors::white, colors::blue);
+  fillRow(app, legend::row, colors::white, colors::blue);
   const BoxPlace& box = layout.destination;
   drawBox(app, box.top, box.left, box.width, box.extraRows, colors::blue, colors::cyan);
   writeAt(app, place::destinationTitleRow, box.left + place::destinationTitleIndent, "DESTINATION",
@@ -79,9 +79,9 @@ void drawDestination(App& app, const PrintLayout& layout) {
           colors::black, colors::cyan);
   writeAt(app, place::fileKeyRow, box.left + place::keysIndent, "<F> - to file", colors::black,
           colors::cyan);
-  writeLegend(app, {{place::escCol, "<Esc> - exit"},
+  writeLegend(app, {legend::exitKey(),
                     {place::lineTypeCol, "<L> - Line type"},
-                    {place::printerCol, "<M> - Printer"}});
+                    legend::rightKey("<M> - Printer")});
 }
 
 std::string pollDestinationKey(App& app) {
@@ -138,13 +138,13 @@ void printSetUp(App& app, WorksheetSettings& settings, PrintOrigin origin) {
 void printRun(App& app, WorksheetSettings& settings, PrintOrigin origin,
               PrintQuestions& questions) {
   settings.problemType = trimmed(settings.problemType);
-  fillRow(app, place::legendRow, colors::black, colors::blue);
+  fillRow(app, legend::row, colors::black, colors::blue);
 
   const int pages = questions.pages();
   const PageMode mode = questions.pageMode(pages);
 
   app.screen.showCursor(false);
-  writeAt(app, place::legendRow, place::legendCol,
+  writeAt(app, legend::row, legend::firstCol,
           legendLine({{place::pleaseWaitCol, "PLEASE WAIT - preparing problems"}}), colors::blue,
           colors::cyan);
   SlotGrid grid;

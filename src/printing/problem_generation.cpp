@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/problem_numbers.h"
 #include "platform/random.h"
 #include "printing/body_lines.h"
 #include "printing/worksheet_engine.h"
@@ -12,8 +13,10 @@ namespace numbrax2 {
 
 namespace {
 
-constexpr int enumerationLimit = 100;  // a list never holds more than 100 entries
-constexpr int minimumEntries = 50;     // passes repeat until the list holds at least this
+// A list never holds more than 100 entries: only so many problems are listed, more are
+// drawn at random.
+constexpr int enumerationLimit = uniqueCountLimit;
+constexpr int minimumEntries = 50;  // passes repeat until the list holds at least this
 constexpr int drawnEntries = 50;
 // Rounds of the Subtraction redraw (new left bottom and right top for the same left top
 // and right bottom) before the whole entry is drawn again: for some left tops and right
@@ -28,22 +31,11 @@ constexpr long drawBudget = 20000;
 // numbers hold, so it never cuts short a listing of such ranges.
 constexpr long long visitLimit = 100LL * 100 * 100 * 100;
 
-using Bounds = std::array<std::int16_t, 5>;
-
 bool isSubtraction(const std::string& type) { return answersNotNegative(type); }
 bool isReduction(const std::string& type) { return leftFractionOnly(type); }
 
 // Left fraction at least as large as the right one, compared exactly.
 bool notNegative(long lt, long lb, long rt, long rb) { return lt * rb >= rt * lb; }
-
-// Even numbers only: odd range ends move inward, lows first. A range of one odd value
-// stays as it is (it has no even value).
-void roundToEven(Bounds& low, Bounds& high) {
-  for (int k = 1; k <= 4; ++k)
-    if (low[k] % 2 != 0 && low[k] != high[k]) ++low[k];
-  for (int k = 1; k <= 4; ++k)
-    if (high[k] % 2 != 0 && high[k] != low[k]) --high[k];
-}
 
 struct Entry {
   int lt = 0, lb = 0, rt = 0, rb = 0;
@@ -73,7 +65,7 @@ struct Walk {
 // A range whose low end lies above its high end (only a damaged record has one) holds no
 // value, so no combination either; the loops around it would still run through every
 // value of the others without ever reaching the count of visits.
-bool someRangeEmpty(bool reduction, const Bounds& low, const Bounds& high) {
+bool someRangeEmpty(bool reduction, const Numbers& low, const Numbers& high) {
   for (int k = 1; k <= 4; ++k)
     if ((!reduction || k == number::leftTop || k == number::leftBottom) && low[k] > high[k])
       return true;
@@ -82,7 +74,7 @@ bool someRangeEmpty(bool reduction, const Bounds& low, const Bounds& high) {
 
 // A reduction's fractions: left tops ascending, and for each its left bottoms ascending.
 template <typename Listed>
-void visitReductions(Walk& walk, const Bounds& low, const Bounds& high, Listed& listed) {
+void visitReductions(Walk& walk, const Numbers& low, const Numbers& high, Listed& listed) {
   using number::leftBottom, number::leftTop;
   for (int a = low[leftTop]; a <= high[leftTop]; a += walk.step)
     for (int b = low[leftBottom]; b <= high[leftBottom]; b += walk.step) {
@@ -94,7 +86,7 @@ void visitReductions(Walk& walk, const Bounds& low, const Bounds& high, Listed& 
 // Subtractions whose difference is not negative: left tops descending, left bottoms
 // ascending, right bottoms descending, right tops ascending.
 template <typename Listed>
-void visitSubtractions(Walk& walk, const Bounds& low, const Bounds& high, Listed& listed) {
+void visitSubtractions(Walk& walk, const Numbers& low, const Numbers& high, Listed& listed) {
   using number::leftBottom, number::leftTop, number::rightBottom, number::rightTop;
   auto usable = [&](int v) { return walk.usable(v); };
   for (int a = high[leftTop]; a >= low[leftTop]; a -= walk.step)
@@ -110,7 +102,7 @@ void visitSubtractions(Walk& walk, const Bounds& low, const Bounds& high, Listed
 
 // Every other type: each of the four numbers ascending, the left top outermost.
 template <typename Listed>
-void visitAscending(Walk& walk, const Bounds& low, const Bounds& high, Listed& listed) {
+void visitAscending(Walk& walk, const Numbers& low, const Numbers& high, Listed& listed) {
   using number::leftBottom, number::leftTop, number::rightBottom, number::rightTop;
   auto usable = [&](int v) { return walk.usable(v); };
   for (int a = low[leftTop]; a <= high[leftTop]; a += walk.step)
@@ -126,11 +118,11 @@ void visitAscending(Walk& walk, const Bounds& low, const Bounds& high, Listed& l
 // One pass over every combination in the order the problem type asks for, calling
 // `listed` for each that belongs on the list; stops when `listed` returns false.
 template <typename Listed>
-void visitCombinations(const std::string& type, bool evenOnly, const Bounds& low,
-                       const Bounds& high, Listed listed) {
+void visitCombinations(const std::string& type, std::int16_t numbersCode, const Numbers& low,
+                       const Numbers& high, Listed listed) {
   const bool reduction = isReduction(type);
   if (someRangeEmpty(reduction, low, high)) return;
-  Walk walk{evenOnly, evenOnly ? 2 : 1};
+  Walk walk{evenNumbersOnly(numbersCode), rangeStep(numbersCode)};
   if (reduction) {
     visitReductions(walk, low, high, listed);
   } else if (isSubtraction(type)) {
@@ -143,8 +135,8 @@ void visitCombinations(const std::string& type, bool evenOnly, const Bounds& low
 // Draws entries for the places of one list; false once the draw budget is spent.
 class EntryDrawer {
  public:
-  EntryDrawer(Random& random, const std::string& type, bool evenOnly, const Bounds& low,
-              const Bounds& high)
+  EntryDrawer(Random& random, const std::string& type, bool evenOnly, const Numbers& low,
+              const Numbers& high)
       : random_(random), type_(type), evenOnly_(evenOnly), low_(low), high_(high) {}
 
   bool draw(Entry& e) {
@@ -207,17 +199,17 @@ class EntryDrawer {
   Random& random_;
   const std::string& type_;
   bool evenOnly_;
-  const Bounds &low_, &high_;
+  const Numbers &low_, &high_;
   long budget_ = drawBudget;
 };
 
 // Every range that the problem type uses holds a value (an even one with even numbers
 // only), so that a draw can succeed at all.
-bool drawable(const std::string& type, bool evenOnly, const Bounds& low, const Bounds& high) {
+bool drawable(const std::string& type, bool evenOnly, const Numbers& low, const Numbers& high) {
   for (int k = 1; k <= 4; ++k) {
     if (isReduction(type) && (k == number::rightTop || k == number::rightBottom)) continue;
     if (low[k] > high[k]) return false;
-    if (evenOnly && low[k] == high[k] && low[k] % 2 != 0) return false;
+    if (evenOnly && singleOddValue(low[k], high[k])) return false;
   }
   return true;
 }
@@ -239,10 +231,10 @@ namespace {
 // over them (reservoir sampling), then shuffled; with 100 problems or fewer they are
 // listed and shuffled as for a small unique count.
 ProblemList sampleAllProblems(Random& random, const std::string& type, std::int16_t numbersCode,
-                              Bounds& low, Bounds& high, std::int16_t uniqueCount) {
+                              Numbers& low, Numbers& high, std::int16_t uniqueCount) {
   ProblemList list;
   long seen = 0;
-  visitCombinations(type, numbersCode == 2, low, high, [&](Entry e) {
+  visitCombinations(type, numbersCode, low, high, [&](Entry e) {
     if (isReduction(type)) e.rt = e.rb = 6;  // the placeholders of a drawn Reduction
     ++seen;
     if (seen <= drawnEntries) {
@@ -268,12 +260,11 @@ ProblemList sampleAllProblems(Random& random, const std::string& type, std::int1
 }  // namespace
 
 ProblemList enumerateProblems(Random& random, const std::string& problemType,
-                              std::int16_t numbersCode, Bounds& low, Bounds& high,
+                              std::int16_t numbersCode, Numbers& low, Numbers& high,
                               std::int16_t /*uniqueCount*/) {
-  const bool evenOnly = numbersCode == 2;
-  if (evenOnly) roundToEven(low, high);
+  if (evenNumbersOnly(numbersCode)) roundToEven(low, high);
   ProblemList list;
-  visitCombinations(problemType, evenOnly, low, high, [&](const Entry& e) {
+  visitCombinations(problemType, numbersCode, low, high, [&](const Entry& e) {
     setEntry(list, ++list.count, e);
     return list.count < enumerationLimit;
   });
@@ -300,9 +291,9 @@ ProblemList enumerateProblems(Random& random, const std::string& problemType,
 }
 
 ProblemList drawRandomProblems(Random& random, const std::string& problemType,
-                               std::int16_t numbersCode, Bounds& low, Bounds& high,
+                               std::int16_t numbersCode, Numbers& low, Numbers& high,
                                std::int16_t uniqueCount) {
-  const bool evenOnly = numbersCode == 2;
+  const bool evenOnly = evenNumbersOnly(numbersCode);
   // The unique count has rounded the ranges already; rounding again changes nothing then,
   // and it keeps every even-made number inside its range in any case.
   if (evenOnly) roundToEven(low, high);
@@ -338,9 +329,9 @@ ProblemList drawRandomProblems(Random& random, const std::string& problemType,
 }
 
 ProblemList generateProblems(Random& random, const std::string& problemType,
-                             std::int16_t numbersCode, Bounds& low, Bounds& high,
+                             std::int16_t numbersCode, Numbers& low, Numbers& high,
                              std::int16_t uniqueCount) {
-  if (uniqueCount <= 100)
+  if (!pastUniqueCountLimit(uniqueCount))
     return enumerateProblems(random, problemType, numbersCode, low, high, uniqueCount);
   return drawRandomProblems(random, problemType, numbersCode, low, high, uniqueCount);
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/format_record.h"
+#include "core/problem_numbers.h"
 #include "core/problem_type.h"
 
 namespace numbrax2 {
@@ -47,14 +48,14 @@ enum class PageMode { EachDifferent = 1, AllTheSame = 2 };
 // Chooses enumeration (uniqueCount up to 100) or random drawing. low and high are in-out:
 // even numbers only moves odd range ends inward.
 ProblemList generateProblems(Random& random, const std::string& problemType,
-                             std::int16_t numbersCode, std::array<std::int16_t, 5>& low,
-                             std::array<std::int16_t, 5>& high, std::int16_t uniqueCount);
+                             std::int16_t numbersCode, Numbers& low, Numbers& high,
+                             std::int16_t uniqueCount);
 ProblemList enumerateProblems(Random& random, const std::string& problemType,
-                              std::int16_t numbersCode, std::array<std::int16_t, 5>& low,
-                              std::array<std::int16_t, 5>& high, std::int16_t uniqueCount);
+                              std::int16_t numbersCode, Numbers& low, Numbers& high,
+                              std::int16_t uniqueCount);
 ProblemList drawRandomProblems(Random& random, const std::string& problemType,
-                               std::int16_t numbersCode, std::array<std::int16_t, 5>& low,
-                               std::array<std::int16_t, 5>& high, std::int16_t uniqueCount);
+                               std::int16_t numbersCode, Numbers& low, Numbers& high,
+                               std::int16_t uniqueCount);
 
 // Fills the slots of pages 1..pages row by row, with signs and answers (the Variety
 // operation chosen per slot). settings.low/high may come back rounded (even only).

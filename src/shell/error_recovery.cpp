@@ -16,7 +16,6 @@ namespace {
 // can correct from column 19 with what to do three columns behind it, the other faults from
 // column 22, and PLEASE WAIT.
 namespace place {
-constexpr int legendRow = 25, legendCol = 1, escCol = 4;
 constexpr int correctableCol = 19, correctGap = 3, faultCol = 22, pleaseWaitCol = 35;
 }  // namespace place
 
@@ -132,8 +131,8 @@ std::string failureMessage(IoError code, RecoveryProfile profile) {
 }
 
 void showPleaseWait(App& app) {
-  writeAt(app, place::legendRow, place::legendCol,
-          legendLine({{place::pleaseWaitCol, "PLEASE WAIT"}}), colors::blue, colors::cyan);
+  writeAt(app, legend::row, legend::firstCol, legendLine({{place::pleaseWaitCol, "PLEASE WAIT"}}),
+          colors::blue, colors::cyan);
 }
 
 Recovery recoverFromError(App& app, IoError code, RecoveryProfile profile) {
@@ -142,14 +141,14 @@ Recovery recoverFromError(App& app, IoError code, RecoveryProfile profile) {
     throw TaskFailed{code, failureMessage(code, profile)};
   const ProfileRules& rules = rulesOf(profile);
   if (rules.hidesCursor) app.screen.showCursor(false);
-  app.screen.locate(place::legendRow, place::legendCol);
+  app.screen.locate(legend::row, legend::firstCol);
 
   const Prompt prompt = promptFor(code, rules);
   if (prompt == Prompt::Correctable) {
     const CodeMessage* message = messageOf(code);
     const int messageColumn = place::correctableCol;
-    writePieces(app, place::legendRow, place::legendCol,
-                legendPieces({{place::escCol, "<Esc> - exit"},
+    writePieces(app, legend::row, legend::firstCol,
+                legendPieces({legend::exitKey(),
                               {messageColumn, message->message, colors::white, colors::red},
                               {messageColumn + int(std::string_view(message->message).size()) +
                                    place::correctGap,
@@ -164,8 +163,8 @@ Recovery recoverFromError(App& app, IoError code, RecoveryProfile profile) {
   }
 
   if (prompt == Prompt::CopyOntoItself) {
-    writePieces(app, place::legendRow, place::legendCol,
-                legendPieces({{place::escCol, "<Esc> - exit"},
+    writePieces(app, legend::row, legend::firstCol,
+                legendPieces({legend::exitKey(),
                               {place::faultCol, copyOntoItselfText, colors::white, colors::red}}));
     waitForKey(app, {keys::esc});
     app.abortFlag = AbortFlag::Abandoned;
@@ -173,8 +172,8 @@ Recovery recoverFromError(App& app, IoError code, RecoveryProfile profile) {
   }
 
   writePieces(
-      app, place::legendRow, place::legendCol,
-      legendPieces({{place::escCol, "<Esc> - exit"},
+      app, legend::row, legend::firstCol,
+      legendPieces({legend::exitKey(),
                     {place::faultCol, unexpectedText(code, rules), colors::white, colors::red}}));
   waitForKey(app, {keys::esc});
   if (rules.setsAbortOnUnexpected) app.abortFlag = AbortFlag::Abandoned;

@@ -35,10 +35,9 @@ constexpr Layout layouts[] = {
     {EditMode::Search, 20, 29, 20, 22, 29, "Input search string", 0},
 };
 
-// Where the editor draws besides each mode's field and caption: the legend row, and the
-// rows around the field that finishing blanks.
+// Where the editor draws besides each mode's field, its caption and the legend row: the rows
+// around the field that finishing blanks.
 namespace place {
-constexpr int legendRow = 25, legendCol = 1;
 // Every exit blanks the row above the field over 20 columns from the field's start, where
 // the printer name's dots stand.
 constexpr int aboveWidth = 20;
@@ -117,9 +116,9 @@ void LineEditor::drawCaption() {
 }
 
 void LineEditor::drawLegendAndBrackets() {
-  writePieces(app_, place::legendRow, place::legendCol,
-              legendPieces({{place::legendCol, legendLead, colors::white, colors::red},
-                            {place::legendCol + int(sizeof legendLead) - 1, legendKeys}}));
+  writePieces(app_, legend::row, legend::firstCol,
+              legendPieces({{legend::firstCol, legendLead, colors::white, colors::red},
+                            {legend::firstCol + int(sizeof legendLead) - 1, legendKeys}}));
   writeAt(app_, l_.row, l_.col - 1, "<", colors::white, colors::blue);
   writeAt(app_, l_.row, l_.col + l_.width, ">", colors::white, colors::blue);
 }

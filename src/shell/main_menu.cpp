@@ -36,8 +36,8 @@ constexpr int workTop = 3, workLeft = 4, workExtraRows = 20, workWidth = 76;
 constexpr int exitTop = 12, exitLeft = 26, exitWidth = 29, exitHeight = 2;
 constexpr int exitQuestionRow = 13, exitQuestionCol = 31;
 constexpr int exitEraseExtraRows = 4, exitEraseWidth = 30;
-// The legend row, where the question about unsaved changes stands.
-constexpr int legendRow = 25, legendCol = 1;
+// The question about unsaved changes on the legend row, behind its message.
+constexpr int exitAnywayCol = 46;
 }  // namespace place
 
 const std::array<std::string, 4> barEntries = {"Worksheets", "Files", "Utilitys", "Help"};
@@ -104,9 +104,8 @@ void drawBar(App& app, int selected) {
 
 void drawLegend(App& app) {
   const std::string arrows = {cp437::arrowLeft, cp437::arrowDown, cp437::arrowRight};
-  writeLegend(
-      app,
-      {{4, "<Esc> - exit"}, {28, "Arrow keys (" + arrows + ") to move"}, {62, "<Enter> - select"}});
+  writeLegend(app, {legend::exitKey(), legend::arrowKeys(legend::barArrowsCol, arrows),
+                    legend::selectKey()});
 }
 
 void drawClock(App& app) {
@@ -136,7 +135,7 @@ void runTask(App& app, RecoveryProfile profile, const std::function<void(App&, P
 void runProblemTypes(App& app, MenuChoice& result) {
   result = openPullDown(app, problemTypesDown);
   const int item = result.chosen();
-  if (item >= 1 && item <= 7)
+  if (item >= 1 && item <= problemTypeCount)
     runTask(app, RecoveryProfile::NUMBRAX2, app.routines.createWorksheet,
             problemTypesMenu.items[std::size_t(item - 1)]);
 }
@@ -234,10 +233,10 @@ bool exitConfirmed(App& app) {
 bool pendingChangesSettled(App& app) {
   if (!app.routines.beforeExit || app.routines.beforeExit(app, false)) return true;
   app.screen.showCursor(false);
-  writePieces(
-      app, place::legendRow, place::legendCol,
-      legendPieces({{4, " CHANGES TO THE FORMATS WERE NOT SAVED ", colors::white, colors::red},
-                    {46, "Exit anyway Y/N ? "}}));
+  writePieces(app, legend::row, legend::firstCol,
+              legendPieces({{legend::leftKeyCol, " CHANGES TO THE FORMATS WERE NOT SAVED ",
+                             colors::white, colors::red},
+                            {place::exitAnywayCol, "Exit anyway Y/N ? "}}));
   flushKeys(app);
   if (waitForKey(app, {"Y", "N", keys::esc}) == "Y") return true;
   clearArea(app, place::exitTop, place::exitLeft, place::exitEraseExtraRows, place::exitEraseWidth,

@@ -27,18 +27,17 @@ const std::string arrowsFull = {cp437::arrowLeft, cp437::arrowDown, cp437::arrow
 const std::string arrowsUpDown = {cp437::arrowDown, ' ', cp437::arrowUp};
 
 std::string legendOf(MenuBoxMode mode) {
-  const LegendText exit{4, "<Esc> - exit"}, select{62, "<Enter> - select"};
+  using legend::exitKey, legend::selectKey;
+  const LegendText fullArrows = legend::arrowKeys(legend::boxArrowsCol, arrowsFull);
+  const LegendText upDownArrows = legend::arrowKeys(legend::boxArrowsCol, arrowsUpDown);
   switch (mode) {
-    case MenuBoxMode::FullArrows:
-      return legendLine({exit, {27, "Arrow keys (" + arrowsFull + ") to move"}, select});
+    case MenuBoxMode::FullArrows: return legendLine({exitKey(), fullArrows, selectKey()});
     case MenuBoxMode::UpDown:
-    case MenuBoxMode::ListPaged:
-      return legendLine({exit, {27, "Arrow keys (" + arrowsUpDown + ") to move"}, select});
-    case MenuBoxMode::UpDownNoExit:
-      return legendLine({{27, "Arrow keys (" + arrowsUpDown + ") to move"}, select});
+    case MenuBoxMode::ListPaged: return legendLine({exitKey(), upDownArrows, selectKey()});
+    case MenuBoxMode::UpDownNoExit: return legendLine({upDownArrows, selectKey()});
     case MenuBoxMode::ListView: break;
   }
-  return legendLine({exit});
+  return legendLine({exitKey()});
 }
 
 bool listMode(MenuBoxMode mode) {

@@ -1,6 +1,7 @@
 #include "shell/screen_kit.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/cp437.h"
 #include "platform/keys.h"
@@ -9,9 +10,9 @@ namespace numbrax2 {
 
 namespace {
 
-// A full row starts in column 1 and spans the screen; the legend is the screen's last row.
+// A full row starts in column 1 and spans the screen.
 namespace place {
-constexpr int rowStart = 1, rowWidth = Screen::cols, legendRow = Screen::rows;
+constexpr int rowStart = 1, rowWidth = Screen::cols;
 }  // namespace place
 
 struct FrameChars {
@@ -126,11 +127,11 @@ void fillRow(App& app, int row, int fg, int bg) {
   writeAt(app, row, place::rowStart, blanks(place::rowWidth), fg, bg);
 }
 
-void clearLegend(App& app) { fillRow(app, place::legendRow, colors::white, colors::blue); }
+void clearLegend(App& app) { fillRow(app, legend::row, colors::white, colors::blue); }
 
 void writeLegend(App& app, std::string_view text) {
   app.screen.showCursor(false);
-  writeAt(app, place::legendRow, place::rowStart, text, colors::white, colors::blue);
+  writeAt(app, legend::row, legend::firstCol, text, colors::white, colors::blue);
 }
 
 std::vector<Piece> legendPieces(std::initializer_list<LegendText> texts) {
@@ -162,6 +163,23 @@ std::string legendLine(std::initializer_list<LegendText> texts) {
 void writeLegend(App& app, std::initializer_list<LegendText> texts) {
   writeLegend(app, legendLine(texts));
 }
+
+namespace legend {
+
+LegendText leftKey(std::string text) { return {leftKeyCol, std::move(text)}; }
+LegendText rightKey(std::string text) {
+  const int column = rightKeyEnd + 1 - static_cast<int>(text.size());
+  return {column, std::move(text)};
+}
+LegendText exitKey() { return leftKey("<Esc> - exit"); }
+LegendText selectKey() { return rightKey("<Enter> - select"); }
+LegendText continueKey() { return rightKey("<Enter> - continue"); }
+LegendText printWorksheetsKey() { return rightKey("<Enter> - print worksheets"); }
+LegendText arrowKeys(int column, std::string_view arrows) {
+  return {column, "Arrow keys (" + std::string(arrows) + ") to move"};
+}
+
+}  // namespace legend
 
 int centredColumn(int left, int width, int length) { return left + (width - length) / 2; }
 int centredColumn(int left, int width, std::string_view text) {

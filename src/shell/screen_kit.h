@@ -41,9 +41,19 @@ std::string numberText(long value);
 // The same without the trailing blank.
 std::string numberLead(long value);
 
+// The legend: the screen's last row, where each screen shows the keys it takes and its
+// messages, written from the row's first column. A key on the left starts in column 4 and
+// one on the right ends in column 77, each three blanks in from its end of the row.
+namespace legend {
+inline constexpr int row = Screen::rows, firstCol = 1;
+inline constexpr int leftKeyCol = 4, rightKeyEnd = Screen::cols - 3;
+// "Arrow keys (...) to move" below a menu box and below the menu bar.
+inline constexpr int boxArrowsCol = 27, barArrowsCol = 28;
+}  // namespace legend
+
 // Writes `text` at (row, col) in the given colours.
 void writeAt(App& app, int row, int col, std::string_view text, int fg, int bg);
-// Writes a row-25 legend or message made of pieces, each in its own colours.
+// Writes a legend or a message of the legend row made of pieces, each in its own colours.
 struct Piece {
   std::string text;
   int fg = colors::white;
@@ -73,6 +83,20 @@ std::string legendLine(std::initializer_list<LegendText> texts);
 std::vector<Piece> legendPieces(std::initializer_list<LegendText> texts);
 // Row 25 as a legend of texts at their columns in white on blue, cursor hidden.
 void writeLegend(App& app, std::initializer_list<LegendText> texts);
+
+namespace legend {
+// A key on the legend's left, from column 4, and one on its right, up to column 77.
+LegendText leftKey(std::string text);
+LegendText rightKey(std::string text);
+// The keys that many screens show: "<Esc> - exit" on the left; "<Enter> - select",
+// "<Enter> - continue" and "<Enter> - print worksheets" on the right.
+LegendText exitKey();
+LegendText selectKey();
+LegendText continueKey();
+LegendText printWorksheetsKey();
+// "Arrow keys (" `arrows` ") to move" from `column`, the keys that move through a menu.
+LegendText arrowKeys(int column, std::string_view arrows);
+}  // namespace legend
 
 // The column at which `text` (or a text `length` characters long) stands centred in the
 // `width` columns from `left`; an odd leftover blank falls to the right.

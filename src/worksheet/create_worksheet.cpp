@@ -16,8 +16,6 @@ namespace numbrax2 {
 
 namespace {
 
-using Numbers = std::array<std::int16_t, 5>;
-
 // A right-hand number whose fraction has two 1-digit numbers is marked so while the digits
 // are chosen; it is shown left-aligned and stored as 1.
 constexpr std::int16_t rightAligned1 = 3;
@@ -42,7 +40,12 @@ constexpr int promptClearCol = 1, promptClearExtraRows = 1, promptClearWidth = 7
 constexpr int rangesTop = 4, rangesLeft = 23, rangesExtraRows = 7, rangesWidth = 28;
 // The Select Mix box.
 constexpr int mixTop = 11, mixLeft = 27;
+// "<F10> - save format" in the legend: behind "<Esc> - exit", or behind the longer
+// "<Esc> - reselect mix" of a Variety.
+constexpr int saveKeyCol = 24, varietySaveKeyCol = 29;
 }  // namespace place
+
+const std::string saveFormatKey = "<F10> - save format";
 
 const MenuDefinition mixMenu{"Select Mix", "", {"1 A + S", "2 M + D", "3 A + S + M + D"}};
 
@@ -112,13 +115,12 @@ bool reported(App& app, RecoveryProfile profile, Step step) {
 
 void writeChoiceLegend(App& app, bool variety) {
   if (variety)
-    writeLegend(app, {{4, "<Esc> - reselect mix"},
-                      {29, "<F10> - save format"},
-                      {52, "<Enter> - print worksheets"}});
+    writeLegend(app, {legend::leftKey("<Esc> - reselect mix"),
+                      {place::varietySaveKeyCol, saveFormatKey},
+                      legend::printWorksheetsKey()});
   else
     writeLegend(
-        app,
-        {{4, "<Esc> - exit"}, {24, "<F10> - save format"}, {52, "<Enter> - print worksheets"}});
+        app, {legend::exitKey(), {place::saveKeyCol, saveFormatKey}, legend::printWorksheetsKey()});
 }
 
 // Saving and printing, as often as the user likes, until Esc.
@@ -147,7 +149,7 @@ bool chooseDigits(App& app, const std::string& problemType, const std::string& s
   DigitsPicture picture{sign, leftFractionOnly(problemType), digits};
   drawBox(app, place::boxTop, place::boxLeft, place::boxWidth, place::boxHeight, colors::blue,
           colors::cyan);
-  writeLegend(app, {{4, "<Esc> - exit"}, {60, "<Enter> - continue"}});
+  writeLegend(app, {legend::exitKey(), legend::continueKey()});
   clearArea(app, place::promptEraseTop, place::promptEraseLeft, place::promptEraseExtraRows,
             place::promptEraseWidth, colors::black, colors::white);
   writeAt(app, place::promptRow, place::promptCol,

@@ -1,5 +1,7 @@
 #include "worksheet/number_ranges.h"
 
+#include <array>
+
 #include "core/problem_type.h"
 #include "platform/cp437.h"
 #include "platform/keys.h"
@@ -10,8 +12,6 @@
 namespace numbrax2 {
 
 namespace {
-
-using Numbers = std::array<std::int16_t, 5>;
 
 // Where the range editor draws: the ranges box and what it holds, the key help below it
 // and the Numbers box.
@@ -32,8 +32,6 @@ constexpr int helpEraseCol = helpCol + helpIndent, helpEraseExtraRows = 2, helpE
 // The Numbers box, and the rows 12 to 16, columns 28 to 44 cleared where it was.
 constexpr int numbersTop = 12, numbersLeft = 28;
 constexpr int numbersEraseExtraRows = 4, numbersEraseWidth = 17;
-// The legend and the messages on row 25.
-constexpr int legendRow = 25, legendCol = 1;
 }  // namespace place
 
 // Where each number's range is shown: numbers 1 and 3 in the left fraction, 2 and 4 in
@@ -47,20 +45,21 @@ constexpr Place places[5] = {{0, 0},
                              {place::bottomRow, place::leftCol},
                              {place::bottomRow, place::rightCol}};
 
-const std::string legendText =
-    legendLine({{4, "<Esc> - reselect number of digits"}, {60, "<Enter> - finished"}});
+const std::string legendText = legendLine(
+    {legend::leftKey("<Esc> - reselect number of digits"), legend::rightKey("<Enter> - finished")});
 const std::string zeroMessage =
     legendLine({{13, "Zero cannot be used for the min number (please reselect)"}});
 const std::string minAboveMaxMessage =
     legendLine({{17, "The min is greater than the max (please reselect)"}});
 const std::string negativeMessage =
-    legendLine({{4, "These ranges will result in all zero or negative answers (please reselect)"}});
+    legendLine({{legend::leftKeyCol,
+                 "These ranges will result in all zero or negative answers (please reselect)"}});
 const std::string pleaseWaitText =
     legendLine({{13, "PLEASE WAIT - calculating the number of unique problems"}});
 const std::string countLegend =
-    legendLine({{4, "<Esc> - reselect ranges"}, {60, "<Enter> - continue"}});
-const std::string noProblemsMessage =
-    legendLine({{4, "<Esc> - reselect"}, {33, "No unique problems - please select new ranges"}});
+    legendLine({legend::leftKey("<Esc> - reselect ranges"), legend::continueKey()});
+const std::string noProblemsMessage = legendLine(
+    {legend::leftKey("<Esc> - reselect"), {33, "No unique problems - please select new ranges"}});
 
 const MenuDefinition numbersMenu{"Numbers", "", {"Odd and even", "Even only"}};
 
@@ -186,7 +185,7 @@ class RangeEditor {
     charAt(cursor_.number(), cursor_.pos) = digit;
     for (int k : {3, 2, 4}) {
       if (textValue(low_[k]) < 1) {
-        writeAt(app_, place::legendRow, place::legendCol, zeroMessage, colors::white, colors::red);
+        writeAt(app_, legend::row, legend::firstCol, zeroMessage, colors::white, colors::red);
         valid_ = false;
         return;
       }
@@ -195,8 +194,7 @@ class RangeEditor {
     for (int k = 1; k <= 4; ++k)
       minAboveMax = minAboveMax || textValue(low_[k]) > textValue(high_[k]);
     if (minAboveMax) {
-      writeAt(app_, place::legendRow, place::legendCol, minAboveMaxMessage, colors::white,
-              colors::red);
+      writeAt(app_, legend::row, legend::firstCol, minAboveMaxMessage, colors::white, colors::red);
       valid_ = false;
     } else {
       writeLegend(app_, legendText);
@@ -211,8 +209,7 @@ class RangeEditor {
     for (;;) {
       bool valid = valid_;
       if (allAnswersNegative()) {
-        writeAt(app_, place::legendRow, place::legendCol, negativeMessage, colors::white,
-                colors::red);
+        writeAt(app_, legend::row, legend::firstCol, negativeMessage, colors::white, colors::red);
         valid = false;
       }
       showRanges(true);
@@ -273,22 +270,22 @@ class RangeEditor {
                        MenuBoxMode::UpDownNoExit)
                    .chosen();
     } while (choice != 1 && choice != 2);
-    numbersCode = std::int16_t(choice);
+    numbersCode = codeValue(choice == 1 ? NumbersCode::OddAndEven : NumbersCode::EvenOnly);
 
-    writeAt(app_, place::legendRow, place::legendCol, pleaseWaitText, colors::blue, colors::cyan);
+    writeAt(app_, legend::row, legend::firstCol, pleaseWaitText, colors::blue, colors::cyan);
     app_.keys.present();  // the count may take a while: the PLEASE WAIT shows meanwhile
     if (answersNotNegative(type_)) narrowSubtractionRanges(low, high);
     uniqueCount = std::int16_t(countUniqueProblems(type_, numbersCode, low, high));
 
     writeAt(app_, place::countRow, place::countCol,
-            uniqueCount > 100 ? std::string(" > 100") : numberText(uniqueCount) + blanks(3),
+            pastUniqueCountLimit(uniqueCount) ? std::string(" > 100")
+                                              : numberText(uniqueCount) + blanks(3),
             colors::black, colors::cyan);
     if (uniqueCount > 0) {
       writeLegend(app_, countLegend);
       return waitFor(true) == keys::enter;
     }
-    writeAt(app_, place::legendRow, place::legendCol, noProblemsMessage, colors::white,
-            colors::red);
+    writeAt(app_, legend::row, legend::firstCol, noProblemsMessage, colors::white, colors::red);
     waitFor(false);
     return false;
   }

@@ -2,10 +2,10 @@
 // a problem, edited digit by digit in a box, then the odd/even choice and the count of
 // unique problems.
 #pragma once
-#include <array>
 #include <cstdint>
 #include <string>
 
+#include "core/problem_numbers.h"
 #include "shell/app.h"
 
 namespace numbrax2 {
@@ -17,13 +17,12 @@ enum class RangesOutcome { Finished, Back };
 // rounded). Back: the user pressed Esc while editing, to choose the digits again. The
 // range box stays on the screen.
 RangesOutcome editNumberRanges(App& app, const std::string& problemType, const std::string& sign,
-                               const std::array<std::int16_t, 5>& digits,
-                               std::array<std::int16_t, 5>& low, std::array<std::int16_t, 5>& high,
+                               const Numbers& digits, Numbers& low, Numbers& high,
                                std::int16_t& numbersCode, std::int16_t& uniqueCount);
 
 // Narrows Subtraction ranges toward problems whose answer is not negative: raises low 1,
 // lowers high 3, lowers high 2 and raises low 4, each step from the values as they were
 // before, comparing fractions exactly. Denominator lows must be at least 1.
-void narrowSubtractionRanges(std::array<std::int16_t, 5>& low, std::array<std::int16_t, 5>& high);
+void narrowSubtractionRanges(Numbers& low, Numbers& high);
 
 }  // namespace numbrax2

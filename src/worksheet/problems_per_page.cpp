@@ -102,19 +102,18 @@ void drawMiniature(App& app, const std::string& problemType, int across, int dow
 
 }  // namespace
 
-int largestAcross(const std::string& problemType, const std::array<std::int16_t, 5>& digits) {
+int largestAcross(const std::string& problemType, const Numbers& digits) {
   if (fiveAcrossAnyDigits(problemType)) return 5;
   const bool leftSmall = digits[1] == 1 && digits[3] == 1;
   const bool rightSmall = digits[2] == 1 && digits[4] == 1;
   return leftSmall || rightSmall ? 5 : 4;
 }
 
-void askProblemsPerPage(App& app, const std::string& problemType,
-                        const std::array<std::int16_t, 5>& digits, std::int16_t& acrossCount,
-                        std::int16_t& downCount) {
+void askProblemsPerPage(App& app, const std::string& problemType, const Numbers& digits,
+                        std::int16_t& acrossCount, std::int16_t& downCount) {
   const int mostAcross = largestAcross(problemType, digits);
   for (;;) {
-    writeLegend(app, {{52, "Select number than <Enter>"}});
+    writeLegend(app, {legend::rightKey("Select number than <Enter>")});
     drawBox(app, place::boxTop, place::boxLeft, place::boxWidth, place::boxHeight, colors::blue,
             colors::cyan);
     writeAt(app, place::headingRow, place::headingCol, "--                ----", colors::blue,
@@ -143,7 +142,8 @@ void askProblemsPerPage(App& app, const std::string& problemType,
       writeAt(app, r, place::downCol, " ", colors::blue, colors::cyan);
 
     drawMiniature(app, problemType, across, down);
-    writeLegend(app, {{4, "<Esc> - reselect number of problems"}, {60, "<Enter> - continue"}});
+    writeLegend(app,
+                {legend::leftKey("<Esc> - reselect number of problems"), legend::continueKey()});
     flushKeys(app);
     for (;;) {
       const std::string key = pollKey(app);

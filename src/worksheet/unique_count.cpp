@@ -6,18 +6,7 @@ namespace numbrax2 {
 
 namespace {
 
-constexpr int evenOnly = 2;
-
 bool isOdd(int value) { return value % 2 != 0; }
-
-// Moves odd range ends inward: the low up, then the high down, each only where the range
-// has more than one value, so a one-value odd range stays as it is (and has no even value).
-void roundToEven(std::array<std::int16_t, 5>& low, std::array<std::int16_t, 5>& high) {
-  for (int k = 1; k <= 4; ++k)
-    if (low[k] != high[k] && isOdd(low[k])) low[k] = std::int16_t(low[k] + 1);
-  for (int k = 1; k <= 4; ++k)
-    if (high[k] != low[k] && isOdd(high[k])) high[k] = std::int16_t(high[k] - 1);
-}
 
 // Walks the values of one range in the given direction, by the step, skipping the odd
 // values when only even numbers are asked for.
@@ -40,11 +29,11 @@ struct Values {
 
 }  // namespace
 
-int countUniqueProblems(const std::string& problemType, std::int16_t numbersCode,
-                        std::array<std::int16_t, 5>& low, std::array<std::int16_t, 5>& high) {
-  const bool even = numbersCode == evenOnly;
+int countUniqueProblems(const std::string& problemType, std::int16_t numbersCode, Numbers& low,
+                        Numbers& high) {
+  const bool even = evenNumbersOnly(numbersCode);
   if (even) roundToEven(low, high);
-  const int step = even ? 2 : 1;
+  const int step = rangeStep(numbersCode);
   auto up = [&](int k) { return Values{low[k], high[k], step, even}; };
   auto down = [&](int k) { return Values{high[k], low[k], -step, even}; };
 

@@ -172,6 +172,18 @@ TEST(Legend, TextsStandAtTheirColumnsOnAFullRowInWhiteOnBlue) {
             blanks(29) + "Downloading to printer" + blanks(29));
 }
 
+// A key on the left starts three blanks in from the row's start and one on the right ends
+// three blanks before its end, however long it is.
+TEST(Legend, KeysStandThreeBlanksInFromTheEndsOfTheRow) {
+  for (const std::string text : {"<Y>", "<M> - Printer", "<Enter> - print worksheets"}) {
+    const int rest = 77 - static_cast<int>(text.size());
+    EXPECT_EQ(legendLine({legend::leftKey(text)}), blanks(3) + text + blanks(rest));
+    EXPECT_EQ(legendLine({legend::rightKey(text)}), blanks(rest) + text + blanks(3));
+  }
+  EXPECT_EQ(legendLine({legend::exitKey(), legend::selectKey()}),
+            blanks(3) + "<Esc> - exit" + blanks(46) + "<Enter> - select" + blanks(3));
+}
+
 TEST(Legend, ColouredTextsArePiecesOfTheirOwnBetweenWhiteOnBlueRuns) {
   const std::vector<Piece> pieces = legendPieces(
       {{4, "<Esc> - exit"}, {22, " MESSAGE ", colors::white, colors::red}, {34, "key"}});
