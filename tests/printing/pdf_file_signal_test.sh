@@ -143,7 +143,7 @@ ends_leaving_nothing KILL answers
 command -v cc >/dev/null || fail "no C compiler for the slow-rename library"
 cc -shared -fPIC -O2 -o "$dir/slow_rename.so" "$(dirname "$0")/slow_rename.c" -ldl ||
   fail "cannot build the slow-rename library"
-pane_env="LD_PRELOAD='$dir/slow_rename.so' NUMBRAX2_SLOW_RENAME=WEEK.PDF NUMBRAX2_SLOW_SECONDS=30"
+pane_env="LD_PRELOAD='$dir/slow_rename.so' $preload_asan NUMBRAX2_SLOW_RENAME=WEEK.PDF NUMBRAX2_SLOW_SECONDS=30"
 start
 pid_or_fail "slow disk"
 trap 'kill -KILL "$pid" 2>/dev/null; cleanup' EXIT

@@ -38,6 +38,11 @@ shows() {
   fi
 }
 
+# For a pane that preloads a library of the tests' (a slow disk): a program built with
+# AddressSanitizer wants its runtime first among the libraries and would refuse to start;
+# the preloaded library has no part in what it checks, so the order is not checked then.
+preload_asan="ASAN_OPTIONS='${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0'"
+
 # Waits until the pane shows (or, with "!", no longer shows) a text.
 wait_for() { wait_until shows "$@"; }
 

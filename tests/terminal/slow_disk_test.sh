@@ -14,7 +14,7 @@ cc -shared -fPIC -O2 -o "$dir/slow.so" "$(dirname "$0")/slow_files.c" -ldl ||
 mkdir "$dir/slowdisk"
 printf 'Header from the slow drive%*s' 44 '' > "$dir/slowdisk/NUMBRAX2.HDR"
 slow_env() {
-  pane_env="NUMBRAX2_DRIVE_A='$dir/slowdisk' LD_PRELOAD='$dir/slow.so'"
+  pane_env="NUMBRAX2_DRIVE_A='$dir/slowdisk' LD_PRELOAD='$dir/slow.so' $preload_asan"
   pane_env+=" NUMBRAX2_SLOW_PATH=slowdisk/ NUMBRAX2_SLOW_SECONDS=$1"
 }
 row() { tm capture-pane -p -t numbrax2 | sed -n "${1}p"; }
