@@ -37,7 +37,7 @@ inline constexpr int promptColumn = boxLeft + 2, fieldWidth = 8;
 inline constexpr int yearRow = headingRow, monthRow = yearRow + 1;
 }  // namespace place
 
-int tableLength(int month) { return monthLengths.at(std::size_t(month - 1)); }
+int tableLength(int month) { return monthLengths.at(month - 1); }
 
 void drawCalendarBox(App& app) {
   drawBox(app, place::boxTop, place::boxLeft, place::boxWidth, place::boxHeight, colors::blue,
@@ -51,8 +51,7 @@ void drawMonth(App& app, int year, int month, int today) {
   const MonthStart start = monthStart(year, month);
   writeLegend(app, {legend::exitKey(), legend::rightKey("<S> - select new year or month")});
 
-  const std::string title =
-      std::string(monthNames.at(std::size_t(month - 1))) + " " + std::to_string(year);
+  const std::string title = std::string(monthNames.at(month - 1)) + " " + std::to_string(year);
   writeAt(app, place::titleRow, place::titleBlankCol, blanks(place::titleBlankWidth), colors::black,
           colors::cyan);
   writeAt(app, place::titleBlankRow, place::titleBlankCol, blanks(place::titleBlankWidth),
@@ -67,7 +66,7 @@ void drawMonth(App& app, int year, int month, int today) {
   for (int d = 1; d <= start.days; ++d) {
     std::string number = std::to_string(d);
     if (number.size() < 2) number = " " + number;
-    const std::string rest = blanks(place::cellWidth - int(number.size()));
+    const std::string rest = blanks(place::cellWidth - lengthOf(number));
     if (d == today) {
       s.color(colors::cyan, colors::blue);
       s.print(number);

@@ -140,7 +140,7 @@ bool copyWithDrive(App& app, int operation, const std::string& name) {
   const std::string opWord = loading ? "Load" : "Backup";
   const std::string direction = loading ? "from" : "to";
   exitLegend(app);
-  const int length = int(opWord.size() + name.size() + direction.size());
+  const int length = lengthOf(opWord) + lengthOf(name) + lengthOf(direction);
   writePieces(app, place::messageRow,
               centredColumn(place::centreLeft, place::whichDriveWidth, length),
               {{opWord + " ", colors::black, colors::cyan},
@@ -158,7 +158,7 @@ bool copyWithDrive(App& app, int operation, const std::string& name) {
 
   writePieces(app, place::messageRow,
               centredColumn(place::centreLeft, place::copiedWidth,
-                            int(direction.size()) + 1 + int(name.size())),
+                            lengthOf(direction) + 1 + lengthOf(name)),
               {{name, colors::blue, colors::cyan},
                {" will be copied " + direction + " drive " + std::string(1, drive) + ": Y/N",
                 colors::black, colors::cyan}});

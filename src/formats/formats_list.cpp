@@ -33,7 +33,7 @@ constexpr int commandEraseExtraRows = 11, commandEraseWidth = 12;
 constexpr int notFoundCol = 31;
 }  // namespace place
 
-std::string horizontal(int count) { return std::string(std::size_t(count), cp437::boxHorizontal); }
+std::string horizontal(int count) { return repeat(count, cp437::boxHorizontal); }
 
 int pagesOf(int count) { return count <= perPage ? 1 : (count + perPage - 1) / perPage; }
 
@@ -44,7 +44,7 @@ MenuDefinition pageMenu(const FormatTable& table, int page) {
     return menu;
   }
   const int first = perPage * (page - 1) + 1;
-  const int last = std::min(perPage * page, int(table.formatCount));
+  const int last = std::min<int>(perPage * page, table.formatCount);
   for (int i = first; i <= last; ++i) {
     const WorksheetFormat& f = table.entries[i];
     menu.items.push_back(padded(f.formatName, WorksheetFormat::nameWidth) + "  " +
@@ -60,8 +60,8 @@ void writePageIndicator(App& app, int page, int pages) {
   } else {
     const std::string p = std::to_string(page), n = std::to_string(pages);
     indicator = " Pg " + std::string{cp437::arrowDown, cp437::arrowUp} + " " +
-                horizontal(place::pagesRule - int(p.size()) - int(n.size())) + " " + p + " of " +
-                n + " ";
+                horizontal(place::pagesRule - lengthOf(p) - lengthOf(n)) + " " + p + " of " + n +
+                " ";
   }
   writeAt(app, place::indicatorRow, place::indicatorCol, indicator, colors::blue, colors::cyan);
 }
@@ -89,11 +89,11 @@ FormatOutcome locateFormat(App& app) {
   editLine(app, text, EditMode::Search);
   if (text == cancelText || text.empty()) return FormatOutcome::Cancelled;
   for (int pass = 1; pass <= 2; ++pass) {
-    for (int i = 1; i <= table.formatCount; ++i) {
+    for (std::int16_t i = 1; i <= table.formatCount; ++i) {
       const std::string name = trimmed(table.entries[i].formatName);
       bool match = pass == 1 ? beginsWith(name, text) : name.find(text) != std::string::npos;
       if (match) {
-        table.currentFormatIndex = std::int16_t(i);
+        table.currentFormatIndex = i;
         return FormatOutcome::Found;
       }
     }
@@ -212,7 +212,7 @@ void FormatsListView::turnPage(MenuExit key) {
 FormatsListView::After FormatsListView::command(int item) {
   writeAt(app, place::indicatorRow, place::indicatorCol, horizontal(place::coveredWidth),
           colors::blue, colors::cyan);
-  table.currentFormatIndex = std::int16_t(perPage * (page - 1) + item);
+  table.currentFormatIndex = static_cast<std::int16_t>(perPage * (page - 1) + item);
   app.abortFlag = AbortFlag::Clear;
   const FormatOutcome outcome = formatCommandMenu(app);
   // A printing run from the details screen was abandoned: leave at once; changes of

@@ -174,7 +174,7 @@ bool chooseDigits(App& app, const std::string& problemType, const std::string& s
       allAsked = false;
       break;
     }
-    picture.setDigits(k, std::int16_t(key[0] - '0'));
+    picture.setDigits(k, static_cast<std::int16_t>(key[0] - '0'));
   }
   if (allAsked) {
     picture.draw(app);
@@ -223,7 +223,7 @@ void createWorksheet(App& app, const std::string& problemType) {
       const int mix =
           menuBox(app, place::mixTop, place::mixLeft, mixMenu, MenuBoxMode::UpDown).chosen();
       if (mix < 1 || mix > 3) return;
-      settings.mixCode = std::int16_t(mix);
+      settings.mixCode = static_cast<std::int16_t>(mix);
     }
     saveOrPrint(app, settings, variety);
     if (!variety) return;

@@ -68,7 +68,7 @@ int askNumber(App& app, const std::string& what, int lowest, int highest) {
     const std::string prompt = "Input number of problems " + what + " page (" + numberText(lowest) +
                                "to" + numberText(highest) + ")";
     writeAt(app, place::promptRow, place::promptCol, prompt, colors::black, colors::white);
-    const int behind = place::promptCol + int(prompt.size());
+    const int behind = place::promptCol + lengthOf(prompt);
     app.screen.print(blanks(place::answerEraseWidth));
     app.screen.locate(place::promptRow, behind + 1);
     const std::optional<int> value = wholeValue(readLineInput(app, answerLength));
@@ -81,7 +81,7 @@ char miniatureSign(App& app, const std::string& problemType, char ownSign) {
   const ProblemTypeEntry* entry = findProblemType(problemType);
   if (!entry || entry->miniatureSigns.empty()) return ownSign;
   const std::string_view signs = entry->miniatureSigns;
-  return signs[std::size_t(app.random.between(0, int(signs.size()) - 1))];
+  return signs[app.random.between(0, lengthOf(signs) - 1)];
 }
 
 void drawMiniature(App& app, const std::string& problemType, int across, int down) {
@@ -96,7 +96,7 @@ void drawMiniature(App& app, const std::string& problemType, int across, int dow
     }
     writeAt(app, row, place::miniatureCol, text, colors::blue, colors::cyan);
   }
-  writeAt(app, place::countRow, place::countCol, "(" + numberText(long(across) * down) + ")",
+  writeAt(app, place::countRow, place::countCol, "(" + numberText(across * down) + ")",
           colors::blue, colors::cyan);
 }
 
@@ -148,8 +148,8 @@ void askProblemsPerPage(App& app, const std::string& problemType, const Numbers&
     for (;;) {
       const std::string key = pollKey(app);
       if (key == keys::enter) {
-        acrossCount = std::int16_t(across);
-        downCount = std::int16_t(down);
+        acrossCount = static_cast<std::int16_t>(across);
+        downCount = static_cast<std::int16_t>(down);
         return;
       }
       if (key == keys::esc) break;
