@@ -22,7 +22,7 @@ namespace place {
 // Rows 3 to 22, columns 5 to 74: cleared before a month is drawn.
 inline constexpr int screenTop = 3, screenLeft = 5, screenExtraRows = 19, screenWidth = 70;
 // The calendar box: rows 7 to 17, columns 20 to 58.
-inline constexpr int boxTop = 7, boxLeft = 20, boxWidth = 39, boxHeight = 10;
+inline constexpr int boxTop = 7, boxLeft = 20, boxWidth = 39, boxExtraRows = 10;
 // The title on the box's first inner row, centred; it and the row under it are blanked
 // from 2 columns right of the box's left edge first.
 inline constexpr int titleRow = boxTop + 1, titleBlankRow = titleRow + 1;
@@ -40,7 +40,7 @@ inline constexpr int yearRow = headingRow, monthRow = yearRow + 1;
 int tableLength(int month) { return monthLengths.at(month - 1); }
 
 void drawCalendarBox(App& app) {
-  drawBox(app, place::boxTop, place::boxLeft, place::boxWidth, place::boxHeight, colors::blue,
+  drawBox(app, place::boxTop, place::boxLeft, place::boxWidth, place::boxExtraRows, colors::blue,
           colors::cyan);
 }
 

@@ -24,7 +24,7 @@ constexpr int questionMiddle = 40, takenTextsLength = 23, renameTextsLength = 30
 constexpr int sureCol = 32, sortQuestionCol = 22, sortingCol = 31;
 // The count box: its top border on row 18 from column 55, the count on the row under it
 // one column in; the box, its shadow and the row under it are cleared after.
-constexpr int countTop = 18, countLeft = 55, countHeight = 2;
+constexpr int countTop = 18, countLeft = 55, countBoxExtraRows = 2;
 constexpr int countRow = countTop + 1, countCol = countLeft + 1;
 constexpr int countExtraRows = 3, countShadow = 2;
 // The sort menu at row 16, column 67; rows 16 to 21, columns 67 to 79 are cleared after.
@@ -145,7 +145,7 @@ FormatOutcome deleteFormat(App& app) {
 void showFormatCount(App& app) {
   const std::string count = numberLead(app.formats.formatCount);
   const int width = lengthOf(count) + 10;
-  drawBox(app, place::countTop, place::countLeft, width, place::countHeight, colors::blue,
+  drawBox(app, place::countTop, place::countLeft, width, place::countBoxExtraRows, colors::blue,
           colors::cyan);
   writeAt(app, place::countRow, place::countCol, numberText(app.formats.formatCount) + "of 100",
           colors::black, colors::cyan);

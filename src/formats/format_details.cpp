@@ -20,8 +20,8 @@ constexpr int labelFg = colors::black, valueFg = colors::blue, boxBg = colors::c
 namespace place {
 // The details box, rows 9 to 22, columns 3 to 25; erased with its shadow (one row under
 // it and one column right of it) on Esc.
-inline constexpr int detailsTop = 9, detailsLeft = 3, detailsWidth = 23, detailsHeight = 13;
-inline constexpr int eraseExtraRows = detailsHeight + 1, eraseWidth = detailsWidth + 1;
+inline constexpr int detailsTop = 9, detailsLeft = 3, detailsWidth = 23, detailsExtraRows = 13;
+inline constexpr int eraseExtraRows = detailsExtraRows + 1, eraseWidth = detailsWidth + 1;
 // Every label starts 2 columns right of the box's left edge.
 inline constexpr int labelCol = detailsLeft + 2;
 inline constexpr int typeRow = 10, acrossRow = 12, downRow = 13;
@@ -142,7 +142,7 @@ std::string barRow(const WorksheetSettings& s, bool shortLeft, bool shortRight) 
 }
 
 void drawDetails(App& app, const WorksheetSettings& s) {
-  drawBox(app, place::detailsTop, place::detailsLeft, place::detailsWidth, place::detailsHeight,
+  drawBox(app, place::detailsTop, place::detailsLeft, place::detailsWidth, place::detailsExtraRows,
           colors::blue, colors::cyan);
   writeLegendLine(app);
 

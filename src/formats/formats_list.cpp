@@ -17,14 +17,14 @@ constexpr int perPage = 10;
 namespace place {
 // The list box, its title rule between "Name" and "Type"; on a new page its inside is
 // cleared and the box is not drawn again.
-constexpr int listTop = 4, listLeft = 37, listWidth = 27, listHeight = 11;
+constexpr int listTop = 4, listLeft = 37, listWidth = 27, listExtraRows = 11;
 constexpr int insideTop = listTop + 1, insideLeft = listLeft + 1;
-constexpr int insideExtraRows = listHeight - 2, insideWidth = listWidth - 2;
+constexpr int insideExtraRows = listExtraRows - 2, insideWidth = listWidth - 2;
 constexpr int titleRule = 15;
 // The page indicator on the bottom border, two columns in: a plain rule of 24 for a single
 // page, else a rule of 10 less the digits of the page numbers; the command menu covers its
 // first 9 columns with the rule.
-constexpr int indicatorRow = listTop + listHeight, indicatorCol = listLeft + 2;
+constexpr int indicatorRow = listTop + listExtraRows, indicatorCol = listLeft + 2;
 constexpr int indicatorWidth = 24, pagesRule = 10, coveredWidth = 9;
 // The command menu, and its rows 5 to 16, columns 67 to 78 cleared after.
 constexpr int commandTop = 5, commandLeft = 67;
@@ -183,7 +183,7 @@ MenuChoice FormatsListView::showPage() {
   const MenuDefinition menu = pageMenu(table, page);
   if (refill) {
     if (!boxDrawn)
-      drawBox(app, place::listTop, place::listLeft, place::listWidth, place::listHeight,
+      drawBox(app, place::listTop, place::listLeft, place::listWidth, place::listExtraRows,
               colors::blue, colors::cyan);
     else
       clearArea(app, place::insideTop, place::insideLeft, place::insideExtraRows,

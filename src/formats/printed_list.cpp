@@ -35,7 +35,7 @@ constexpr int promptRow = 22, promptCol = 22, promptEraseWidth = 78;
 // "Downloading to printer" on the legend row.
 constexpr int downloadingCol = 30;
 // The "No Saved Formats" box and its message one row down, two columns in.
-constexpr int noFormatsTop = 10, noFormatsLeft = 15, noFormatsWidth = 22, noFormatsHeight = 2;
+constexpr int noFormatsTop = 10, noFormatsLeft = 15, noFormatsWidth = 22, noFormatsExtraRows = 2;
 constexpr int noFormatsRow = noFormatsTop + 1, noFormatsCol = noFormatsLeft + 2;
 }  // namespace place
 
@@ -130,7 +130,7 @@ void printTable(App& app, const FormatTable& table) {
 
 void showNoFormats(App& app) {
   drawBox(app, place::noFormatsTop, place::noFormatsLeft, place::noFormatsWidth,
-          place::noFormatsHeight, colors::blue, colors::cyan);
+          place::noFormatsExtraRows, colors::blue, colors::cyan);
   app.screen.showCursor(false);
   writeAt(app, place::noFormatsRow, place::noFormatsCol, " No Saved Formats ", colors::white,
           colors::red);

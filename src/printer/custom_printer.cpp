@@ -30,7 +30,7 @@ namespace place {
 inline constexpr int screenTop = 3, screenLeft = 5, screenExtraRows = 10, screenWidth = 70;
 // The editor box, rows 6 to 11, columns 24 to 55; its key help one row under its top edge
 // and 3 columns right of its left edge, one key a row.
-inline constexpr int editorTop = 6, editorLeft = 24, editorWidth = 32, editorHeight = 5;
+inline constexpr int editorTop = 6, editorLeft = 24, editorWidth = 32, editorExtraRows = 5;
 inline constexpr int helpRow = editorTop + 1, helpCol = editorLeft + 3;
 // The message line, where the erase question stands, and the position indicator and the
 // saving message on it.
@@ -56,7 +56,7 @@ bool run(App& app, const std::function<IoError()>& operation) {
 void drawScreen(App& app) {
   clearArea(app, place::screenTop, place::screenLeft, place::screenExtraRows, place::screenWidth,
             black, white);
-  drawBox(app, place::editorTop, place::editorLeft, place::editorWidth, place::editorHeight,
+  drawBox(app, place::editorTop, place::editorLeft, place::editorWidth, place::editorExtraRows,
           colors::blue, colors::cyan);
   const std::string title = " Edit/Create Custom Printer ";
   writeAt(app, place::editorTop, centredColumn(place::editorLeft, place::editorWidth, title), title,

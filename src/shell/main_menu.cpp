@@ -33,7 +33,7 @@ constexpr int timeCol = 71;
 constexpr int workTop = 3, workLeft = 4, workExtraRows = 20, workWidth = 76;
 // The exit prompt's box, its question, and the rows 12 to 16, columns 26 to 55 erased
 // when the user stays.
-constexpr int exitTop = 12, exitLeft = 26, exitWidth = 29, exitHeight = 2;
+constexpr int exitTop = 12, exitLeft = 26, exitWidth = 29, exitExtraRows = 2;
 constexpr int exitQuestionRow = 13, exitQuestionCol = 31;
 constexpr int exitEraseExtraRows = 4, exitEraseWidth = 30;
 // The question about unsaved changes on the legend row, behind its message.
@@ -212,8 +212,8 @@ int openEntry(App& app, int selected) {
 
 // True when the user confirmed the end of the program.
 bool exitConfirmed(App& app) {
-  drawBox(app, place::exitTop, place::exitLeft, place::exitWidth, place::exitHeight, colors::blue,
-          colors::cyan);
+  drawBox(app, place::exitTop, place::exitLeft, place::exitWidth, place::exitExtraRows,
+          colors::blue, colors::cyan);
   app.screen.showCursor(false);
   writeAt(app, place::exitQuestionRow, place::exitQuestionCol, "Exit program: Y/N ? ",
           colors::black, colors::cyan);

@@ -17,7 +17,7 @@ namespace {
 // and the Numbers box.
 namespace place {
 // The ranges box (rows 4 to 10, columns 23 to 49), its title on the top border.
-constexpr int boxTop = 4, boxLeft = 23, boxWidth = 27, boxHeight = 6;
+constexpr int boxTop = 4, boxLeft = 23, boxWidth = 27, boxExtraRows = 6;
 constexpr int titleRow = boxTop, titleCol = 29;  // "(Number ranges)"
 // The fractions: the left one's ranges and bar start at column 26, the right one's at 40;
 // "min max" above each, the tops on row 6, the bars on row 7, the bottoms on row 8.
@@ -95,7 +95,7 @@ class RangeEditor {
 
   RangesOutcome run(Numbers& low, Numbers& high, std::int16_t& numbersCode,
                     std::int16_t& uniqueCount) {
-    drawBox(app_, place::boxTop, place::boxLeft, place::boxWidth, place::boxHeight, colors::blue,
+    drawBox(app_, place::boxTop, place::boxLeft, place::boxWidth, place::boxExtraRows, colors::blue,
             colors::cyan);
     for (;;) {
       if (!edit()) return RangesOutcome::Back;

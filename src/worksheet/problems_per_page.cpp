@@ -25,10 +25,10 @@ namespace place {
 // The miniature page box (rows 4 to 19, columns 51 to 77): the sketch of the page heading
 // on its first inside row, the miniature's rows from the first inside column, and the
 // number of problems per page on the bottom border.
-constexpr int boxTop = 4, boxLeft = 51, boxWidth = 27, boxHeight = 15;
+constexpr int boxTop = 4, boxLeft = 51, boxWidth = 27, boxExtraRows = 15;
 constexpr int headingRow = boxTop + 1, headingCol = boxLeft + 2;
 constexpr int miniatureCol = boxLeft + 1;
-constexpr int countRow = boxTop + boxHeight, countCol = 62;
+constexpr int countRow = boxTop + boxExtraRows, countCol = 62;
 // The across indicator: an arrow, 19 dots and an arrow on row 10 from column 54.
 constexpr int acrossRow = 10, acrossCol = 54, acrossDots = 19, acrossWidth = acrossDots + 2;
 // The down indicator in column 64: an arrow on row 7, dots on rows 8 to 16, an arrow on row 17.
@@ -114,7 +114,7 @@ void askProblemsPerPage(App& app, const std::string& problemType, const Numbers&
   const int mostAcross = largestAcross(problemType, digits);
   for (;;) {
     writeLegend(app, {legend::rightKey("Select number than <Enter>")});
-    drawBox(app, place::boxTop, place::boxLeft, place::boxWidth, place::boxHeight, colors::blue,
+    drawBox(app, place::boxTop, place::boxLeft, place::boxWidth, place::boxExtraRows, colors::blue,
             colors::cyan);
     writeAt(app, place::headingRow, place::headingCol, "--                ----", colors::blue,
             colors::cyan);
