@@ -51,9 +51,9 @@ std::string fileBytes(const char* path) {
 }
 
 std::string printable(const std::string& key) {
-  if (key.size() == 2 && key[0] == '\0') return "scan " + std::to_string((unsigned char)key[1]);
-  if ((unsigned char)key[0] < 32 || (unsigned char)key[0] == 127)
-    return "code " + std::to_string((unsigned char)key[0]);
+  const auto byte = [&key](std::size_t at) { return static_cast<unsigned char>(key[at]); };
+  if (key.size() == 2 && key[0] == '\0') return "scan " + std::to_string(byte(1));
+  if (byte(0) < 32 || byte(0) == 127) return "code " + std::to_string(byte(0));
   return "\"" + key + "\"";
 }
 
@@ -221,14 +221,13 @@ void runOnFile(const std::string& fileName, const std::uint8_t* data, std::size_
 void runProgram(const std::vector<std::pair<std::string, std::string>>& files,
                 const std::vector<UserAction>& actions) {
   TestPlatform& t = scratch();
-  static const bool supplied = [&t] {
+  [[maybe_unused]] static const bool supplied = [&t] {
     std::ofstream(t.suppliedDir() + "/NUMBRAX2.HLP", std::ios::binary)
         << fileBytes(NUMBRAX2_BUILT_HELP_FILE);
     std::ofstream(t.suppliedDir() + "/NUMBRAX2.PDB", std::ios::binary)
         << fileBytes(NUMBRAX2_BUILT_PDB_FILE);
     return true;
   }();
-  (void)supplied;
   t.files.closeAll();
   t.files.clearFaults();
   emptyCurrentDir(t);

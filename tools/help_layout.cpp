@@ -69,7 +69,7 @@ constexpr Glyph glyphs[] = {
 std::string toScreenBytes(const std::string& text, int lineNo) {
   std::string out;
   for (std::size_t i = 0; i < text.size();) {
-    const unsigned char c = (unsigned char)text[i];
+    const auto c = static_cast<unsigned char>(text[i]);
     if (c >= 32 && c < 127) {
       out += char(c);
       ++i;

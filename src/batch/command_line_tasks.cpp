@@ -134,9 +134,9 @@ int likelyFormat(const FormatTable& table, const std::string& given) {
   const std::string text = trimmed(cp437::fromUtf8(given).value_or(given));
   if (text.empty()) return 0;
   for (int i = 1; i <= table.formatCount; ++i)
-    if (trimmed(table.entries[std::size_t(i)].formatName).starts_with(text)) return i;
+    if (trimmed(table.entries[i].formatName).starts_with(text)) return i;
   for (int i = 1; i <= table.formatCount; ++i)
-    if (trimmed(table.entries[std::size_t(i)].formatName).find(text) != std::string::npos) return i;
+    if (trimmed(table.entries[i].formatName).find(text) != std::string::npos) return i;
   return 0;
 }
 
@@ -144,7 +144,7 @@ std::string notFound(const FormatTable& table, const std::string& given) {
   if (table.formatCount == 0) return "there are no saved formats in this folder";
   std::string message = "no saved format is named '" + given + "'";
   if (const int likely = likelyFormat(table, given))
-    message += "; did you mean '" + shown(table.entries[std::size_t(likely)].formatName) + "'?";
+    message += "; did you mean '" + shown(table.entries[likely].formatName) + "'?";
   return message + " (see --list-formats)";
 }
 
@@ -182,8 +182,7 @@ int listSavedFormats(const TaskServices& services, CommandLine::ListForm form, s
   return task.run(error, [&] {
     loadFormats(task.app);
     const FormatTable& table = task.app.formats;
-    for (int i = 1; i <= table.formatCount; ++i)
-      out += listLine(table.entries[std::size_t(i)], i, form);
+    for (int i = 1; i <= table.formatCount; ++i) out += listLine(table.entries[i], i, form);
     return 0;
   });
 }
@@ -204,7 +203,7 @@ int printSavedFormat(const TaskServices& services, const PrintRequest& request,
       return 2;
     }
     WorksheetSettings settings = loadSettings(app.formats, index);
-    const std::string name = shown(app.formats.entries[std::size_t(index)].formatName);
+    const std::string name = shown(app.formats.entries[index].formatName);
     if (std::string refused = refusedChoice(request, settings.problemType, name);
         !refused.empty()) {
       error = refused;

@@ -22,7 +22,7 @@ namespace place {
 // Rows 3 to 22, columns 5 to 74: cleared before a month is drawn.
 inline constexpr int screenTop = 3, screenLeft = 5, screenExtraRows = 19, screenWidth = 70;
 // The calendar box: rows 7 to 17, columns 20 to 58.
-inline constexpr int boxTop = 7, boxLeft = 20, boxWidth = 39, boxHeight = 10;
+inline constexpr int boxTop = 7, boxLeft = 20, boxWidth = 39, boxExtraRows = 10;
 // The title on the box's first inner row, centred; it and the row under it are blanked
 // from 2 columns right of the box's left edge first.
 inline constexpr int titleRow = boxTop + 1, titleBlankRow = titleRow + 1;
@@ -37,10 +37,10 @@ inline constexpr int promptColumn = boxLeft + 2, fieldWidth = 8;
 inline constexpr int yearRow = headingRow, monthRow = yearRow + 1;
 }  // namespace place
 
-int tableLength(int month) { return monthLengths.at(std::size_t(month - 1)); }
+int tableLength(int month) { return monthLengths.at(month - 1); }
 
 void drawCalendarBox(App& app) {
-  drawBox(app, place::boxTop, place::boxLeft, place::boxWidth, place::boxHeight, colors::blue,
+  drawBox(app, place::boxTop, place::boxLeft, place::boxWidth, place::boxExtraRows, colors::blue,
           colors::cyan);
 }
 
@@ -51,8 +51,7 @@ void drawMonth(App& app, int year, int month, int today) {
   const MonthStart start = monthStart(year, month);
   writeLegend(app, {legend::exitKey(), legend::rightKey("<S> - select new year or month")});
 
-  const std::string title =
-      std::string(monthNames.at(std::size_t(month - 1))) + " " + std::to_string(year);
+  const std::string title = std::string(monthNames.at(month - 1)) + " " + std::to_string(year);
   writeAt(app, place::titleRow, place::titleBlankCol, blanks(place::titleBlankWidth), colors::black,
           colors::cyan);
   writeAt(app, place::titleBlankRow, place::titleBlankCol, blanks(place::titleBlankWidth),
@@ -67,7 +66,7 @@ void drawMonth(App& app, int year, int month, int today) {
   for (int d = 1; d <= start.days; ++d) {
     std::string number = std::to_string(d);
     if (number.size() < 2) number = " " + number;
-    const std::string rest = blanks(place::cellWidth - int(number.size()));
+    const std::string rest = blanks(place::cellWidth - lengthOf(number));
     if (d == today) {
       s.color(colors::cyan, colors::blue);
       s.print(number);

@@ -7,14 +7,15 @@ namespace numbrax2 {
 namespace {
 
 void putInt(std::string& out, std::int16_t value) {
-  auto u = std::uint16_t(value);
-  out += char(u & 0xFF);
-  out += char(u >> 8);
+  const auto u = static_cast<std::uint16_t>(value);
+  out += static_cast<char>(u & 0xFF);
+  out += static_cast<char>(u >> 8);
 }
 
 std::int16_t getInt(std::string_view image, std::size_t offset) {
-  auto lo = std::uint8_t(image[offset]), hi = std::uint8_t(image[offset + 1]);
-  return std::int16_t(std::uint16_t(lo | (hi << 8)));
+  const auto lo = static_cast<std::uint8_t>(image[offset]);
+  const auto hi = static_cast<std::uint8_t>(image[offset + 1]);
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));
 }
 
 // Entry `index` of the table; the unused element 0 and anything past the capacity are
@@ -23,7 +24,7 @@ template <typename Table>
 auto& entryAt(Table& table, int index) {
   if (index < 1 || index > FormatTable::capacity)
     throw std::out_of_range("format index " + std::to_string(index));
-  return table.entries[std::size_t(index)];
+  return table.entries[index];
 }
 
 }  // namespace
@@ -47,7 +48,7 @@ struct Field {
   std::string WorksheetSettings::* text = nullptr;
   std::int16_t WorksheetSettings::* number = nullptr;
   Numbers WorksheetSettings::* array = nullptr;
-  int element = 0;
+  std::size_t element = 0;
 };
 
 constexpr Field textField(std::size_t offset, std::size_t width,
@@ -57,7 +58,8 @@ constexpr Field textField(std::size_t offset, std::size_t width,
 constexpr Field numberField(std::size_t offset, std::int16_t WorksheetSettings::* number) {
   return {FieldKind::Number, offset, 2, nullptr, number};
 }
-constexpr Field elementField(std::size_t offset, Numbers WorksheetSettings::* array, int element) {
+constexpr Field elementField(std::size_t offset, Numbers WorksheetSettings::* array,
+                             std::size_t element) {
   return {FieldKind::Element, offset, 2, nullptr, nullptr, array, element};
 }
 
@@ -95,20 +97,19 @@ constexpr bool fieldsFillTheRecord() {
     if (field.offset != next) return false;
     next += field.width;
   }
-  return next == std::size_t(WorksheetFormat::recordSize);
+  return next == WorksheetFormat::recordSize;
 }
 static_assert(fieldsFillTheRecord());
 
 template <typename Settings>
 auto& numberOf(Settings& s, const Field& field) {
-  return field.kind == FieldKind::Number ? s.*field.number
-                                         : (s.*field.array)[std::size_t(field.element)];
+  return field.kind == FieldKind::Number ? s.*field.number : (s.*field.array)[field.element];
 }
 
 }  // namespace
 
 std::string formatImage(const WorksheetFormat& f) {
-  std::string out(std::size_t(WorksheetFormat::recordSize), '\0');
+  std::string out(WorksheetFormat::recordSize, '\0');
   for (const Field& field : fields) {
     std::string bytes;
     switch (field.kind) {
@@ -116,7 +117,9 @@ std::string formatImage(const WorksheetFormat& f) {
       case FieldKind::Text: bytes = padded(f.settings.*field.text, field.width); break;
       case FieldKind::Number:
       case FieldKind::Element: putInt(bytes, numberOf(f.settings, field)); break;
-      case FieldKind::Bytes: bytes = {char(f.reserved[0]), char(f.reserved[1])}; break;
+      case FieldKind::Bytes:
+        bytes = {static_cast<char>(f.reserved[0]), static_cast<char>(f.reserved[1])};
+        break;
     }
     out.replace(field.offset, field.width, bytes);
   }
@@ -134,7 +137,8 @@ WorksheetFormat formatFromImage(std::string_view raw) {
       case FieldKind::Number:
       case FieldKind::Element: numberOf(f.settings, field) = getInt(image, field.offset); break;
       case FieldKind::Bytes:
-        f.reserved = {std::uint8_t(image[field.offset]), std::uint8_t(image[field.offset + 1])};
+        f.reserved = {static_cast<std::uint8_t>(image[field.offset]),
+                      static_cast<std::uint8_t>(image[field.offset + 1])};
         break;
     }
   }

@@ -2,6 +2,7 @@
 // formats that lives for the whole run.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -34,9 +35,9 @@ struct WorksheetSettings {
 // for byte; `loadSettings` hands out the settings with the type trimmed and `storeSettings`
 // stores them with the type padded to its width.
 struct WorksheetFormat {
-  static constexpr int recordSize = 71;
-  static constexpr int nameWidth = 20;
-  static constexpr int typeWidth = 15;
+  static constexpr std::size_t recordSize = 71;
+  static constexpr std::size_t nameWidth = 20;
+  static constexpr std::size_t typeWidth = 15;
 
   std::string formatName = std::string(nameWidth, ' ');
   WorksheetSettings settings{.problemType = std::string(typeWidth, ' ')};

@@ -28,4 +28,10 @@ std::string upperCase(std::string_view text) {
   return out;
 }
 
+std::string repeat(int count, char c) {
+  return count > 0 ? std::string(static_cast<std::size_t>(count), c) : std::string();
+}
+
+std::string blanks(int count) { return repeat(count, ' '); }
+
 }  // namespace numbrax2

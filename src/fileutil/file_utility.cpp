@@ -21,7 +21,7 @@ inline constexpr int menuTop = 5, menuLeft = 32;
 inline constexpr int typedTop = 20, typedLeft = 5, typedExtraRows = 2, typedWidth = 70;
 // The message box, rows 14 to 16, columns 10 to 69, and its message line one row under
 // its top edge, blanked from column 11.
-inline constexpr int boxTop = 14, boxLeft = 10, boxWidth = 60, boxHeight = 2;
+inline constexpr int boxTop = 14, boxLeft = 10, boxWidth = 60, boxExtraRows = 2;
 inline constexpr int messageRow = boxTop + 1, messageCol = boxLeft + 1, messageWidth = 58;
 // The messages are centred from the box's left edge, each in a width of its own.
 inline constexpr int centreLeft = boxLeft;
@@ -140,7 +140,7 @@ bool copyWithDrive(App& app, int operation, const std::string& name) {
   const std::string opWord = loading ? "Load" : "Backup";
   const std::string direction = loading ? "from" : "to";
   exitLegend(app);
-  const int length = int(opWord.size() + name.size() + direction.size());
+  const int length = lengthOf(opWord) + lengthOf(name) + lengthOf(direction);
   writePieces(app, place::messageRow,
               centredColumn(place::centreLeft, place::whichDriveWidth, length),
               {{opWord + " ", colors::black, colors::cyan},
@@ -158,7 +158,7 @@ bool copyWithDrive(App& app, int operation, const std::string& name) {
 
   writePieces(app, place::messageRow,
               centredColumn(place::centreLeft, place::copiedWidth,
-                            int(direction.size()) + 1 + int(name.size())),
+                            lengthOf(direction) + 1 + lengthOf(name)),
               {{name, colors::blue, colors::cyan},
                {" will be copied " + direction + " drive " + std::string(1, drive) + ": Y/N",
                 colors::black, colors::cyan}});
@@ -213,7 +213,7 @@ bool isPlainFileName(const std::string& name) {
 void fileUtility(App& app, int operation) {
   const std::string name = chooseFile(app);
   if (!name.empty()) {
-    drawBox(app, place::boxTop, place::boxLeft, place::boxWidth, place::boxHeight, colors::blue,
+    drawBox(app, place::boxTop, place::boxLeft, place::boxWidth, place::boxExtraRows, colors::blue,
             colors::cyan);
     const bool done =
         operation == erase ? deleteFile(app, name) : copyWithDrive(app, operation, name);

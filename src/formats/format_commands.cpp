@@ -24,7 +24,7 @@ constexpr int questionMiddle = 40, takenTextsLength = 23, renameTextsLength = 30
 constexpr int sureCol = 32, sortQuestionCol = 22, sortingCol = 31;
 // The count box: its top border on row 18 from column 55, the count on the row under it
 // one column in; the box, its shadow and the row under it are cleared after.
-constexpr int countTop = 18, countLeft = 55, countHeight = 2;
+constexpr int countTop = 18, countLeft = 55, countBoxExtraRows = 2;
 constexpr int countRow = countTop + 1, countCol = countLeft + 1;
 constexpr int countExtraRows = 3, countShadow = 2;
 // The sort menu at row 16, column 67; rows 16 to 21, columns 67 to 79 are cleared after.
@@ -43,7 +43,7 @@ std::string currentName(const App& app) {
 // Whether the new name is taken: shows the message and answers true when the user wants
 // to choose another name (Enter), false when he gives up (Esc).
 bool reselectAfterClash(App& app, const std::string& newName) {
-  int length = int(newName.size());
+  const int length = lengthOf(newName);
   writeQuestion(app, place::upperPromptRow,
                 centredOn(place::questionMiddle, length + place::takenTextsLength), "Name <",
                 newName, "> already exists");
@@ -64,7 +64,7 @@ FormatOutcome renameSteps(App& app) {
     app.screen.showCursor(false);
     if (newName == old) return FormatOutcome::Cancelled;
 
-    int lengths = int(old.size() + newName.size());
+    const int lengths = lengthOf(old) + lengthOf(newName);
     writeQuestion(app, place::upperPromptRow,
                   centredOn(place::questionMiddle, lengths + place::renameTextsLength), "<", old,
                   "");
@@ -95,7 +95,7 @@ FormatOutcome deleteSteps(App& app) {
   fillRow(app, legend::row, colors::white, colors::blue);
   app.screen.color(colors::black, colors::white);
   const std::string name = currentName(app);
-  int length = int(name.size());
+  const int length = lengthOf(name);
   writeQuestion(app, place::upperPromptRow,
                 centredOn(place::questionMiddle, length + place::deleteTextsLength), "<", name,
                 "> will be deleted Y/N ");
@@ -144,8 +144,8 @@ FormatOutcome deleteFormat(App& app) {
 
 void showFormatCount(App& app) {
   const std::string count = numberLead(app.formats.formatCount);
-  const int width = int(count.size()) + 10;
-  drawBox(app, place::countTop, place::countLeft, width, place::countHeight, colors::blue,
+  const int width = lengthOf(count) + 10;
+  drawBox(app, place::countTop, place::countLeft, width, place::countBoxExtraRows, colors::blue,
           colors::cyan);
   writeAt(app, place::countRow, place::countCol, numberText(app.formats.formatCount) + "of 100",
           colors::black, colors::cyan);

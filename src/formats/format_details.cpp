@@ -20,8 +20,8 @@ constexpr int labelFg = colors::black, valueFg = colors::blue, boxBg = colors::c
 namespace place {
 // The details box, rows 9 to 22, columns 3 to 25; erased with its shadow (one row under
 // it and one column right of it) on Esc.
-inline constexpr int detailsTop = 9, detailsLeft = 3, detailsWidth = 23, detailsHeight = 13;
-inline constexpr int eraseExtraRows = detailsHeight + 1, eraseWidth = detailsWidth + 1;
+inline constexpr int detailsTop = 9, detailsLeft = 3, detailsWidth = 23, detailsExtraRows = 13;
+inline constexpr int eraseExtraRows = detailsExtraRows + 1, eraseWidth = detailsWidth + 1;
 // Every label starts 2 columns right of the box's left edge.
 inline constexpr int labelCol = detailsLeft + 2;
 inline constexpr int typeRow = 10, acrossRow = 12, downRow = 13;
@@ -90,8 +90,7 @@ Span spanOf(long low, long high, bool evenOnly) {
 // d*b both lie at ends of the ranges.
 bool holdsAProblem(const WorksheetSettings& s) {
   std::array<Span, 5> r;
-  for (int k = 1; k <= 4; ++k)
-    r[std::size_t(k)] = spanOf(s.low[k], s.high[k], evenNumbersOnly(s.numbersCode));
+  for (int k = 1; k <= 4; ++k) r[k] = spanOf(s.low[k], s.high[k], evenNumbersOnly(s.numbersCode));
   const Span &a = r[1], &d = r[2], &b = r[3], &c = r[4];
   if (leftFractionOnly(s.problemType)) return !a.empty() && !b.empty();
   if (a.empty() || b.empty() || c.empty() || d.empty()) return false;
@@ -123,7 +122,7 @@ bool outsideTheDialogs(const WorksheetSettings& s) {
 void showNothingToPrint(App& app, const std::string& why) {
   writePieces(app, legend::row, legend::firstCol,
               legendPieces({{place::messageCol, why, colors::white, colors::red},
-                            {place::messageCol + int(why.size()) + place::messageGap,
+                            {place::messageCol + lengthOf(why) + place::messageGap,
                              "any key to continue"}}));
   flushKeys(app);
   waitKey(app);
@@ -137,13 +136,13 @@ std::string barRow(const WorksheetSettings& s, bool shortLeft, bool shortRight) 
       shortLeft ? " " + std::string(5, '-') + blanks(3) : std::string(7, '-') + blanks(2);
   row += sign;
   if (leftFractionOnly(s.problemType)) return row;
-  int gap = (shortRight ? 3 : 2) - (int(sign.size()) - 1);
+  int gap = (shortRight ? 3 : 2) - (lengthOf(sign) - 1);
   row += blanks(gap) + std::string(shortRight ? 5 : 7, '-');
   return row;
 }
 
 void drawDetails(App& app, const WorksheetSettings& s) {
-  drawBox(app, place::detailsTop, place::detailsLeft, place::detailsWidth, place::detailsHeight,
+  drawBox(app, place::detailsTop, place::detailsLeft, place::detailsWidth, place::detailsExtraRows,
           colors::blue, colors::cyan);
   writeLegendLine(app);
 

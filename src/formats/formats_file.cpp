@@ -11,7 +11,8 @@ namespace numbrax2 {
 
 namespace {
 
-constexpr int recordSize = WorksheetFormat::recordSize;
+// A record's length, in the file's offsets.
+constexpr std::int64_t recordSize = WorksheetFormat::recordSize;
 
 // One statement of the formats file, guarded with the saved formats' profile, or given up
 // at once without a prompt when the program is being ended.
@@ -27,16 +28,16 @@ std::int64_t recordOffset(std::int64_t n) { return (n - 1) * recordSize; }
 
 // Reads the first `records` records of an open formats file; false when a read was
 // abandoned.
-bool readRecords(App& app, FileId file, std::int64_t records, FormatTable& into) {
-  for (std::int64_t n = 1; n <= records; ++n) {
+bool readRecords(App& app, FileId file, int records, FormatTable& into) {
+  for (int n = 1; n <= records; ++n) {
     std::string image;
     if (!guarded(app, RecoveryProfile::FORMAT3, [&] {
           if (IoError code = app.files.seek(file, recordOffset(n)); code != IoError::Ok)
             return code;
-          return app.files.read(file, recordSize, image);
+          return app.files.read(file, WorksheetFormat::recordSize, image);
         }))
       return false;
-    into.entries[std::size_t(n)] = formatFromImage(image);
+    into.entries[n] = formatFromImage(image);
   }
   return true;
 }
@@ -64,14 +65,15 @@ void loadFormats(App& app) {
   // the table as it was; the rest of a longer file stays where it is.
   FormatTable loaded;
   const std::int64_t records = bytes / recordSize;
-  const std::int64_t shown = std::min<std::int64_t>(records, FormatTable::capacity);
+  const auto shown =
+      static_cast<std::int16_t>(std::min<std::int64_t>(records, FormatTable::capacity));
   if (!readRecords(app, file, shown, loaded)) {
     app.files.closeAll();
     return;
   }
   FormatTable& table = app.formats;
   table.entries = loaded.entries;
-  table.formatCount = std::int16_t(shown);
+  table.formatCount = shown;
   table.overflowFirst = FormatTable::capacity + 1;
   table.overflowRecords = records - shown;
 

@@ -17,14 +17,14 @@ constexpr int perPage = 10;
 namespace place {
 // The list box, its title rule between "Name" and "Type"; on a new page its inside is
 // cleared and the box is not drawn again.
-constexpr int listTop = 4, listLeft = 37, listWidth = 27, listHeight = 11;
+constexpr int listTop = 4, listLeft = 37, listWidth = 27, listExtraRows = 11;
 constexpr int insideTop = listTop + 1, insideLeft = listLeft + 1;
-constexpr int insideExtraRows = listHeight - 2, insideWidth = listWidth - 2;
+constexpr int insideExtraRows = listExtraRows - 2, insideWidth = listWidth - 2;
 constexpr int titleRule = 15;
 // The page indicator on the bottom border, two columns in: a plain rule of 24 for a single
 // page, else a rule of 10 less the digits of the page numbers; the command menu covers its
 // first 9 columns with the rule.
-constexpr int indicatorRow = listTop + listHeight, indicatorCol = listLeft + 2;
+constexpr int indicatorRow = listTop + listExtraRows, indicatorCol = listLeft + 2;
 constexpr int indicatorWidth = 24, pagesRule = 10, coveredWidth = 9;
 // The command menu, and its rows 5 to 16, columns 67 to 78 cleared after.
 constexpr int commandTop = 5, commandLeft = 67;
@@ -33,7 +33,7 @@ constexpr int commandEraseExtraRows = 11, commandEraseWidth = 12;
 constexpr int notFoundCol = 31;
 }  // namespace place
 
-std::string horizontal(int count) { return std::string(std::size_t(count), cp437::boxHorizontal); }
+std::string horizontal(int count) { return repeat(count, cp437::boxHorizontal); }
 
 int pagesOf(int count) { return count <= perPage ? 1 : (count + perPage - 1) / perPage; }
 
@@ -44,7 +44,7 @@ MenuDefinition pageMenu(const FormatTable& table, int page) {
     return menu;
   }
   const int first = perPage * (page - 1) + 1;
-  const int last = std::min(perPage * page, int(table.formatCount));
+  const int last = std::min<int>(perPage * page, table.formatCount);
   for (int i = first; i <= last; ++i) {
     const WorksheetFormat& f = table.entries[i];
     menu.items.push_back(padded(f.formatName, WorksheetFormat::nameWidth) + "  " +
@@ -60,8 +60,8 @@ void writePageIndicator(App& app, int page, int pages) {
   } else {
     const std::string p = std::to_string(page), n = std::to_string(pages);
     indicator = " Pg " + std::string{cp437::arrowDown, cp437::arrowUp} + " " +
-                horizontal(place::pagesRule - int(p.size()) - int(n.size())) + " " + p + " of " +
-                n + " ";
+                horizontal(place::pagesRule - lengthOf(p) - lengthOf(n)) + " " + p + " of " + n +
+                " ";
   }
   writeAt(app, place::indicatorRow, place::indicatorCol, indicator, colors::blue, colors::cyan);
 }
@@ -89,11 +89,11 @@ FormatOutcome locateFormat(App& app) {
   editLine(app, text, EditMode::Search);
   if (text == cancelText || text.empty()) return FormatOutcome::Cancelled;
   for (int pass = 1; pass <= 2; ++pass) {
-    for (int i = 1; i <= table.formatCount; ++i) {
+    for (std::int16_t i = 1; i <= table.formatCount; ++i) {
       const std::string name = trimmed(table.entries[i].formatName);
       bool match = pass == 1 ? beginsWith(name, text) : name.find(text) != std::string::npos;
       if (match) {
-        table.currentFormatIndex = std::int16_t(i);
+        table.currentFormatIndex = i;
         return FormatOutcome::Found;
       }
     }
@@ -183,7 +183,7 @@ MenuChoice FormatsListView::showPage() {
   const MenuDefinition menu = pageMenu(table, page);
   if (refill) {
     if (!boxDrawn)
-      drawBox(app, place::listTop, place::listLeft, place::listWidth, place::listHeight,
+      drawBox(app, place::listTop, place::listLeft, place::listWidth, place::listExtraRows,
               colors::blue, colors::cyan);
     else
       clearArea(app, place::insideTop, place::insideLeft, place::insideExtraRows,
@@ -212,7 +212,7 @@ void FormatsListView::turnPage(MenuExit key) {
 FormatsListView::After FormatsListView::command(int item) {
   writeAt(app, place::indicatorRow, place::indicatorCol, horizontal(place::coveredWidth),
           colors::blue, colors::cyan);
-  table.currentFormatIndex = std::int16_t(perPage * (page - 1) + item);
+  table.currentFormatIndex = static_cast<std::int16_t>(perPage * (page - 1) + item);
   app.abortFlag = AbortFlag::Clear;
   const FormatOutcome outcome = formatCommandMenu(app);
   // A printing run from the details screen was abandoned: leave at once; changes of

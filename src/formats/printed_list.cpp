@@ -35,7 +35,7 @@ constexpr int promptRow = 22, promptCol = 22, promptEraseWidth = 78;
 // "Downloading to printer" on the legend row.
 constexpr int downloadingCol = 30;
 // The "No Saved Formats" box and its message one row down, two columns in.
-constexpr int noFormatsTop = 10, noFormatsLeft = 15, noFormatsWidth = 22, noFormatsHeight = 2;
+constexpr int noFormatsTop = 10, noFormatsLeft = 15, noFormatsWidth = 22, noFormatsExtraRows = 2;
 constexpr int noFormatsRow = noFormatsTop + 1, noFormatsCol = noFormatsLeft + 2;
 }  // namespace place
 
@@ -54,7 +54,7 @@ class PrintLine {
       position_ = 1;
     }
     bytes_ += blanks(column - position_) + text;
-    position_ = column + int(text.size());
+    position_ = column + lengthOf(text);
     return *this;
   }
   const std::string& bytes() const { return bytes_; }
@@ -75,7 +75,7 @@ const char* mixText(int mixCode) {
 
 std::string uniqueText(int count) {
   std::string digits = pastUniqueCountLimit(count) ? ">100" : std::to_string(count);
-  return blanks(place::print::uniqueWidth - int(digits.size())) + digits;
+  return blanks(place::print::uniqueWidth - lengthOf(digits)) + digits;
 }
 
 std::string rangeText(const WorksheetSettings& s, int number) {
@@ -130,7 +130,7 @@ void printTable(App& app, const FormatTable& table) {
 
 void showNoFormats(App& app) {
   drawBox(app, place::noFormatsTop, place::noFormatsLeft, place::noFormatsWidth,
-          place::noFormatsHeight, colors::blue, colors::cyan);
+          place::noFormatsExtraRows, colors::blue, colors::cyan);
   app.screen.showCursor(false);
   writeAt(app, place::noFormatsRow, place::noFormatsCol, " No Saved Formats ", colors::white,
           colors::red);
@@ -152,7 +152,7 @@ std::string formatListLine(const WorksheetFormat& f) {
       .at(typeCol, printable(typeLetter(type)))
       .at(acrossCol, numberText(s.acrossCount))
       .at(downCol, numberText(s.downCount))
-      .at(centredOn(mixMiddle, int(mix.size())), mix)
+      .at(centredOn(mixMiddle, lengthOf(mix)), mix)
       .at(numbersCol, evenNumbersOnly(s.numbersCode) ? "E" : "O+E")
       .at(uniqueCol, uniqueText(s.uniqueCount))
       .at(leftTopCol, rangeText(s, number::leftTop))

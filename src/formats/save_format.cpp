@@ -29,7 +29,7 @@ void blankPromptRows(App& app) {
 bool nameConfirmed(App& app, const std::string& name) {
   fillRow(app, legend::row, colors::black, colors::blue);
   app.screen.showCursor(false);
-  int length = int(name.size());
+  const int length = lengthOf(name);
   writeQuestion(app, place::lowerPromptRow,
                 centredOn(place::questionMiddle, length + place::confirmTextsLength),
                 "Format name will be <", name, "> Y/N ");
@@ -55,7 +55,7 @@ void showTableFull(App& app) {
 void offerReplace(App& app, const std::string& name, const WorksheetSettings& settings) {
   FormatTable& table = app.formats;
   app.screen.showCursor(false);
-  int length = int(name.size());
+  const int length = lengthOf(name);
   writeQuestion(app, place::upperPromptRow,
                 centredOn(place::questionMiddle, length + place::takenTextsLength), "Name <", name,
                 "> already exists");
@@ -89,7 +89,7 @@ void saveFormat(App& app, const WorksheetSettings& settings) {
     if (!table.formatsLoaded) loadFormats(app);
     if (app.abortFlag != AbortFlag::Abandoned) {
       FoundFormat found = findFormat(table, name);
-      table.currentFormatIndex = std::int16_t(found.index);
+      table.currentFormatIndex = static_cast<std::int16_t>(found.index);
       if (table.formatCount >= FormatTable::capacity) {
         showTableFull(app);
       } else {

@@ -19,7 +19,7 @@ bool readActiveRecord(App& app, std::string& record) {
   std::string bytes;
   bool read = quietly(app, [&] { return app.files.read(file, header::width, bytes); });
   app.files.close(file);
-  if (!read || bytes.size() < std::size_t(header::width)) return false;
+  if (!read || lengthOf(bytes) < header::width) return false;
   record = bytes;
   return true;
 }

@@ -24,7 +24,7 @@ namespace place {
 inline constexpr int screenTop = 3, screenLeft = 4, screenExtraRows = 10, screenWidth = 72;
 // The editor box, rows 4 to 13, columns 22 to 57; its key help one row under its top edge
 // and 3 columns right of its left edge, one key a row.
-inline constexpr int editorTop = 4, editorLeft = 22, editorWidth = 36, editorHeight = 9;
+inline constexpr int editorTop = 4, editorLeft = 22, editorWidth = 36, editorExtraRows = 9;
 inline constexpr int helpRow = editorTop + 1, helpCol = editorLeft + 3;
 // The line editor shows the header on row 18 from column 6.
 inline constexpr int fieldRow = 18, fieldCol = 6;
@@ -45,7 +45,7 @@ const char* const scale = "1   5   10   15   20   25   30   35   40   45   50   
 void drawEditorScreen(App& app) {
   clearArea(app, place::screenTop, place::screenLeft, place::screenExtraRows, place::screenWidth,
             black, white);
-  drawBox(app, place::editorTop, place::editorLeft, place::editorWidth, place::editorHeight,
+  drawBox(app, place::editorTop, place::editorLeft, place::editorWidth, place::editorExtraRows,
           colors::blue, colors::cyan);
   const std::string title = " Edit/Create Header ";
   writeAt(app, place::editorTop, centredColumn(place::editorLeft, place::editorWidth, title), title,

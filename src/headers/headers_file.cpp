@@ -26,11 +26,12 @@ bool loadHeaders(App& app, HeaderTable& table) {
   // Only the records the editor shows are read; the rest of a longer file stays in it.
   std::int64_t length = 0;
   std::string bytes;
-  constexpr std::int64_t shown = std::int64_t(header::maxHeaders) * header::width;
+  constexpr std::int64_t shown = header::maxHeaders * header::width;
   bool read = !file || (run(app, [&] { return app.files.length(file, length); }) &&
                         run(app, [&] { return app.files.seek(file, 0); }) && run(app, [&] {
                           bytes.clear();
-                          return app.files.read(file, std::size_t(std::min(length, shown)), bytes);
+                          return app.files.read(
+                              file, static_cast<std::size_t>(std::min(length, shown)), bytes);
                         }));
   bool closed = read && (!file || run(app, [&] { return app.files.close(file); }));
   if (!closed) {
@@ -39,10 +40,10 @@ bool loadHeaders(App& app, HeaderTable& table) {
   }
 
   table.onDiskLength = length;
-  int records = int(bytes.size() / header::width);
+  const int records = lengthOf(bytes) / header::width;
   table.stored = records < header::maxHeaders ? records : header::maxHeaders;
   for (int k = 1; k <= table.stored; ++k)
-    table.slot[k] = printable(bytes.substr(std::size_t(k - 1) * header::width, header::width));
+    table.slot[k] = printable(bytes.substr((k - 1) * header::width, header::width));
   table.count = table.hasNewSlot() ? table.stored + 1 : table.stored;
   for (int k = table.stored + 1; k <= table.count; ++k)
     table.slot[k] = padded(header::blankHeader, header::width);
@@ -77,7 +78,7 @@ bool saveHeaders(App& app, const HeaderTable& table) {
     return false;
   }
   // The bytes past the records the editor writes stay at their places in the new file.
-  const std::int64_t shown = std::int64_t(image.size());
+  const auto shown = static_cast<std::int64_t>(image.size());
   const FileStatement statement = [&](const std::function<IoError()>& op) { return run(app, op); };
   const bool written =
       run(app, [&] { return app.files.write(file, image); }) &&

@@ -26,7 +26,7 @@ inline constexpr int shownEntries = 15;  // the most a menu box can list
 inline constexpr int entryWidth = 49;    // the widest entry whose box fits beside column 27
 inline constexpr const char* pageEnd = " ";
 
-inline constexpr long pageOffset(int page) { return indexBytes + long(page - 1) * pageBytes; }
+inline constexpr long pageOffset(long page) { return indexBytes + (page - 1) * pageBytes; }
 
 }  // namespace helpfile
 

@@ -1,6 +1,6 @@
 #include "help/help_viewer.h"
 
-#include <algorithm>
+#include <iterator>
 
 #include "platform/cp437.h"
 #include "platform/keys.h"
@@ -41,11 +41,10 @@ int digitValue(const std::string& line, std::size_t at) {
 // line read from a page's start belongs to the next page and would land on the box's
 // bottom border, so it is never shown.
 void showLines(App& app, const std::vector<std::string>& lines) {
-  const std::size_t shown = std::min(lines.size(), std::size_t(helpfile::blockLines));
-  for (std::size_t i = 0; i < shown; ++i) {
+  for (int i = 0; i < helpfile::blockLines && i < std::ssize(lines); ++i) {
     const std::string& line = lines[i];
     if (line == helpfile::pageEnd) break;
-    const int row = place::firstTextRow + int(i);
+    const int row = place::firstTextRow + i;
     // A help file from elsewhere may hold longer lines; they end at the text area, so they
     // never run over the box's shadow.
     auto area = [](const std::string& text) { return text.substr(0, helpfile::lineWidth); };
@@ -67,7 +66,7 @@ enum class Leave { ToIndex, Help, Abandoned };
 // number last written on its border is.
 struct PageBox {
   bool drawn = false;
-  std::size_t numberWidth = 0;
+  int numberWidth = 0;
 };
 
 // Page `page` of `pageCount` in the box, drawn first if it is not there yet, with its
@@ -84,11 +83,11 @@ void showPage(App& app, PageBox& box, const std::vector<std::string>& lines, int
   const std::string pageText = numberText(page) + "of" + numberText(pageCount);
   // A shorter number than the one before (page 1 after page 12, page 9 after page 10) gives
   // the border back where the longer one stood.
-  if (box.numberWidth > pageText.size())
-    writeAt(app, place::statusRow, place::pageNumberColumn + int(pageText.size()),
-            std::string(box.numberWidth - pageText.size(), cp437::boxHorizontal), colors::black,
+  if (box.numberWidth > lengthOf(pageText))
+    writeAt(app, place::statusRow, place::pageNumberColumn + lengthOf(pageText),
+            repeat(box.numberWidth - lengthOf(pageText), cp437::boxHorizontal), colors::black,
             colors::cyan);
-  box.numberWidth = pageText.size();
+  box.numberWidth = lengthOf(pageText);
   writeAt(app, place::statusRow, place::pageNumberColumn, pageText, colors::red, colors::white);
   showMark(app, "wait");
 }
@@ -170,7 +169,7 @@ bool readHelpIndex(App& app, FileId file, HelpIndex& index) {
   // later entries) are never read and never stored. An empty line ends the index too, as
   // an empty text would end the list.
   index.entries.clear();
-  while (int(index.entries.size()) < helpfile::shownEntries) {
+  while (std::ssize(index.entries) < helpfile::shownEntries) {
     if (!readOneLine(app, file, line, atEnd)) return false;
     if (atEnd || line.empty() || line[0] == '*' || line[0] == ' ') break;
     index.entries.push_back(helpEntryOf(line));
@@ -182,7 +181,7 @@ bool readHelpLines(App& app, FileId file, std::vector<std::string>& lines) {
   lines.clear();
   std::string line;
   bool atEnd = false;
-  while (int(lines.size()) < helpfile::linesRead) {
+  while (std::ssize(lines) < helpfile::linesRead) {
     if (!readOneLine(app, file, line, atEnd)) return false;
     if (atEnd) break;
     lines.push_back(line);
@@ -217,9 +216,9 @@ int showHelp(App& app) {
     if (result.exit == MenuExit::left) return finish(app, file, 2);
     if (result.exit == MenuExit::right) return finish(app, file, 1);
     const int choice = result.chosen();
-    if (choice < 1 || choice > int(index.entries.size())) return finish(app, file, 0);
+    if (choice < 1 || choice > std::ssize(index.entries)) return finish(app, file, 0);
 
-    switch (browse(app, file, index, index.entries[std::size_t(choice - 1)].page)) {
+    switch (browse(app, file, index, index.entries[choice - 1].page)) {
       case Leave::ToIndex: break;
       case Leave::Help: return finish(app, file, 0);
       case Leave::Abandoned: app.files.close(file); return 0;

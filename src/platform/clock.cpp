@@ -10,9 +10,9 @@ std::tm localNow(int* milliseconds) {
   auto now = std::chrono::system_clock::now();
   std::time_t t = std::chrono::system_clock::to_time_t(now);
   if (milliseconds)
-    *milliseconds =
-        int(std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
-            1000);
+    *milliseconds = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
+        1000);
   std::tm tm{};
   localtime_r(&t, &tm);
   return tm;

@@ -72,7 +72,7 @@ std::optional<std::uint64_t> wholeNumber(const std::string& text, std::uint64_t 
   std::uint64_t value = 0;
   for (char c : text) {
     if (c < '0' || c > '9') return std::nullopt;
-    const std::uint64_t digit = std::uint64_t(c - '0');
+    const auto digit = static_cast<std::uint64_t>(c - '0');
     if (digit > most || value > (most - digit) / 10) return std::nullopt;
     value = value * 10 + digit;
   }
@@ -169,7 +169,7 @@ void readTaskOption(int option, const char* argument, CommandLine& line, TaskOpt
       break;
     case pagesOption:
       if (std::optional<std::uint64_t> n = wholeNumber(value, 5); n && *n >= 1)
-        print.pages = int(*n);
+        print.pages = static_cast<int>(*n);
       else
         wrong = "the pages are 1 to 5";
       break;
@@ -219,7 +219,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
-  int argc = int(words.size());
+  const int argc = static_cast<int>(words.size());
 
   CommandLine line;
   TaskOptions tasks;

@@ -32,15 +32,17 @@ constexpr char32_t table[] = {
 static_assert(std::size(table) == 256, "one glyph for every byte");
 
 void appendUtf8(std::string& out, char32_t c) {
+  // Each byte of the form holds eight bits of `bits`.
+  auto put = [&out](char32_t bits) { out += static_cast<char>(bits); };
   if (c < 0x80) {
-    out += char(c);
+    put(c);
   } else if (c < 0x800) {
-    out += char(0xC0 | (c >> 6));
-    out += char(0x80 | (c & 0x3F));
+    put(0xC0 | (c >> 6));
+    put(0x80 | (c & 0x3F));
   } else {
-    out += char(0xE0 | (c >> 12));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
+    put(0xE0 | (c >> 12));
+    put(0x80 | ((c >> 6) & 0x3F));
+    put(0x80 | (c & 0x3F));
   }
 }
 
@@ -69,9 +71,9 @@ std::optional<char32_t> nextCharacter(std::string_view text, std::size_t& at) {
 // The printable ASCII characters are their own bytes; every other character is the byte
 // whose glyph it is, if any.
 std::optional<char> byteOf(char32_t c) {
-  if (c >= 0x20 && c < 0x7F) return char(c);
+  if (c >= 0x20 && c < 0x7F) return static_cast<char>(c);
   for (int code = 1; code < 256; ++code)
-    if (table[code] == c) return char(code);
+    if (table[code] == c) return byteChar(code);
   return std::nullopt;
 }
 

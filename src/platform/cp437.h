@@ -9,19 +9,23 @@ namespace numbrax2 {
 
 namespace cp437 {
 
-inline constexpr char boxTopLeft = char(218), boxTopRight = char(191);
-inline constexpr char boxBottomLeft = char(192), boxBottomRight = char(217);
-inline constexpr char boxHorizontal = char(196), boxVertical = char(179);
-inline constexpr char boxTeeLeft = char(195), boxTeeRight = char(180);
-inline constexpr char doubleTopLeft = char(201), doubleTopRight = char(187);
-inline constexpr char doubleBottomLeft = char(200), doubleBottomRight = char(188);
-inline constexpr char doubleHorizontal = char(205), doubleVertical = char(186);
-inline constexpr char doubleTeeLeft = char(204), doubleTeeRight = char(185);
-inline constexpr char fullBlock = char(219);
-inline constexpr char smallDot = char(249);
-inline constexpr char arrowUp = char(24), arrowDown = char(25);
-inline constexpr char arrowRight = char(26), arrowLeft = char(27);
-inline constexpr char divisionSign = char(246);
+// The character that holds byte `code` (0 to 255) in a string of bytes; char is signed
+// here, so bytes 128 to 255 are negative characters.
+constexpr char byteChar(int code) { return static_cast<char>(code); }
+
+inline constexpr char boxTopLeft = byteChar(218), boxTopRight = byteChar(191);
+inline constexpr char boxBottomLeft = byteChar(192), boxBottomRight = byteChar(217);
+inline constexpr char boxHorizontal = byteChar(196), boxVertical = byteChar(179);
+inline constexpr char boxTeeLeft = byteChar(195), boxTeeRight = byteChar(180);
+inline constexpr char doubleTopLeft = byteChar(201), doubleTopRight = byteChar(187);
+inline constexpr char doubleBottomLeft = byteChar(200), doubleBottomRight = byteChar(188);
+inline constexpr char doubleHorizontal = byteChar(205), doubleVertical = byteChar(186);
+inline constexpr char doubleTeeLeft = byteChar(204), doubleTeeRight = byteChar(185);
+inline constexpr char fullBlock = byteChar(219);
+inline constexpr char smallDot = byteChar(249);
+inline constexpr char arrowUp = byteChar(24), arrowDown = byteChar(25);
+inline constexpr char arrowRight = byteChar(26), arrowLeft = byteChar(27);
+inline constexpr char divisionSign = byteChar(246);
 inline constexpr char solidBar = boxHorizontal;
 
 // The Unicode character that shows byte `code` (codes 1 to 31 as their glyphs).

@@ -42,7 +42,8 @@ IoError readiness(const cups_dest_t& dest) {
         text.find("media-needed") != std::string::npos)
       return outOfPaper;
   }
-  if (state && std::string(state) == std::to_string(int(IPP_PSTATE_STOPPED))) return notReady;
+  if (state && std::string(state) == std::to_string(static_cast<int>(IPP_PSTATE_STOPPED)))
+    return notReady;
   if (accepting && std::string(accepting) == "false") return notReady;
   return IoError::Ok;
 }

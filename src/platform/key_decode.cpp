@@ -32,7 +32,7 @@ std::string decodeKey(int code, const std::string& name, int eraseByte) {
     if (code == '\n' || code == '\r') return keys::enter;
     if (code == 8 || code == 127) return code == eraseByte ? keys::backspace : keys::ctrlBackspace;
     if (code >= 128) return "";
-    return std::string(1, char(code));
+    return std::string(1, static_cast<char>(code));
   }
   for (const auto& k : namedKeys)
     if (name == k.name) return k.plain ? std::string(k.plain) : keys::extended(k.scanCode);

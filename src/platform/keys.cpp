@@ -8,7 +8,7 @@ namespace keys {
 
 std::string upper(const std::string& key) {
   if (key.size() != 1) return key;
-  return std::string(1, char(std::toupper(static_cast<unsigned char>(key[0]))));
+  return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(key[0]))));
 }
 
 std::vector<std::string> pastedKeys(const std::string& key) {

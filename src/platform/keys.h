@@ -7,7 +7,9 @@ namespace numbrax2 {
 
 namespace keys {
 
-inline std::string extended(int scanCode) { return std::string(1, '\0') + char(scanCode); }
+inline std::string extended(int scanCode) {
+  return std::string(1, '\0') + static_cast<char>(scanCode);
+}
 
 inline const std::string enter = "\r", esc = "\x1b", tab = "\t";
 inline const std::string backspace = "\b", ctrlBackspace = "\x7f";

@@ -23,7 +23,7 @@ constexpr PaperSize paperSizes[] = {{Paper::Letter, 215.9, 279.4}, {Paper::A4, 2
 
 std::string lowered(std::string_view text) {
   std::string low(text);
-  for (char& c : low) c = char(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : low) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return low;
 }
 
@@ -56,11 +56,13 @@ std::string paperLocaleName() {
 std::optional<Paper> paperOfLocale() {
   const std::string name = paperLocaleName();
   if (name.empty()) return std::nullopt;
-  locale_t locale = ::newlocale(LC_PAPER_MASK, name.c_str(), locale_t(nullptr));
+  locale_t locale = ::newlocale(LC_PAPER_MASK, name.c_str(), nullptr);
   if (!locale) return std::nullopt;
-  // glibc answers these two items as numbers in the place of the text.
-  const auto number = [&](nl_item item) {
-    return double(unsigned(std::uintptr_t(::nl_langinfo_l(item, locale))));
+  // glibc answers these two items as numbers in the place of the text: an unsigned int
+  // in the bits of the pointer.
+  const auto number = [&](nl_item item) -> double {
+    const auto bits = reinterpret_cast<std::uintptr_t>(::nl_langinfo_l(item, locale));
+    return static_cast<unsigned>(bits);
   };
   const double width = number(_NL_PAPER_WIDTH);
   const double height = number(_NL_PAPER_HEIGHT);

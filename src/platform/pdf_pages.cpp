@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <vector>
@@ -74,9 +75,9 @@ class LinePrinterForm {
     if (c < 32 || c == 127) return;  // printer controls: not drawn
     startPage();
     if (column_ < columns && c != ' ' && c != 255) {
-      std::string& row = pages_.back()[std::size_t(line_)];
-      if (row.size() <= std::size_t(column_)) row.resize(std::size_t(column_) + 1, ' ');
-      row[std::size_t(column_)] = char(c);
+      std::string& row = pages_.back()[line_];
+      if (std::ssize(row) <= column_) row.resize(column_ + 1, ' ');
+      row[column_] = static_cast<char>(c);
     }
     if (column_ < columns) ++column_;  // the head stays at the right edge
   }
@@ -158,13 +159,13 @@ bool readFace(FT_Face face, Font& font) {
   if (!FT_IS_SCALABLE(face) || !FT_IS_FIXED_WIDTH(face) || face->units_per_EM == 0) return false;
   FT_Pos advance = 0;
   for (int code = 0; code < 256; ++code) {
-    const FT_UInt glyph = FT_Get_Char_Index(face, cp437::glyph(std::uint8_t(code)));
+    const FT_UInt glyph = FT_Get_Char_Index(face, cp437::glyph(static_cast<std::uint8_t>(code)));
     if (glyph == 0 || FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) != 0) return false;
     if (advance == 0) advance = face->glyph->advance.x;
     if (advance <= 0 || face->glyph->advance.x != advance) return false;
-    font.glyphs[std::size_t(code)] = glyph;
+    font.glyphs[code] = glyph;
   }
-  font.advanceEm = double(advance) / face->units_per_EM;
+  font.advanceEm = static_cast<double>(advance) / face->units_per_EM;
   return true;
 }
 
@@ -259,11 +260,13 @@ void drawLine(cairo_t* cr, const Font& font, const std::string& row, double base
   for (std::size_t column = 0; column < row.size(); ++column) {
     const auto code = static_cast<unsigned char>(row[column]);
     const char32_t c = cp437::glyph(code);
-    glyphs.push_back({font.glyphs[code], double(column) * cellWidth, baseline});
+    glyphs.push_back({font.glyphs[code], static_cast<double>(column) * cellWidth, baseline});
     clusters.push_back({c < 0x80 ? 1 : c < 0x800 ? 2 : 3, 1});  // its UTF-8 bytes, one glyph
   }
-  cairo_show_text_glyphs(cr, utf8.data(), int(utf8.size()), glyphs.data(), int(glyphs.size()),
-                         clusters.data(), int(clusters.size()), cairo_text_cluster_flags_t(0));
+  cairo_show_text_glyphs(cr, utf8.data(), static_cast<int>(utf8.size()), glyphs.data(),
+                         static_cast<int>(glyphs.size()), clusters.data(),
+                         static_cast<int>(clusters.size()),
+                         static_cast<cairo_text_cluster_flags_t>(0));
 }
 
 IoError drawPages(const std::vector<PageLines>& pages, Paper paper, std::string_view title,
@@ -304,8 +307,7 @@ IoError drawPages(const std::vector<PageLines>& pages, Paper paper, std::string_
 
   for (const PageLines& page : pages) {
     for (int line = 0; line < linesPerPage; ++line)
-      if (!page[std::size_t(line)].empty())
-        drawLine(cr, font, page[std::size_t(line)], line * lineHeight + baselineOffset);
+      if (!page[line].empty()) drawLine(cr, font, page[line], line * lineHeight + baselineOffset);
     cairo_show_page(cr);
   }
 

@@ -153,7 +153,7 @@ std::string programDir() {
   char buf[PATH_MAX];
   ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
   if (n <= 0) return ".";
-  return parentOf(std::string(buf, std::size_t(n)));
+  return parentOf(std::string(buf, static_cast<std::size_t>(n)));
 }
 
 }  // namespace
@@ -163,7 +163,7 @@ bool isReplacementTemporary(const std::string& name) {
   if (name.size() < 2 + tail || name[0] != '.') return false;
   const std::size_t mark = name.size() - tail;
   return name.compare(mark, tempMark.size(), tempMark) == 0 &&
-         std::all_of(name.end() - std::ptrdiff_t(tempUnique), name.end(), isTempChar);
+         std::ranges::all_of(std::string_view(name).substr(mark + tempMark.size()), isTempChar);
 }
 
 IoError classifyErrno(int error) {
@@ -207,7 +207,7 @@ PosixFiles::~PosixFiles() { closeAll(); }
 IoError PosixFiles::resolve(const std::string& name, std::string& path) const {
   if (name.empty() || name.find('\0') != std::string::npos) return IoError::BadFileName;
   if (name.size() >= 2 && name[1] == ':') {
-    char letter = char(std::toupper(static_cast<unsigned char>(name[0])));
+    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
     if (letter < 'A' || letter > 'K' || !layout_.driveDir) return IoError::DeviceUnavailable;
     std::string dir = layout_.driveDir(letter);
     if (!isDirectory(dir)) return IoError::DiskNotReady;
@@ -233,8 +233,7 @@ void PosixFiles::sweep(const std::string& dir, bool again) {
   if (!layout_.sweepStale) return;
   struct stat st = {};
   if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return;
-  if (swept_.emplace(std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)).second || again)
-    removeStaleTemporaries(dir);
+  if (swept_.emplace(st.st_dev, st.st_ino).second || again) removeStaleTemporaries(dir);
 }
 
 PosixFiles::OpenFile* PosixFiles::find(FileId file) {
@@ -332,7 +331,8 @@ IoError PosixFiles::dropReadAhead(OpenFile& f) {
   std::size_t unread = f.buffer.size() - f.taken;
   f.buffer.clear();
   f.taken = 0;
-  if (unread && ::lseek(f.fd, -off_t(unread), SEEK_CUR) < 0) return classifyErrno(errno);
+  if (unread && ::lseek(f.fd, -static_cast<off_t>(unread), SEEK_CUR) < 0)
+    return classifyErrno(errno);
   return IoError::Ok;
 }
 
@@ -342,7 +342,7 @@ IoError PosixFiles::seek(FileId file, std::int64_t offset) {
   if (offset < 0) return IoError::IllegalFunction;
   f->buffer.clear();
   f->taken = 0;
-  if (::lseek(f->fd, off_t(offset), SEEK_SET) < 0) return classifyErrno(errno);
+  if (::lseek(f->fd, static_cast<off_t>(offset), SEEK_SET) < 0) return classifyErrno(errno);
   return IoError::Ok;
 }
 
@@ -356,7 +356,7 @@ IoError PosixFiles::fill(OpenFile& f, bool& atEnd) {
     f.buffer.erase(0, f.taken);
     f.taken = 0;
   }
-  f.buffer.append(chunk, std::size_t(n));
+  f.buffer.append(chunk, static_cast<std::size_t>(n));
   atEnd = n == 0;
   return IoError::Ok;
 }
@@ -370,7 +370,8 @@ IoError PosixFiles::read(FileId file, std::size_t count, std::string& bytes) {
   if (::fstat(f->fd, &st) != 0) return classifyErrno(errno);
   std::string out;
   try {
-    out.reserve(std::min(count, std::size_t(st.st_size) + (f->buffer.size() - f->taken)));
+    out.reserve(
+        std::min(count, static_cast<std::size_t>(st.st_size) + (f->buffer.size() - f->taken)));
   } catch (const std::exception&) {
     return IoError::OutOfMemory;
   }
@@ -477,14 +478,13 @@ IoError PosixFiles::write(FileId file, std::string_view bytes) {
       code = IoError::DiskFull;
       break;
     }
-    written += std::size_t(n);
+    written += static_cast<std::size_t>(n);
   }
   if (code != IoError::Ok && written > 0 && known && start >= 0) {
     // Back to the old length where the write made the file longer, and back to where the
     // write began (bytes it overwrote inside the old length are written again on retry).
-    if (appending || start + off_t(written) > before.st_size) {
-      int ignored = ::ftruncate(f->fd, before.st_size);
-      (void)ignored;
+    if (appending || start + static_cast<off_t>(written) > before.st_size) {
+      [[maybe_unused]] const int ignored = ::ftruncate(f->fd, before.st_size);
     }
     ::lseek(f->fd, start, SEEK_SET);
   }

@@ -36,9 +36,9 @@ std::uint64_t Random::step() {
   return state_[1] + s0;
 }
 
-double Random::next() { return double(step() >> 11) * (1.0 / 9007199254740992.0); }
+double Random::next() { return static_cast<double>(step() >> 11) * (1.0 / 9007199254740992.0); }
 
-int Random::between(int a, int b) { return a + int(std::floor(next() * double(b - a + 1))); }
+int Random::between(int a, int b) { return a + static_cast<int>(std::floor(next() * (b - a + 1))); }
 
 void Random::reseedFromTime() {
   std::uint64_t mix = 0;
@@ -46,8 +46,9 @@ void Random::reseedFromTime() {
     mix = counter_++;
   } else {
     ClockTime t = clock_.time();
-    mix = std::uint64_t(((t.hours * 60 + t.minutes) * 60 + t.seconds)) * 1000 +
-          std::uint64_t(t.milliseconds);
+    const long long sinceMidnight =  // in milliseconds
+        ((t.hours * 60LL + t.minutes) * 60 + t.seconds) * 1000 + t.milliseconds;
+    mix = static_cast<std::uint64_t>(sinceMidnight);
   }
   state_[0] ^= splitmix(mix);
   step();
@@ -61,7 +62,8 @@ void Random::repeatFrom(std::uint64_t start) {
 }
 
 std::uint64_t Random::startSeed() {
-  return std::uint64_t(std::time(nullptr)) ^ (std::uint64_t(::getpid()) << 32);
+  return static_cast<std::uint64_t>(std::time(nullptr)) ^
+         (static_cast<std::uint64_t>(::getpid()) << 32);
 }
 
 }  // namespace numbrax2

@@ -17,7 +17,7 @@ void Screen::locate(int row, int col) {
 void Screen::print(std::string_view bytes) {
   for (char c : bytes) {
     if (row_ >= 1 && row_ <= rows && col_ >= 1 && col_ <= cols)
-      cells_[index(row_, col_)] = Cell{std::uint8_t(c), std::uint8_t(fg_), std::uint8_t(bg_)};
+      cells_[index(row_, col_)] = Cell{static_cast<std::uint8_t>(c), fg_, bg_};
     else
       ++cut_;
     ++col_;
@@ -35,7 +35,7 @@ void Screen::printAt(int row, int col, std::string_view bytes, int fg, int bg) {
 }
 
 void Screen::clear() {
-  cells_.fill(Cell{' ', std::uint8_t(fg_), std::uint8_t(bg_)});
+  cells_.fill(Cell{' ', fg_, bg_});
   row_ = col_ = 1;
 }
 

@@ -61,7 +61,8 @@ class Screen {
   static int index(int row, int col) { return (row - 1) * cols + (col - 1); }
 
   std::array<Cell, rows * cols> cells_;
-  int fg_ = colors::white, bg_ = colors::black;
+  // The colours of the cells written next, as the cells keep them.
+  std::uint8_t fg_ = colors::white, bg_ = colors::black;
   int row_ = 1, col_ = 1;
   bool cursorVisible_ = false;
   int cursorStart_ = 6, cursorEnd_ = 7;

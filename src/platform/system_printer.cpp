@@ -47,7 +47,7 @@ class DevicePrinter : public LinePrinter {
         if (errno == EINTR) continue;
         return errno == ENOSPC ? IoError::OutOfPaper : IoError::PrinterNotReady;
       }
-      bytes.remove_prefix(std::size_t(n));
+      bytes.remove_prefix(static_cast<std::size_t>(n));
     }
     return IoError::Ok;
   }
@@ -73,7 +73,7 @@ constexpr const char* formatVariable = "NUMBRAX2_PRINTER_FORMAT";
 std::optional<CupsFormat> formatSetting() {
   const char* value = std::getenv(formatVariable);
   std::string name = value ? value : "";
-  for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (name.empty() || name == "auto") return CupsFormat::Auto;
   if (name == "raw") return CupsFormat::Raw;
   if (name == "pdf" || name == "text") return CupsFormat::Pdf;

@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <optional>
 
 #include "platform/cp437.h"
@@ -51,8 +52,7 @@ struct SignalText {
   }
   void write() const {
     if (!length) return;
-    ssize_t ignored = ::write(STDOUT_FILENO, bytes, length);
-    (void)ignored;
+    [[maybe_unused]] const ssize_t ignored = ::write(STDOUT_FILENO, bytes, length);
   }
 };
 // What gives the terminal back without the terminal library: bracketed paste off,
@@ -85,8 +85,7 @@ void onEndingSignal(int sig) {
   if (endingSignal.compare_exchange_strong(none, sig)) ::alarm(endingGrace);
   if (wakePipe[1] >= 0) {
     char b = 1;
-    ssize_t ignored = ::write(wakePipe[1], &b, 1);
-    (void)ignored;
+    [[maybe_unused]] const ssize_t ignored = ::write(wakePipe[1], &b, 1);
   }
 }
 
@@ -126,7 +125,7 @@ void writeAll(const std::string& bytes) {
     ssize_t n = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return;
-    done += std::size_t(n);
+    done += static_cast<std::size_t>(n);
   }
 }
 
@@ -250,7 +249,7 @@ void startCurses() {
   // program ends only when the user confirms it, so a slip of the finger loses nothing.
   // Curses keeps this mode across suspends and resizes.
   if (struct termios mode; ::tcgetattr(STDIN_FILENO, &mode) == 0) {
-    mode.c_iflag &= tcflag_t(~IXON);
+    mode.c_iflag &= static_cast<tcflag_t>(~IXON);
     mode.c_cc[VINTR] = _POSIX_VDISABLE;
     mode.c_cc[VQUIT] = _POSIX_VDISABLE;
     ::tcsetattr(STDIN_FILENO, TCSANOW, &mode);
@@ -286,6 +285,11 @@ void startBracketedPaste() {
     ::sigaction(SIGTSTP, &stop, nullptr);
   }
 }
+
+// The colour pair of the screen's foreground `fg` on background `bg`, and the terminal's
+// number of a screen colour, as curses takes them (pair 0 is the terminal's own colours).
+short colorPair(int fg, int bg) { return static_cast<short>(1 + fg * 8 + bg); }
+short cursesColor(int textColor) { return static_cast<short>(terminalColor(textColor)); }
 
 }  // namespace
 
@@ -376,7 +380,7 @@ void Terminal::startColours() {
   for (int fg = 0; fg < 16; ++fg)
     for (int bg = 0; bg < 8; ++bg) {
       if (!manyColors_ && fg >= 8) continue;
-      init_pair(short(1 + fg * 8 + bg), short(terminalColor(fg)), short(terminalColor(bg)));
+      init_pair(colorPair(fg, bg), cursesColor(fg), cursesColor(bg));
     }
 }
 
@@ -430,7 +434,7 @@ void Terminal::showTooSmall() {
       std::size_t end = text.find(' ', at);
       if (end == std::string::npos) end = text.size();
       const std::string word = text.substr(at, end - at);
-      if (!line.empty() && int(line.size() + 1 + word.size()) > COLS) put();
+      if (!line.empty() && std::ssize(line) + 1 + std::ssize(word) > COLS) put();
       line += (line.empty() ? "" : " ") + word;
       at = end + 1;
     }
@@ -495,13 +499,13 @@ bool Terminal::drawChangedCells(int first) {
 // One cell at window row `y`, column `x` (from 0): in its colours, bright ones bold where
 // the terminal has only 8, or without colours in the attributes that stand for them.
 void Terminal::drawCell(int y, int x, const Cell& cell) {
-  wchar_t text[2] = {wchar_t(cp437::glyph(cell.ch)), 0};
+  wchar_t text[2] = {static_cast<wchar_t>(cp437::glyph(cell.ch)), 0};
   attr_t attrs = A_NORMAL;
   short pair = 0;
   if (has_colors()) {
     int fg = manyColors_ ? cell.fg : (cell.fg & 7);
     if (!manyColors_ && cell.fg >= 8) attrs |= A_BOLD;
-    pair = short(1 + fg * 8 + cell.bg);
+    pair = colorPair(fg, cell.bg);
   } else {
     const TextStyle style = monochromeStyle(cell.fg, cell.bg, monochromeOffered_);
     if (style.reverse) attrs |= A_REVERSE;
@@ -560,7 +564,7 @@ std::string Terminal::readKey(int timeoutMs, bool wantPaste) {
     if (timeoutMs >= 0) {
       auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
       if (left.count() <= 0) return "";
-      wait = int(left.count());
+      wait = static_cast<int>(left.count());
     }
     waitForMore(wait);
   }
@@ -586,7 +590,7 @@ void Terminal::waitForMore(int wait) {
   if (inPaste_) {
     const auto stall =
         std::chrono::ceil<std::chrono::milliseconds>(pasteLastByte_ + pasteStall - Clock::now());
-    const int stallWait = std::max(1, int(stall.count()));
+    const int stallWait = std::max(1, static_cast<int>(stall.count()));
     wait = wait < 0 ? stallWait : std::min(wait, stallWait);
   }
   if (!waitForInput(wait)) {
@@ -605,7 +609,7 @@ std::string Terminal::take(int code, bool wantPaste) {
   }
   if (inPaste_) {
     if (code == pasteEndCode) return endPaste(wantPaste);
-    if (code >= 0 && code < 256 && paste_.size() < pasteKept) paste_ += char(code);
+    if (code >= 0 && code < 256 && paste_.size() < pasteKept) paste_ += static_cast<char>(code);
     if (!wantPaste) pasteDropped_ = true;
     pasteLastByte_ = Clock::now();
     return "";
@@ -648,7 +652,7 @@ std::string Terminal::afterEsc(bool wantPaste) {
   }
   if (next != '[' && next != 'O') return "";
   std::string bytes = "\033";
-  bytes += char(next);
+  bytes += static_cast<char>(next);
   const auto deadline = Clock::now() + sequenceRestWait;
   for (SequenceState state = sequenceState(bytes); state != SequenceState::Complete;
        state = sequenceState(bytes)) {
@@ -663,7 +667,7 @@ std::string Terminal::afterEsc(bool wantPaste) {
       ungetch(code);
       return "";
     }
-    bytes += char(code);
+    bytes += static_cast<char>(code);
   }
   const int code = key_defined(bytes.c_str());
   return code > 0 ? take(code, wantPaste) : "";
@@ -677,7 +681,7 @@ int Terminal::nextCode(Clock::time_point deadline) {
     if (code != ERR) return code;
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
     if (left.count() <= 0 || endingSignal.load()) return ERR;
-    if (!waitForInput(int(left.count()))) return ERR;
+    if (!waitForInput(static_cast<int>(left.count()))) return ERR;
   }
 }
 

@@ -30,7 +30,7 @@ namespace place {
 inline constexpr int screenTop = 3, screenLeft = 5, screenExtraRows = 10, screenWidth = 70;
 // The editor box, rows 6 to 11, columns 24 to 55; its key help one row under its top edge
 // and 3 columns right of its left edge, one key a row.
-inline constexpr int editorTop = 6, editorLeft = 24, editorWidth = 32, editorHeight = 5;
+inline constexpr int editorTop = 6, editorLeft = 24, editorWidth = 32, editorExtraRows = 5;
 inline constexpr int helpRow = editorTop + 1, helpCol = editorLeft + 3;
 // The message line, where the erase question stands, and the position indicator and the
 // saving message on it.
@@ -56,12 +56,12 @@ bool run(App& app, const std::function<IoError()>& operation) {
 void drawScreen(App& app) {
   clearArea(app, place::screenTop, place::screenLeft, place::screenExtraRows, place::screenWidth,
             black, white);
-  drawBox(app, place::editorTop, place::editorLeft, place::editorWidth, place::editorHeight,
+  drawBox(app, place::editorTop, place::editorLeft, place::editorWidth, place::editorExtraRows,
           colors::blue, colors::cyan);
   const std::string title = " Edit/Create Custom Printer ";
   writeAt(app, place::editorTop, centredColumn(place::editorLeft, place::editorWidth, title), title,
           colors::blue, colors::cyan);
-  const std::string arrows{char(cp437::arrowUp), char(cp437::arrowDown)};
+  const std::string arrows{cp437::arrowUp, cp437::arrowDown};
   const std::string help[] = {
       arrows + "    - scroll thru codes",
       "F1    - erase all codes",
@@ -87,12 +87,15 @@ bool load(App& app, CustomPrinterTable& table) {
   if (!run(app, [&] { return openToLoad(app.files, customPrinterFile, file); })) return false;
   std::int64_t bytes = 0;
   bool ok = !file || run(app, [&] { return app.files.length(file, bytes); });
-  const std::int64_t records = bytes / std::int64_t(recordLength);
+  const std::int64_t records = bytes / static_cast<std::int64_t>(recordLength);
   for (int k = 1; ok && k <= maxSlots && k <= records; ++k) {
     std::string record;
-    ok = run(app, [&] { return app.files.seek(file, (k - 1) * std::int64_t(recordLength)); }) &&
+    ok = run(app,
+             [&] {
+               return app.files.seek(file, (k - 1) * static_cast<std::int64_t>(recordLength));
+             }) &&
          run(app, [&] { return app.files.read(file, recordLength, record); });
-    table.slot[std::size_t(k)] = padded(record, recordLength);
+    table.slot[k] = padded(record, recordLength);
     table.stored = k;
   }
   if (!ok || (file && !run(app, [&] { return app.files.close(file); }))) {
@@ -109,7 +112,7 @@ bool load(App& app, CustomPrinterTable& table) {
 std::string savedRecords(const CustomPrinterTable& table) {
   std::string image;
   for (int k = 1; k <= table.count; ++k)
-    if (k != table.newFunctionSlot() || k == table.current) image += table.slot[std::size_t(k)];
+    if (k != table.newFunctionSlot() || k == table.current) image += table.slot[k];
   return image;
 }
 
@@ -137,7 +140,7 @@ bool save(App& app, CustomPrinterTable& table) {
     app.files.close(old);
     return false;
   }
-  const std::int64_t shown = std::int64_t(image.size());
+  const auto shown = static_cast<std::int64_t>(image.size());
   const FileStatement statement = [&](const std::function<IoError()>& op) { return run(app, op); };
   const bool written = (!old || run(app, [&] { return app.files.length(old, bytes); })) &&
                        run(app, [&] { return app.files.write(file, image); }) &&
@@ -171,7 +174,7 @@ void move(CustomPrinterTable& table, int step) {
   if (table.current < 1) table.current = table.count;
   if (table.current > table.count) table.current = 1;
   if (table.current == table.newFunctionSlot() && table.current != 1)
-    table.slot[std::size_t(table.current)] = padded(newFunctionText, recordLength);
+    table.slot[table.current] = padded(newFunctionText, recordLength);
 }
 
 }  // namespace
@@ -183,7 +186,7 @@ void editCustomPrinter(App& app) {
   while (going) {
     writeAt(app, place::messageRow, place::positionCol,
             numberText(table.current) + " of " + numberText(table.count), black, white);
-    std::string& slot = table.slot[std::size_t(table.current)];
+    std::string& slot = table.slot[table.current];
     const std::string remembered = slot;
     std::string text = slot;
     const EditExit exit =

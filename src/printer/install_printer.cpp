@@ -1,5 +1,6 @@
 #include "printer/install_printer.h"
 
+#include <iterator>
 #include <vector>
 
 #include "core/text.h"
@@ -18,7 +19,7 @@ const std::string customPrinterFile = "NUMBRAX2.PRC";
 const std::string customName = "Custom";
 const std::string lineEnd = "\r\n";
 
-constexpr int maxEntries = 10;
+constexpr std::size_t maxEntries = 10;
 constexpr std::size_t maxFunctionsRead = 15;  // later function lines of an entry are skipped
 constexpr std::size_t maxFunctionsInstalled = 12;
 constexpr std::size_t customRecordLength = 70;
@@ -57,12 +58,12 @@ bool readDatabase(App& app, PrinterDatabase& database) {
     }
     if (atEnd) break;
     if (!line.empty() && line[0] == '*') {
-      if (int(database.entries.size()) == maxEntries) break;
+      if (database.entries.size() == maxEntries) break;
       PrinterEntry entry;
       entry.name = line.size() > 2 ? line.substr(2) : "";
       database.entries.push_back(entry);
       if (withoutCaret(entry.name) == customName)
-        database.customEntry = int(database.entries.size());
+        database.customEntry = static_cast<int>(database.entries.size());
     } else if (!database.entries.empty() &&
                database.entries.back().functions.size() < maxFunctionsRead) {
       database.entries.back().functions.push_back(line);
@@ -97,10 +98,13 @@ bool customLines(App& app, std::string& text) {
   const FileMode mode = exists ? FileMode::Read : FileMode::ReadWrite;
   if (!run(app, [&] { return app.files.open(customPrinterFile, mode, file); })) return false;
   bool ok = run(app, [&] { return app.files.length(file, bytes); });
-  const std::int64_t records = bytes / std::int64_t(customRecordLength);
+  const std::int64_t records = bytes / static_cast<std::int64_t>(customRecordLength);
   for (std::int64_t n = 0; ok && n < records; ++n) {
     std::string record;
-    ok = run(app, [&] { return app.files.seek(file, n * std::int64_t(customRecordLength)); }) &&
+    ok = run(app,
+             [&] {
+               return app.files.seek(file, n * static_cast<std::int64_t>(customRecordLength));
+             }) &&
          run(app, [&] { return app.files.read(file, customRecordLength, record); });
     text += trimmedRight(record) + lineEnd;
   }
@@ -140,14 +144,14 @@ void installPrinter(App& app) {
   for (const PrinterEntry& entry : database.entries) list.items.push_back(entry.name);
   const int chosen =
       menuBox(app, place::listTop, place::listLeft, list, MenuBoxMode::UpDown).chosen();
-  if (chosen < 1 || chosen > int(database.entries.size())) return;
+  if (chosen < 1 || chosen > std::ssize(database.entries)) return;
 
   showPleaseWait(app);
   std::string text;
   if (chosen == database.customEntry) {
     if (!customLines(app, text)) return;
   } else {
-    text = installedLines(database.entries[std::size_t(chosen - 1)]);
+    text = installedLines(database.entries[chosen - 1]);
   }
   writeInstalledPrinter(app, text);
   if (app.abortFlag != AbortFlag::Clear) return;

@@ -13,7 +13,7 @@ namespace numbrax2 {
 namespace {
 
 const std::string installedPrinterFile = "NUMBRAX2.PRN";
-constexpr int maxLines = 13;  // the printer name and up to 12 function lines
+constexpr std::size_t maxLines = 13;  // the printer name and up to 12 function lines
 
 // Where the list draws besides its box: the sending message on the legend row. The cursor
 // is left at the start of that row.
@@ -48,7 +48,7 @@ bool pageStart(PrinterCodesMode mode) {
 struct InstalledPrinter {
   std::vector<std::string> lines;  // line 1 the printer name, then the function lines
   std::vector<std::string> items;  // the list: one name per function line, or a placeholder
-  int setPageItem = 0;             // the last item named "Set Page"; 0 when there is none
+  std::size_t setPageItem = 0;     // the last item named "Set Page"; 0 when there is none
   bool placeholder = false;        // the list offers no real function
 };
 
@@ -73,7 +73,7 @@ bool readInstalledPrinter(App& app, bool quiet, InstalledPrinter& printer) {
   }
   if (!run([&] { return app.files.open(installedPrinterFile, FileMode::Read, file); }))
     return false;
-  while (int(printer.lines.size()) < maxLines) {
+  while (printer.lines.size() < maxLines) {
     std::string line;
     bool atEnd = false;
     if (!run([&] { return app.files.readLine(file, line, atEnd); })) {
@@ -104,7 +104,7 @@ void buildItems(InstalledPrinter& printer) {
   }
   for (std::size_t n = 1; n < lines.size(); ++n) {
     std::string name = functionName(lines[n]);
-    if (name == setPageName) printer.setPageItem = int(n);
+    if (name == setPageName) printer.setPageItem = n;
     printer.items.push_back(name.substr(0, maxShownName));
   }
 }
@@ -125,7 +125,7 @@ bool sendLine(App& app, PrinterCodesMode mode, const std::string& line, std::str
       app.abortFlag = AbortFlag::CodesAbandoned;
       return false;
     }
-    const std::string byte(1, char(code));
+    const std::string byte(1, static_cast<char>(code));
     if (mode == PrinterCodesMode::PageStartFile) {
       codes += byte;
       continue;
@@ -160,8 +160,7 @@ void sendPrinterCodes(App& app, PrinterCodesMode mode, std::string& codes) {
   if (readInstalledPrinter(app, pageStart(mode), printer)) {
     buildItems(printer);
     if (pageStart(mode)) {
-      if (printer.setPageItem != 0)
-        sendLine(app, mode, printer.lines[std::size_t(printer.setPageItem)], codes);
+      if (printer.setPageItem != 0) sendLine(app, mode, printer.lines[printer.setPageItem], codes);
     } else if (listPlace) {
       // Item n is function line n: the names are shown as stored, none is a separator.
       const MenuDefinition list{
@@ -174,8 +173,7 @@ void sendPrinterCodes(App& app, PrinterCodesMode mode, std::string& codes) {
         writeAt(app, legend::row, legend::firstCol,
                 legendLine({{place::sendingCol, "sending codes to printer"}}), colors::black,
                 colors::cyan);
-        bool sent =
-            printer.placeholder || sendLine(app, mode, printer.lines[std::size_t(chosen)], codes);
+        bool sent = printer.placeholder || sendLine(app, mode, printer.lines[chosen], codes);
         if (!sent || mode != PrinterCodesMode::FromMenu) break;
       }
     }

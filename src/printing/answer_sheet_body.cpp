@@ -68,9 +68,9 @@ std::string mixedText(const Slot& slot) {
 // on the decimal digits, so it is exact.
 std::string decimalAnswer(std::int16_t top, std::int16_t bottom) {
   if (bottom == 0) return "?";
-  const float quotient = float(top) / float(bottom);
+  const float quotient = static_cast<float>(top) / static_cast<float>(bottom);
   char text[32];
-  std::snprintf(text, sizeof text, "%.6e", double(quotient));  // d.dddddde[+-]xx
+  std::snprintf(text, sizeof text, "%.6e", quotient);  // d.dddddde[+-]xx
   const bool negative = text[0] == '-';
   const char* p = text + (negative ? 1 : 0);
   long long mantissa = 0;  // the 7 significant digits

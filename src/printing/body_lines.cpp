@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/text.h"
+
 namespace numbrax2 {
 
 namespace body {
@@ -21,8 +23,6 @@ std::string plain(long x) { return std::to_string(x); }
 
 std::string num(long x) { return " " + plain(x) + " "; }
 
-std::string repeat(int count, char c) { return std::string(std::size_t(std::max(count, 0)), c); }
-
 Grid gridOf(int acrossCount, int downCount) {
   return {std::clamp(acrossCount, 3, 5), std::clamp(downCount, 3, 10)};
 }
@@ -30,8 +30,8 @@ Grid gridOf(int acrossCount, int downCount) {
 int startColumn(const Grid& grid, int column) { return 6 + (72 / grid.across) * (column - 1); }
 
 void LineWriter::tab(int column) {
-  if (int(current_.size()) + 1 > column) endLine();
-  current_.append(std::size_t(column - 1) - current_.size(), ' ');
+  if (lengthOf(current_) + 1 > column) endLine();
+  current_ += blanks(column - 1 - lengthOf(current_));
 }
 
 void LineWriter::endLine() {

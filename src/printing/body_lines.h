@@ -14,7 +14,6 @@ int digitCount(long x);
 std::string num(long x);
 // The number alone: "7", "12".
 std::string plain(long x);
-std::string repeat(int count, char c);
 
 // The grid a body is laid out on, with its counts kept inside what a page can hold.
 struct Grid {

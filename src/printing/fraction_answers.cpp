@@ -28,18 +28,18 @@ void reduceWide(long& n, long& d) {
 void reduceFraction(std::int16_t& numerator, std::int16_t& denominator) {
   long n = numerator, d = denominator;
   reduceWide(n, d);
-  numerator = std::int16_t(n);
-  denominator = std::int16_t(d);
+  numerator = static_cast<std::int16_t>(n);
+  denominator = static_cast<std::int16_t>(d);
 }
 
 MixedNumber splitMixed(std::int16_t numerator, std::int16_t denominator) {
   const bool negative = numerator < 0;
-  const int n = std::abs(int(numerator)), d = std::abs(int(denominator));
+  const int n = std::abs(numerator), d = std::abs(denominator);
   // A zero denominator has no mixed form; it is treated like a proper fraction rather
   // than divided by.
   if (d == 0 || n < d) return {};
-  MixedNumber mixed{std::int16_t(n / d), std::int16_t(n % d)};
-  if (negative) mixed.whole = std::int16_t(-mixed.whole);
+  MixedNumber mixed{static_cast<std::int16_t>(n / d), static_cast<std::int16_t>(n % d)};
+  if (negative) mixed.whole = static_cast<std::int16_t>(-mixed.whole);
   return mixed;
 }
 
@@ -81,8 +81,8 @@ void computeAnswers(Slot& slot, ProblemKind operation) {
   }
   slot.sign = problemTypeEntry(operation).printedSign;
   reduceWide(top, bottom);
-  slot.answerTop = std::int16_t(top);
-  slot.answerBottom = std::int16_t(bottom);
+  slot.answerTop = static_cast<std::int16_t>(top);
+  slot.answerBottom = static_cast<std::int16_t>(bottom);
 }
 
 }  // namespace numbrax2

@@ -76,7 +76,7 @@ void showStatus(App& app, int page, Destination destination, PrintOrigin origin)
 }
 
 std::string pageIdText(const PageHeaders& headers, int page) {
-  return std::to_string(headers.pageId[std::size_t(page)]) + "-" + std::to_string(page);
+  return std::to_string(headers.pageId[page]) + "-" + std::to_string(page);
 }
 
 // The problem type of a recalled format is stored text: a control byte in it (a damaged
@@ -263,17 +263,16 @@ bool printPageHeader(App& app, PageHeaders& headers, const std::string& problemT
     headers.headerText = loadActiveHeader(app);
     if (isBlankHeader(headers.headerText)) headers.headerText.clear();
     for (int k = 1; k <= PageHeaders::maxPages; ++k)
-      headers.pageId[std::size_t(k)] = app.random.between(100, 999);
+      headers.pageId[k] = app.random.between(100, 999);
   }
 
   if (destination == Destination::File) {
     for (int k = 1; k <= PageHeaders::maxPages; ++k) {
-      const auto at = std::size_t(k);
       if (worksheet) {
-        headers.headerLine[at] = trimmedRight(blanks(6) + headers.headerText);
-        headers.idLine[at] = blanks(6) + pageIdText(headers, k);
+        headers.headerLine[k] = trimmedRight(blanks(6) + headers.headerText);
+        headers.idLine[k] = blanks(6) + pageIdText(headers, k);
       } else {
-        headers.idLine[at] = blanks(6) + sheetTitle(headers, problemType, k);
+        headers.idLine[k] = blanks(6) + sheetTitle(headers, problemType, k);
       }
     }
     return true;
@@ -396,11 +395,10 @@ bool WorksheetRun::startFile() {
 
 bool WorksheetRun::worksheetPage(int page) {
   app.abortFlag = AbortFlag::Clear;
-  const auto at = std::size_t(page);
   if (toFile) {
     showPageNumber(app, page, origin);
-    if (!out.lines(
-            {page == 1 ? trimmed(codes) : "", "", headers.headerLine[at], headers.idLine[at], ""}))
+    if (!out.lines({page == 1 ? trimmed(codes) : "", "", headers.headerLine[page],
+                    headers.idLine[page], ""}))
       return false;
   } else {
     if (page == 1) {
@@ -420,7 +418,7 @@ bool WorksheetRun::answerSheet(int page) {
   app.abortFlag = AbortFlag::Clear;
   if (toFile) {
     showPageNumber(app, page, origin);
-    if (!out.lines({"", "", headers.idLine[std::size_t(page)], ""})) return false;
+    if (!out.lines({"", "", headers.idLine[page], ""})) return false;
   } else if (!printPageHeader(app, headers, problemType, page, SheetKind::AnswerSheet, destination,
                               origin)) {
     return false;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/problem_type.h"
+#include "core/text.h"
 #include "printing/body_lines.h"
 #include "printing/worksheet_engine.h"
 
@@ -19,8 +20,6 @@ namespace {
 constexpr std::array<int, 11> rowGap{0, 0, 0, 17, 12, 9, 7, 5, 4, 3, 3};
 constexpr std::array<int, 11> pageTail{0, 0, 0, 1, 1, 1, 1, 5, 5, 7, 1};
 
-std::string blanks(int count) { return body::repeat(count, ' '); }
-
 // The three text lines of one problem.
 using Piece = std::array<std::string, 3>;
 
@@ -35,10 +34,10 @@ struct Side {
 
 // With `asMixed` an improper fraction is shown as a whole number and a remainder, but only
 // when the remainder is not 0: 6 over 3 stays a plain fraction.
-Side sideOf(int top, int bottom, bool asMixed) {
+Side sideOf(std::int16_t top, std::int16_t bottom, bool asMixed) {
   Side side{top, bottom};
   if (asMixed) {
-    const MixedNumber m = splitMixed(std::int16_t(top), std::int16_t(bottom));
+    const MixedNumber m = splitMixed(top, bottom);
     if (m.remainder > 0) {
       side.mixed = true;
       side.whole = m.whole;
@@ -57,7 +56,7 @@ int bottomPad(const Side& s) { return digitCount(s.top) == 2 && digitCount(s.bot
 Piece reductionPiece(const Slot& slot, char bar) {
   const Side left = sideOf(slot.leftTop, slot.leftBottom, false);
   return {blanks(topPad(left)) + num(left.top),
-          blanks(2) + body::repeat(left.barWidth, bar) + " " + slot.sign,
+          blanks(2) + repeat(left.barWidth, bar) + " " + slot.sign,
           blanks(bottomPad(left)) + num(left.bottom)};
 }
 
@@ -71,22 +70,22 @@ Piece fractionsPiece(const Slot& slot, const PageForm& form, bool comparison) {
   if (left.mixed) {
     const int padRL = digitCount(left.top) == digitCount(left.bottom) ? 0 : 1;
     piece[0] = blanks(wL + padRL) + num(left.top);
-    piece[1] = num(left.whole) + body::repeat(left.barWidth, form.barChar) + " " + slot.sign;
+    piece[1] = num(left.whole) + repeat(left.barWidth, form.barChar) + " " + slot.sign;
     piece[2] = blanks(wL) + num(left.bottom);
   } else {
     piece[0] = blanks(topPad(left)) + num(left.top);
-    piece[1] = blanks(2) + body::repeat(left.barWidth, form.barChar) + " " + slot.sign;
+    piece[1] = blanks(2) + repeat(left.barWidth, form.barChar) + " " + slot.sign;
     piece[2] = blanks(bottomPad(left)) + num(left.bottom);
   }
   // Right fraction and the equals part.
   if (right.mixed) {
     const int padRR = digitCount(right.top) == digitCount(right.bottom) ? 1 : 2;
     piece[0] += blanks(wR + padRR) + num(right.top);
-    piece[1] += num(right.whole) + body::repeat(right.barWidth, form.barChar) + equals;
+    piece[1] += num(right.whole) + repeat(right.barWidth, form.barChar) + equals;
     piece[2] += blanks(wR + 1) + num(right.bottom);
   } else {
     piece[0] += blanks(topPad(right)) + num(right.top);
-    piece[1] += " " + body::repeat(right.barWidth, form.barChar) + equals;
+    piece[1] += " " + repeat(right.barWidth, form.barChar) + equals;
     piece[2] += blanks(bottomPad(right)) + num(right.bottom);
   }
   return piece;
@@ -101,8 +100,8 @@ Piece missingNumeratorPiece(const Slot& slot, char bar) {
   const int w = std::max(digitCount(at), digitCount(ab));
   return {blanks(topPad(left)) + num(left.top) + blanks(topPad(right) + digitCount(right.top) + 1) +
               blanks(w - digitCount(at) + 2) + num(at),
-          blanks(2) + body::repeat(left.barWidth, bar) + " " + slot.sign + " " +
-              body::repeat(right.barWidth, bar) + " = " + body::repeat(w, bar),
+          blanks(2) + repeat(left.barWidth, bar) + " " + slot.sign + " " +
+              repeat(right.barWidth, bar) + " = " + repeat(w, bar),
           blanks(bottomPad(left)) + num(left.bottom) + blanks(bottomPad(right)) +
               num(right.bottom) + blanks(w - digitCount(ab) + 1) + num(ab)};
 }

@@ -20,7 +20,7 @@ namespace place {
 constexpr int pagesEraseWidth = 35;
 // One page: the "Pages" box, rows 18 to 21, columns 33 to 43, its title on the row under
 // the top edge three columns in, the count on the row under that four columns in.
-constexpr int pagesBoxTop = 18, pagesBoxLeft = 33, pagesBoxWidth = 11, pagesBoxHeight = 3;
+constexpr int pagesBoxTop = 18, pagesBoxLeft = 33, pagesBoxWidth = 11, pagesBoxExtraRows = 3;
 constexpr int pagesTitleRow = pagesBoxTop + 1, pagesTitleCol = pagesBoxLeft + 3;
 constexpr int pagesCountRow = pagesTitleRow + 1, pagesCountCol = pagesBoxLeft + 4;
 // In the DESTINATION box, counted from its left edge: the title on row 19, four columns
@@ -52,7 +52,7 @@ int askPages(App& app, const PrintLayout& layout) {
 PageMode askPageMode(App& app, const PrintLayout& layout, int pages) {
   if (pages == 1) {
     drawBox(app, place::pagesBoxTop, place::pagesBoxLeft, place::pagesBoxWidth,
-            place::pagesBoxHeight, colors::blue, colors::cyan);
+            place::pagesBoxExtraRows, colors::blue, colors::cyan);
     writeAt(app, place::pagesTitleRow, place::pagesTitleCol, "Pages", colors::black, colors::cyan);
     writeAt(app, place::pagesCountRow, place::pagesCountCol, numberText(1), colors::blue,
             colors::cyan);

@@ -47,10 +47,10 @@ Entry entryAt(const ProblemList& list, int i) {
 }
 
 void setEntry(ProblemList& list, int i, const Entry& e) {
-  list.leftTop[i] = std::int16_t(e.lt);
-  list.leftBottom[i] = std::int16_t(e.lb);
-  list.rightTop[i] = std::int16_t(e.rt);
-  list.rightBottom[i] = std::int16_t(e.rb);
+  list.leftTop[i] = static_cast<std::int16_t>(e.lt);
+  list.leftBottom[i] = static_cast<std::int16_t>(e.lb);
+  list.rightTop[i] = static_cast<std::int16_t>(e.rt);
+  list.rightBottom[i] = static_cast<std::int16_t>(e.rb);
 }
 
 // The even-only rule and the count of visits shared by the loops of one listing.
@@ -176,11 +176,11 @@ class EntryDrawer {
       e.lt = 1;
     }
     for (int round = 0; round < redrawRounds; ++round) {
-      const int d = std::min(e.lt * (high_[rightBottom] / std::max<int>(low_[rightTop], 1)),
-                             int(high_[leftBottom]));
+      const int d = std::min<int>(e.lt * (high_[rightBottom] / std::max<int>(low_[rightTop], 1)),
+                                  high_[leftBottom]);
       e.lb = random_.between(low_[leftBottom], std::max<int>(d, low_[leftBottom]));
-      const int f = std::min(e.rb * (high_[leftTop] / std::max<int>(low_[leftBottom], 1)),
-                             int(high_[rightTop]));
+      const int f = std::min<int>(e.rb * (high_[leftTop] / std::max<int>(low_[leftBottom], 1)),
+                                  high_[rightTop]);
       e.rt = random_.between(low_[rightTop], std::max<int>(f, low_[rightTop]));
       if (notNegative(e.lt, e.lb, e.rt, e.rb)) return true;
     }
@@ -238,10 +238,10 @@ ProblemList sampleAllProblems(Random& random, const std::string& type, std::int1
     if (isReduction(type)) e.rt = e.rb = 6;  // the placeholders of a drawn Reduction
     ++seen;
     if (seen <= drawnEntries) {
-      setEntry(list, int(seen), e);
+      setEntry(list, static_cast<int>(seen), e);
     } else {
-      const long r = 1 + long(random.next() * double(seen));
-      if (r <= drawnEntries) setEntry(list, int(r), e);
+      const long r = 1 + static_cast<long>(random.next() * static_cast<double>(seen));
+      if (r <= drawnEntries) setEntry(list, static_cast<int>(r), e);
     }
     return true;
   });
@@ -337,8 +337,8 @@ ProblemList generateProblems(Random& random, const std::string& problemType,
 }
 
 ProblemKind varietyOperation(int drawn, const Slot& slot, bool afterSubtraction) {
-  const long left = long(slot.leftTop) * slot.rightBottom;
-  const long right = long(slot.rightTop) * slot.leftBottom;
+  const long lt = slot.leftTop, lb = slot.leftBottom, rt = slot.rightTop, rb = slot.rightBottom;
+  const long left = lt * rb, right = rt * lb;
   switch (drawn) {
     case 1:
       // An addition whose left fraction is the larger becomes a subtraction, unless the

@@ -109,7 +109,7 @@ const char* const copyOntoItselfText = " YOU ARE TRYING TO COPY A FILE TO ITSELF
 std::string unexpectedText(IoError code, const ProfileRules& rules) {
   const std::string text = rules.colonText ? " AN UNANTICIPATED ERROR HAS OCCURRED: #"
                                            : " AN UNANTICIPATED ERROR HAS OCCURRED  #";
-  return text + " " + std::to_string(int(code)) + " ";
+  return text + " " + std::to_string(static_cast<int>(code)) + " ";
 }
 
 }  // namespace
@@ -150,8 +150,7 @@ Recovery recoverFromError(App& app, IoError code, RecoveryProfile profile) {
     writePieces(app, legend::row, legend::firstCol,
                 legendPieces({legend::exitKey(),
                               {messageColumn, message->message, colors::white, colors::red},
-                              {messageColumn + int(std::string_view(message->message).size()) +
-                                   place::correctGap,
+                              {messageColumn + lengthOf(message->message) + place::correctGap,
                                "correct problem - any key to continue"}}));
     if (app.keys.waitKey() == keys::esc) {
       app.abortFlag = AbortFlag::Abandoned;

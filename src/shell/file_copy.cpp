@@ -25,11 +25,11 @@ bool copyFileRange(App& app, const FileStatement& run, FileId source, std::int64
     std::string chunk;
     if (!run([&] {
           if (IoError code = app.files.seek(source, from + done); code != IoError::Ok) return code;
-          return app.files.read(source, std::size_t(take), chunk);
+          return app.files.read(source, static_cast<std::size_t>(take), chunk);
         }))
       return false;
     if (chunk.empty()) break;  // the source has become shorter: nothing more to carry
-    const std::int64_t got = std::int64_t(chunk.size());
+    const auto got = static_cast<std::int64_t>(chunk.size());
     // The last piece is written even when it is all zeros, so the target is as long as
     // what was carried.
     const bool last = got < take || done + got == bytes;

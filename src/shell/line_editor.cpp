@@ -75,7 +75,7 @@ class LineEditor {
       : app_(app), l_(layout), mode_(mode), initial_(std::move(initial)) {
     // A caller's text longer than the field is cut to it, so that nothing is drawn over
     // the closing bracket and the keys never reach past the field.
-    work_ = initial_.substr(0, std::size_t(l_.width));
+    work_ = initial_.substr(0, l_.width);
   }
 
   // Edits until a key ends editing; answers how it ended and leaves the text to return in
@@ -89,7 +89,7 @@ class LineEditor {
   void reprint();
   void placeCursor() { app_.screen.locate(l_.row, l_.col + cursor_); }
   // The text as the editing keys see it: the first `length_` characters.
-  void beginChange() { work_.resize(std::size_t(length_)); }
+  void beginChange() { work_.resize(length_); }
   void editKey(const std::string& key);
   // Enter or Esc answering a name or the search string, as the mode edited as says.
   EditExit answer() const;
@@ -118,17 +118,17 @@ void LineEditor::drawCaption() {
 void LineEditor::drawLegendAndBrackets() {
   writePieces(app_, legend::row, legend::firstCol,
               legendPieces({{legend::firstCol, legendLead, colors::white, colors::red},
-                            {legend::firstCol + int(sizeof legendLead) - 1, legendKeys}}));
+                            {legend::firstCol + lengthOf(legendLead), legendKeys}}));
   writeAt(app_, l_.row, l_.col - 1, "<", colors::white, colors::blue);
   writeAt(app_, l_.row, l_.col + l_.width, ">", colors::white, colors::blue);
 }
 
 void LineEditor::showField() {
-  cursor_ = length_ = int(work_.size());
+  cursor_ = length_ = lengthOf(work_);
   app_.screen.cursorShape(0, 7);
   app_.screen.showCursor(true);
   std::string shown = work_;
-  shown.resize(std::size_t(l_.width), ' ');
+  shown.resize(l_.width, ' ');
   writeAt(app_, l_.row, l_.col, shown, colors::black, colors::cyan);
   placeCursor();
 }
@@ -155,13 +155,13 @@ void LineEditor::editKey(const std::string& key) {
   } else if (key == keys::del) {
     if (length_ > 0 && cursor_ < length_) {
       beginChange();
-      work_[std::size_t(cursor_++)] = ' ';
+      work_[cursor_++] = ' ';
       reprint();
     }
   } else if (key == keys::backspace) {
     if (length_ > 0 && cursor_ > 0) {
       beginChange();
-      work_[std::size_t(--cursor_)] = ' ';
+      work_[--cursor_] = ' ';
       reprint();
     }
   } else if (key.size() == 1 && key[0] >= 32 && key[0] <= 126) {
@@ -171,7 +171,7 @@ void LineEditor::editKey(const std::string& key) {
       work_ += key;
       ++length_;
     } else {
-      work_[std::size_t(cursor_)] = key[0];
+      work_[cursor_] = key[0];
     }
     ++cursor_;
     reprint();
@@ -184,7 +184,7 @@ bool LineEditor::headerEditKey(const std::string& key) {
   if (key == keys::f1 || key == keys::f2) {
     const bool left = key == keys::f1;
     // The placeholder at one end of the field, blanks over the rest of it.
-    const int placeholderLength = int(sizeof datePlaceholder) - 1;
+    const int placeholderLength = lengthOf(datePlaceholder);
     const std::string rest = blanks(l_.width - placeholderLength);
     work_ = left ? datePlaceholder + rest : rest + datePlaceholder;
     writeAt(app_, l_.row, l_.col, work_, colors::black, colors::cyan);
@@ -259,7 +259,7 @@ EditExit LineEditor::run(std::string& result) {
         result = text;
         exit = answer();
       } else if (mode_ != EditMode::Search) {
-        work_ = initial_.substr(0, std::size_t(l_.width));
+        work_ = initial_.substr(0, l_.width);
         showField();
       }
     } else if (!exit && key == keys::esc) {

@@ -17,7 +17,7 @@ std::string readLineInput(App& app, int maxLength) {
   std::string line;
   // A printable character is added and echoed while the line has room.
   auto type = [&](const std::string& key) {
-    if (key.size() == 1 && key[0] >= 32 && key[0] <= 126 && int(line.size()) < maxLength) {
+    if (key.size() == 1 && key[0] >= 32 && key[0] <= 126 && lengthOf(line) < maxLength) {
       line += key;
       s.print(key);
     }
@@ -28,10 +28,13 @@ std::string readLineInput(App& app, int maxLength) {
     const std::string key = app.keys.waitKeyOrPaste();
     if (key == keys::enter) break;
     if (key == keys::backspace || key == keys::ctrlBackspace || key == keys::esc) {
-      std::size_t keep = key == keys::backspace && !line.empty() ? line.size() - 1 : 0;
-      s.printAt(row, startCol + int(keep), blanks(int(line.size() - keep)));
-      line.resize(keep);
-      s.locate(row, startCol + int(line.size()));
+      const int shown = lengthOf(line);
+      if (key == keys::backspace && !line.empty())
+        line.pop_back();
+      else
+        line.clear();
+      s.printAt(row, startCol + lengthOf(line), blanks(shown - lengthOf(line)));
+      s.locate(row, startCol + lengthOf(line));
       continue;
     }
     if (keys::isPaste(key))  // pasted text is typed, character by character
@@ -82,7 +85,7 @@ double numericValue(std::string_view text, NumberBlanks rule) {
 std::optional<int> wholeValue(std::string_view text, NumberBlanks rule) {
   const double value = std::nearbyint(numericValue(text, rule));
   if (!(value >= -32768.0 && value <= 32767.0)) return std::nullopt;
-  return int(value);
+  return static_cast<int>(value);
 }
 
 }  // namespace numbrax2

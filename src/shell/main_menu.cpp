@@ -33,7 +33,7 @@ constexpr int timeCol = 71;
 constexpr int workTop = 3, workLeft = 4, workExtraRows = 20, workWidth = 76;
 // The exit prompt's box, its question, and the rows 12 to 16, columns 26 to 55 erased
 // when the user stays.
-constexpr int exitTop = 12, exitLeft = 26, exitWidth = 29, exitHeight = 2;
+constexpr int exitTop = 12, exitLeft = 26, exitWidth = 29, exitExtraRows = 2;
 constexpr int exitQuestionRow = 13, exitQuestionCol = 31;
 constexpr int exitEraseExtraRows = 4, exitEraseWidth = 30;
 // The question about unsaved changes on the legend row, behind its message.
@@ -62,14 +62,14 @@ std::string barText() {
 }
 
 // Where entry `n`'s name starts on the bar, counted from 0.
-std::size_t entryOffset(int n) {
-  std::size_t offset = place::barGap;
-  for (int i = 0; i < n; ++i) offset += barEntries[std::size_t(i)].size() + place::barGap;
+int entryOffset(int n) {
+  int offset = place::barGap;
+  for (int i = 0; i < n; ++i) offset += lengthOf(barEntries[i]) + place::barGap;
   return offset;
 }
 
 // The column of row 2 where entry `n`'s name starts.
-int entryColumn(int n) { return int(entryOffset(n)) + 1; }
+int entryColumn(int n) { return entryOffset(n) + 1; }
 
 // The pull-down boxes: each box's top row and its left column counted from the column where
 // its bar entry's name starts (the menus opened from the Worksheets pull-down from the
@@ -98,8 +98,8 @@ void drawBar(App& app, int selected) {
   const std::string bar = barText();
   writeAt(app, place::barRow, 1, bar, colors::black, colors::cyan);
   writeAt(app, place::barRow, 1, bar.substr(0, entryOffset(selected)), colors::black, colors::cyan);
-  writeAt(app, place::barRow, entryColumn(selected), barEntries[std::size_t(selected)],
-          colors::white, colors::red);
+  writeAt(app, place::barRow, entryColumn(selected), barEntries[selected], colors::white,
+          colors::red);
 }
 
 void drawLegend(App& app) {
@@ -137,7 +137,7 @@ void runProblemTypes(App& app, MenuChoice& result) {
   const int item = result.chosen();
   if (item >= 1 && item <= problemTypeCount)
     runTask(app, RecoveryProfile::NUMBRAX2, app.routines.createWorksheet,
-            problemTypesMenu.items[std::size_t(item - 1)]);
+            problemTypesMenu.items[item - 1]);
 }
 
 void runFormats(App& app, MenuChoice& result) {
@@ -212,8 +212,8 @@ int openEntry(App& app, int selected) {
 
 // True when the user confirmed the end of the program.
 bool exitConfirmed(App& app) {
-  drawBox(app, place::exitTop, place::exitLeft, place::exitWidth, place::exitHeight, colors::blue,
-          colors::cyan);
+  drawBox(app, place::exitTop, place::exitLeft, place::exitWidth, place::exitExtraRows,
+          colors::blue, colors::cyan);
   app.screen.showCursor(false);
   writeAt(app, place::exitQuestionRow, place::exitQuestionCol, "Exit program: Y/N ? ",
           colors::black, colors::cyan);
@@ -248,7 +248,7 @@ bool pendingChangesSettled(App& app) {
 
 std::string titleDate(const CalendarDate& date) {
   const std::string_view month =
-      date.month >= 1 && date.month <= 12 ? monthNames[std::size_t(date.month - 1)] : "";
+      date.month >= 1 && date.month <= 12 ? monthNames[date.month - 1] : "";
   return std::string(month) + " " + std::to_string(date.day) + " " + std::to_string(date.year);
 }
 

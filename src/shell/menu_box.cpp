@@ -11,7 +11,7 @@ namespace numbrax2 {
 
 namespace {
 
-constexpr int maxItems = 15;
+constexpr std::size_t maxItems = 15;
 // Each item stands two columns in from the box's left edge, behind the border and a blank;
 // the box is as much wider than its longest text on either side.
 constexpr int itemIndent = 2;
@@ -53,7 +53,7 @@ std::vector<Item> itemsOf(const MenuDefinition& menu, MenuItemText reading) {
   const bool carets = reading != MenuItemText::Data;
   std::vector<Item> items;
   for (const std::string& text : menu.items) {
-    if (text.empty() || int(items.size()) == maxItems) break;
+    if (text.empty() || items.size() == maxItems) break;
     Item item;
     item.separator = separators && text[0] == '-';
     auto caret = carets ? text.find('^') : std::string::npos;
@@ -125,10 +125,10 @@ MenuBox::MenuBox(App& app, int top, int left, const MenuDefinition& menu, const 
       mode_(mode),
       current_(currentItem),
       items_(itemsOf(menu, listMode(mode) ? MenuItemText::Data : menu.itemText)),
-      count_(int(items_.size())) {
+      count_(static_cast<int>(items_.size())) {
   textWidth_ = std::max(menu.title.size(), menu.separatorLabel.size());
   for (const Item& item : items_) textWidth_ = std::max(textWidth_, item.text.size());
-  width_ = int(textWidth_) + 2 * itemIndent;
+  width_ = static_cast<int>(textWidth_) + 2 * itemIndent;
   for (int n = 1; n <= count_; ++n) {
     if (items_[n - 1].separator) {
       separator_ = n;
@@ -216,7 +216,7 @@ std::optional<MenuChoice> MenuBox::react(const std::string& key, bool& moved) {
     if (at == std::string::npos) return std::nullopt;
     current_ = hotPositions_[at];
     drawItems();
-    return MenuChoice{MenuExit::chosen, int(at) + 1};
+    return MenuChoice{MenuExit::chosen, static_cast<int>(at) + 1};
   }
   return std::nullopt;
 }

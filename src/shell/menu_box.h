@@ -52,7 +52,7 @@ struct MenuChoice {
   // The item chosen, or 0 when a key ended the box.
   int chosen() const { return exit == MenuExit::chosen ? item : 0; }
   // The result as one number: the item chosen, or the code of the key.
-  int code() const { return exit == MenuExit::chosen ? item : int(exit); }
+  int code() const { return exit == MenuExit::chosen ? item : static_cast<int>(exit); }
 };
 
 // Draws the box (except in the list modes, where the caller has drawn it), writes its

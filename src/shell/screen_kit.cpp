@@ -33,8 +33,6 @@ FrameChars frameChars(int style) {
 
 }  // namespace
 
-std::string blanks(int count) { return std::string(std::size_t(count > 0 ? count : 0), ' '); }
-
 void drawFrame(App& app, int top, int left, int width, int extraRows, int frameColor,
                int background, int style) {
   Screen& s = app.screen;
@@ -51,10 +49,10 @@ void drawFrame(App& app, int top, int left, int width, int extraRows, int frameC
   s.color(colors::black, colors::white);
   for (int r = top + 1; r <= bottom + 1; ++r) s.printAt(r, left + width, shadow);
   s.color(frameColor, background);
-  s.printAt(top, left + 1, std::string(std::size_t(width - 1), ch.horizontal));
-  s.printAt(bottom, left + 1, std::string(std::size_t(width - 1), ch.horizontal));
+  s.printAt(top, left + 1, repeat(width - 1, ch.horizontal));
+  s.printAt(bottom, left + 1, repeat(width - 1, ch.horizontal));
   s.color(colors::black, colors::white);
-  s.printAt(bottom + 1, left + 2, std::string(std::size_t(width - 1), cp437::fullBlock));
+  s.printAt(bottom + 1, left + 2, repeat(width - 1, cp437::fullBlock));
   s.color(frameColor, background);
   s.printAt(bottom, left, std::string(1, ch.bottomLeft));
   s.printAt(top, left, std::string(1, ch.topLeft));
@@ -75,7 +73,7 @@ void clearArea(App& app, int top, int left, int extraRows, int width, int fg, in
 void flushKeys(App& app) { app.keys.flush(); }
 std::string pollKey(App& app) { return app.keys.pollKey(); }
 std::string waitKey(App& app) { return app.keys.waitKey(); }
-void pauseOrKey(App& app, double seconds) { app.keys.waitKeyFor(int(seconds * 1000)); }
+void pauseOrKey(App& app, int seconds) { app.keys.waitKeyFor(seconds * 1000); }
 
 std::string waitForKey(App& app, std::initializer_list<std::string> wanted) {
   for (;;) {
@@ -147,7 +145,7 @@ std::vector<Piece> legendPieces(std::initializer_list<LegendText> texts) {
       plain.clear();
       pieces.push_back({t.text, t.fg, t.bg});
     }
-    next = std::max(next, t.column) + int(t.text.size());
+    next = std::max(next, t.column) + lengthOf(t.text);
   }
   plain += blanks(place::rowStart + place::rowWidth - next);
   if (!plain.empty()) pieces.push_back({plain, colors::white, colors::blue});
@@ -168,7 +166,7 @@ namespace legend {
 
 LegendText leftKey(std::string text) { return {leftKeyCol, std::move(text)}; }
 LegendText rightKey(std::string text) {
-  const int column = rightKeyEnd + 1 - static_cast<int>(text.size());
+  const int column = rightKeyEnd + 1 - lengthOf(text);
   return {column, std::move(text)};
 }
 LegendText exitKey() { return leftKey("<Esc> - exit"); }
@@ -183,7 +181,7 @@ LegendText arrowKeys(int column, std::string_view arrows) {
 
 int centredColumn(int left, int width, int length) { return left + (width - length) / 2; }
 int centredColumn(int left, int width, std::string_view text) {
-  return centredColumn(left, width, int(text.size()));
+  return centredColumn(left, width, lengthOf(text));
 }
 int centredOn(int middle, int length) { return middle - length / 2; }
 

@@ -26,7 +26,7 @@ void flushKeys(App& app);
 std::string pollKey(App& app);
 std::string waitKey(App& app);
 // Waits up to `seconds` or until a key is pressed.
-void pauseOrKey(App& app, double seconds);
+void pauseOrKey(App& app, int seconds);
 // Waits for one of `wanted` (letters taken in upper case, other keys ignored) and answers
 // it. Waiting keys are not dropped first: callers flush where their screen asks for it.
 std::string waitForKey(App& app, std::initializer_list<std::string> wanted);
@@ -106,6 +106,5 @@ int centredColumn(int left, int width, int length);
 // the length, rounded down, lies left of `middle` and the rest from `middle` on. In the 80
 // columns of a row this leaves an even length one blank further left than centredColumn.
 int centredOn(int middle, int length);
-std::string blanks(int count);
 
 }  // namespace numbrax2

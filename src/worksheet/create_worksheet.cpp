@@ -24,7 +24,7 @@ constexpr std::int16_t rightAligned1 = 3;
 // the ranges box erased on going back, and the Select Mix box.
 namespace place {
 // The digits box (rows 4 to 10, columns 28 to 44).
-constexpr int boxTop = 4, boxLeft = 28, boxWidth = 17, boxHeight = 6;
+constexpr int boxTop = 4, boxLeft = 28, boxWidth = 17, boxExtraRows = 6;
 // The picture's rows from column 32: the top numbers, the bars and sign, the bottom numbers;
 // the pointers one column in, on the rows above and below it.
 constexpr int pictureCol = 32, topRow = 6, barRow = 7, bottomRow = 8;
@@ -147,7 +147,7 @@ bool chooseDigits(App& app, const std::string& problemType, const std::string& s
                   Numbers& digits) {
   digits = {0, 2, 2, 2, 2};
   DigitsPicture picture{sign, leftFractionOnly(problemType), digits};
-  drawBox(app, place::boxTop, place::boxLeft, place::boxWidth, place::boxHeight, colors::blue,
+  drawBox(app, place::boxTop, place::boxLeft, place::boxWidth, place::boxExtraRows, colors::blue,
           colors::cyan);
   writeLegend(app, {legend::exitKey(), legend::continueKey()});
   clearArea(app, place::promptEraseTop, place::promptEraseLeft, place::promptEraseExtraRows,
@@ -174,7 +174,7 @@ bool chooseDigits(App& app, const std::string& problemType, const std::string& s
       allAsked = false;
       break;
     }
-    picture.setDigits(k, std::int16_t(key[0] - '0'));
+    picture.setDigits(k, static_cast<std::int16_t>(key[0] - '0'));
   }
   if (allAsked) {
     picture.draw(app);
@@ -223,7 +223,7 @@ void createWorksheet(App& app, const std::string& problemType) {
       const int mix =
           menuBox(app, place::mixTop, place::mixLeft, mixMenu, MenuBoxMode::UpDown).chosen();
       if (mix < 1 || mix > 3) return;
-      settings.mixCode = std::int16_t(mix);
+      settings.mixCode = static_cast<std::int16_t>(mix);
     }
     saveOrPrint(app, settings, variety);
     if (!variety) return;

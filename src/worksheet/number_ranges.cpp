@@ -17,7 +17,7 @@ namespace {
 // and the Numbers box.
 namespace place {
 // The ranges box (rows 4 to 10, columns 23 to 49), its title on the top border.
-constexpr int boxTop = 4, boxLeft = 23, boxWidth = 27, boxHeight = 6;
+constexpr int boxTop = 4, boxLeft = 23, boxWidth = 27, boxExtraRows = 6;
 constexpr int titleRow = boxTop, titleCol = 29;  // "(Number ranges)"
 // The fractions: the left one's ranges and bar start at column 26, the right one's at 40;
 // "min max" above each, the tops on row 6, the bars on row 7, the bottoms on row 8.
@@ -88,14 +88,14 @@ class RangeEditor {
       : app_(app), type_(type), sign_(sign), digits_(digits) {
     for (int k = 1; k <= 4; ++k) {
       const int d = width(k);
-      low_[k] = std::string(std::size_t(d - 1), '0') + (k == 1 ? "0" : "1");
-      high_[k] = std::string(std::size_t(d), '9');
+      low_[k] = repeat(d - 1, '0') + (k == 1 ? "0" : "1");
+      high_[k] = repeat(d, '9');
     }
   }
 
   RangesOutcome run(Numbers& low, Numbers& high, std::int16_t& numbersCode,
                     std::int16_t& uniqueCount) {
-    drawBox(app_, place::boxTop, place::boxLeft, place::boxWidth, place::boxHeight, colors::blue,
+    drawBox(app_, place::boxTop, place::boxLeft, place::boxWidth, place::boxExtraRows, colors::blue,
             colors::cyan);
     for (;;) {
       if (!edit()) return RangesOutcome::Back;
@@ -112,9 +112,7 @@ class RangeEditor {
 
   // The column of character `pos` of number k's range: the low text, " - ", the high text.
   int columnOf(int k, int pos) const { return places[k].col + (pos < width(k) ? pos : pos + 3); }
-  char& charAt(int k, int pos) {
-    return pos < width(k) ? low_[k][std::size_t(pos)] : high_[k][std::size_t(pos - width(k))];
-  }
+  char& charAt(int k, int pos) { return pos < width(k) ? low_[k][pos] : high_[k][pos - width(k)]; }
 
   void drawLabels() {
     clearArea(app_, place::numbersTop, place::numbersLeft, place::numbersEraseExtraRows,
@@ -261,8 +259,8 @@ class RangeEditor {
     clearArea(app_, place::helpRow, place::helpEraseCol, place::helpEraseExtraRows,
               place::helpEraseWidth, colors::black, colors::white);
     for (int k = 1; k <= 4; ++k) {
-      low[k] = std::int16_t(textValue(low_[k]));
-      high[k] = std::int16_t(textValue(high_[k]));
+      low[k] = static_cast<std::int16_t>(textValue(low_[k]));
+      high[k] = static_cast<std::int16_t>(textValue(high_[k]));
     }
     int choice;
     do {
@@ -275,7 +273,7 @@ class RangeEditor {
     writeAt(app_, legend::row, legend::firstCol, pleaseWaitText, colors::blue, colors::cyan);
     app_.keys.present();  // the count may take a while: the PLEASE WAIT shows meanwhile
     if (answersNotNegative(type_)) narrowSubtractionRanges(low, high);
-    uniqueCount = std::int16_t(countUniqueProblems(type_, numbersCode, low, high));
+    uniqueCount = static_cast<std::int16_t>(countUniqueProblems(type_, numbersCode, low, high));
 
     writeAt(app_, place::countRow, place::countCol,
             pastUniqueCountLimit(uniqueCount) ? std::string(" > 100")
@@ -307,22 +305,22 @@ void narrowSubtractionRanges(Numbers& low, Numbers& high) {
   auto atLeast = [](long a, long b, long c, long d) { return a * d >= c * b; };
   for (int a = lo[1]; a <= hi[1]; ++a)
     if (atLeast(a, lo[3], lo[2], hi[4])) {
-      low[1] = std::int16_t(a);
+      low[1] = static_cast<std::int16_t>(a);
       break;
     }
   for (int b = hi[3]; b >= lo[3]; --b)
     if (atLeast(hi[1], b, lo[2], hi[4])) {
-      high[3] = std::int16_t(b);
+      high[3] = static_cast<std::int16_t>(b);
       break;
     }
   for (int c = hi[2]; c >= lo[2]; --c)
     if (atLeast(hi[1], lo[3], c, hi[4])) {
-      high[2] = std::int16_t(c);
+      high[2] = static_cast<std::int16_t>(c);
       break;
     }
   for (int d = lo[4]; d <= hi[4]; ++d)
     if (atLeast(hi[1], lo[3], lo[2], d)) {
-      low[4] = std::int16_t(d);
+      low[4] = static_cast<std::int16_t>(d);
       break;
     }
 }

@@ -25,10 +25,10 @@ namespace place {
 // The miniature page box (rows 4 to 19, columns 51 to 77): the sketch of the page heading
 // on its first inside row, the miniature's rows from the first inside column, and the
 // number of problems per page on the bottom border.
-constexpr int boxTop = 4, boxLeft = 51, boxWidth = 27, boxHeight = 15;
+constexpr int boxTop = 4, boxLeft = 51, boxWidth = 27, boxExtraRows = 15;
 constexpr int headingRow = boxTop + 1, headingCol = boxLeft + 2;
 constexpr int miniatureCol = boxLeft + 1;
-constexpr int countRow = boxTop + boxHeight, countCol = 62;
+constexpr int countRow = boxTop + boxExtraRows, countCol = 62;
 // The across indicator: an arrow, 19 dots and an arrow on row 10 from column 54.
 constexpr int acrossRow = 10, acrossCol = 54, acrossDots = 19, acrossWidth = acrossDots + 2;
 // The down indicator in column 64: an arrow on row 7, dots on rows 8 to 16, an arrow on row 17.
@@ -68,7 +68,7 @@ int askNumber(App& app, const std::string& what, int lowest, int highest) {
     const std::string prompt = "Input number of problems " + what + " page (" + numberText(lowest) +
                                "to" + numberText(highest) + ")";
     writeAt(app, place::promptRow, place::promptCol, prompt, colors::black, colors::white);
-    const int behind = place::promptCol + int(prompt.size());
+    const int behind = place::promptCol + lengthOf(prompt);
     app.screen.print(blanks(place::answerEraseWidth));
     app.screen.locate(place::promptRow, behind + 1);
     const std::optional<int> value = wholeValue(readLineInput(app, answerLength));
@@ -81,7 +81,7 @@ char miniatureSign(App& app, const std::string& problemType, char ownSign) {
   const ProblemTypeEntry* entry = findProblemType(problemType);
   if (!entry || entry->miniatureSigns.empty()) return ownSign;
   const std::string_view signs = entry->miniatureSigns;
-  return signs[std::size_t(app.random.between(0, int(signs.size()) - 1))];
+  return signs[app.random.between(0, lengthOf(signs) - 1)];
 }
 
 void drawMiniature(App& app, const std::string& problemType, int across, int down) {
@@ -96,7 +96,7 @@ void drawMiniature(App& app, const std::string& problemType, int across, int dow
     }
     writeAt(app, row, place::miniatureCol, text, colors::blue, colors::cyan);
   }
-  writeAt(app, place::countRow, place::countCol, "(" + numberText(long(across) * down) + ")",
+  writeAt(app, place::countRow, place::countCol, "(" + numberText(across * down) + ")",
           colors::blue, colors::cyan);
 }
 
@@ -114,7 +114,7 @@ void askProblemsPerPage(App& app, const std::string& problemType, const Numbers&
   const int mostAcross = largestAcross(problemType, digits);
   for (;;) {
     writeLegend(app, {legend::rightKey("Select number than <Enter>")});
-    drawBox(app, place::boxTop, place::boxLeft, place::boxWidth, place::boxHeight, colors::blue,
+    drawBox(app, place::boxTop, place::boxLeft, place::boxWidth, place::boxExtraRows, colors::blue,
             colors::cyan);
     writeAt(app, place::headingRow, place::headingCol, "--                ----", colors::blue,
             colors::cyan);
@@ -148,8 +148,8 @@ void askProblemsPerPage(App& app, const std::string& problemType, const Numbers&
     for (;;) {
       const std::string key = pollKey(app);
       if (key == keys::enter) {
-        acrossCount = std::int16_t(across);
-        downCount = std::int16_t(down);
+        acrossCount = static_cast<std::int16_t>(across);
+        downCount = static_cast<std::int16_t>(down);
         return;
       }
       if (key == keys::esc) break;

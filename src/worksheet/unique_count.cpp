@@ -43,10 +43,10 @@ int countUniqueProblems(const std::string& problemType, std::int16_t numbersCode
 
   if (answersNotNegative(problemType)) {
     // Only problems whose answer a/b - d/c is not negative: a * c >= d * b.
-    down(1).each([&](int a) {
-      return up(3).each([&](int b) {
-        return down(4).each([&](int c) {
-          return up(2).each([&](int d) { return long(a) * c >= long(d) * b ? counted() : true; });
+    down(1).each([&](long a) {
+      return up(3).each([&](long b) {
+        return down(4).each([&](long c) {
+          return up(2).each([&](long d) { return a * c >= d * b ? counted() : true; });
         });
       });
     });

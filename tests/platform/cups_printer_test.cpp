@@ -348,7 +348,7 @@ class SchedulerProxy {
   ~SchedulerProxy() {
     if (thread_.joinable()) {
       char b = 1;
-      (void)!::write(wake_[1], &b, 1);
+      [[maybe_unused]] const ssize_t ignored = ::write(wake_[1], &b, 1);
       thread_.join();
     }
     for (Link& link : links_) closeLink(link);

@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {keys::down, keys::down, keys::enter}, "Alpha\r\nA,1\r\n"}),
     [](const auto& tested) {
       std::string name;
-      for (char c : std::string(tested.param.what)) name += std::isalnum((unsigned char)c) ? c : '_';
+      for (char c : std::string(tested.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
       return name;
     });
 // clang-format on

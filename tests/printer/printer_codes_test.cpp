@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         PageStartCase{"empty file", "", ""}),
     [](const auto& tested) {
       std::string name;
-      for (char c : std::string(tested.param.what)) name += std::isalnum((unsigned char)c) ? c : '_';
+      for (char c : std::string(tested.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
       return name;
     });
 // clang-format on

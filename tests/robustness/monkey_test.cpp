@@ -258,7 +258,7 @@ class Monkey {
       }
       std::size_t digitsEnd = lineStart;
       while (digitsEnd < out.size() &&
-             (std::isdigit((unsigned char)out[digitsEnd]) || out[digitsEnd] == ' '))
+             (std::isdigit(static_cast<unsigned char>(out[digitsEnd])) || out[digitsEnd] == ' '))
         ++digitsEnd;
       out.replace(lineStart, digitsEnd - lineStart, number());
     }

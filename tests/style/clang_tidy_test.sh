@@ -2,8 +2,8 @@
 # The program's sources pass the checks of .clang-tidy (no function above a cognitive
 # complexity of 25, no cast in C's form or of the kinds that hide a fault): clang-tidy finds
 # nothing in any source of src/, read with the build's compile commands, several files at a
-# time. A tangled function and a C cast are refused with the file's name, so the check
-# cannot pass by looking at nothing.
+# time. A tangled function, a C cast and a functional cast are refused with the file's name,
+# so the check cannot pass by looking at nothing.
 set -u
 source_dir=$(readlink -f "$(dirname "$0")/../..")
 build_dir=$(dirname "$(readlink -f "$1")")  # the program's folder is the build's top
@@ -40,14 +40,18 @@ int tangled(int a, int b, int c) {
   return n;
 }
 int truncated(double x) { return (int)x; }
+int cut(double x) { return int(x); }
 CPP
 printf '[{"directory": "%s", "command": "c++ -std=c++20 -c astray.cpp", "file": "astray.cpp"}]\n' \
   "$scratch" > "$scratch/compile_commands.json"
 if out=$(cd "$scratch" && "$clang_tidy" -p . --quiet astray.cpp 2>&1); then
-  fail "a tangled function and a C cast were not refused"
+  fail "a tangled function and two casts were not refused"
 fi
 for check in readability-function-cognitive-complexity clang-diagnostic-old-style-cast; do
   findings "$out" | grep "astray.cpp" | grep -q "$check" ||
     fail "the refusal does not name the file and $check: $out"
 done
+# The functional cast, on line 13, is refused on its own line.
+findings "$out" | grep "astray.cpp:13:" | grep -q google-readability-casting ||
+  fail "the functional cast int(x) was not refused: $out"
 echo "clang-tidy: all checks passed"

@@ -53,7 +53,9 @@ std::string TestPlatform::makeDrive(char letter) {
 
 std::string TestPlatform::path(const std::string& name) const {
   if (name.size() >= 2 && name[1] == ':')
-    return root_ + "/drives/" + char(std::toupper((unsigned char)name[0])) + "/" + name.substr(2);
+    return root_ + "/drives/" +
+           static_cast<char>(std::toupper(static_cast<unsigned char>(name[0]))) + "/" +
+           name.substr(2);
   return cwd_ + "/" + name;
 }
 
