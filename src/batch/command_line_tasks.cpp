@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "batch/read_only_files.h"
+#include "core/data_files.h"
 #include "core/problem_numbers.h"
 #include "core/text.h"
 #include "formats/format_details.h"
@@ -70,9 +71,10 @@ struct Task {
 
 // The files the program keeps or is supplied with: a worksheet written under one of these
 // names would take the place of the program's own file.
-constexpr const char* programFiles[] = {"NUMBRAX2.DAT", "TEMP.DAT",     "NUMBRAX2.HDR",
-                                        "NUMBRAX2.PRN", "NUMBRAX2.PRC", "NUMBRAX2.PDB",
-                                        "NUMBRAX2.HLP"};
+constexpr const char* programFiles[] = {datafile::formats,       datafile::formatsScratch,
+                                        datafile::headers,       datafile::installedPrinter,
+                                        datafile::customPrinter, datafile::printerDatabase,
+                                        datafile::help};
 
 bool isProgramFile(const std::string& name) {
   std::string base = name.substr(name.find_last_of('/') + 1);

@@ -1,4 +1,5 @@
 #include "fileutil/file_utility.h"
+#include "core/data_files.h"
 
 #include "core/text.h"
 #include "formats/formats_file.h"
@@ -35,7 +36,8 @@ constexpr std::size_t copyChunk = 32768;
 
 const MenuDefinition fileTypes{
     "File type", "", {"Format", "Header", "Custom printer", "-", "User selected"}};
-const char* const fixedNames[] = {"", "NUMBRAX2.DAT", "NUMBRAX2.HDR", "NUMBRAX2.PRC"};
+const char* const fixedNames[] = {"", datafile::formats, datafile::headers,
+                                  datafile::customPrinter};
 
 enum Operation { load = 1, backup = 2, erase = 3 };
 
@@ -200,7 +202,7 @@ bool deleteFile(App& app, const std::string& name) {
   return guarded(app, profile, [&] { return app.files.remove(name); });
 }
 
-bool isFormatsFile(const std::string& name) { return upperCase(name) == "NUMBRAX2.DAT"; }
+bool isFormatsFile(const std::string& name) { return upperCase(name) == datafile::formats; }
 
 }  // namespace
 

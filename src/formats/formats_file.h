@@ -1,12 +1,13 @@
 // The formats file NUMBRAX2.DAT and the table it fills: loading it once per run and
 // rewriting it whole after a change.
 #pragma once
+#include "core/data_files.h"
 #include "shell/app.h"
 
 namespace numbrax2 {
 
-inline constexpr const char* formatsFileName = "NUMBRAX2.DAT";
-inline constexpr const char* formatsScratchName = "TEMP.DAT";
+inline constexpr const char* formatsFileName = datafile::formats;
+inline constexpr const char* formatsScratchName = datafile::formatsScratch;
 
 // Reads the file's first 100 records into app.formats and sets formatsLoaded. Reading needs
 // no write access; a missing file is created empty where the folder allows it. abortFlag

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/data_files.h"
 #include "shell/app.h"
 
 namespace numbrax2 {
@@ -11,7 +12,7 @@ namespace numbrax2 {
 namespace header {
 inline constexpr int width = 70;       // one record of NUMBRAX2.HDR, one header line
 inline constexpr int maxHeaders = 20;  // records the editor shows and writes
-inline constexpr const char* fileName = "NUMBRAX2.HDR";
+inline constexpr const char* fileName = datafile::headers;
 inline constexpr std::string_view blankHeader = " Blank header";
 inline constexpr std::string_view datePlaceholder = "@DATE----|";
 inline constexpr int placeholderWidth = 10;

@@ -10,12 +10,13 @@
 // that is exactly one blank ends a page early; a line "@fb..." is shown in foreground f on
 // background b from its fourth character.
 #pragma once
+#include "core/data_files.h"
 
 namespace numbrax2 {
 
 namespace helpfile {
 
-inline constexpr const char* name = "NUMBRAX2.HLP";
+inline constexpr const char* name = datafile::help;
 inline constexpr int indexBytes = 353;  // the index area before page 1
 inline constexpr int pageBytes = 1314;  // one page block: 18 x (71 + 2)
 inline constexpr int lineWidth = 71;    // the text area, columns 5 to 75

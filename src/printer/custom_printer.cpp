@@ -15,8 +15,6 @@ namespace numbrax2 {
 
 namespace {
 
-const std::string customPrinterFile = "NUMBRAX2.PRC";
-constexpr std::size_t recordLength = 70;
 constexpr int maxSlots = 11;  // the printer's name and 10 functions
 const std::string noNameYet = "Printer name";
 const std::string newFunctionText = "Add new function and codes";
@@ -87,15 +85,15 @@ bool load(App& app, CustomPrinterTable& table) {
   if (!run(app, [&] { return openToLoad(app.files, customPrinterFile, file); })) return false;
   std::int64_t bytes = 0;
   bool ok = !file || run(app, [&] { return app.files.length(file, bytes); });
-  const std::int64_t records = bytes / static_cast<std::int64_t>(recordLength);
+  const std::int64_t records = bytes / static_cast<std::int64_t>(customRecordLength);
   for (int k = 1; ok && k <= maxSlots && k <= records; ++k) {
     std::string record;
     ok = run(app,
              [&] {
-               return app.files.seek(file, (k - 1) * static_cast<std::int64_t>(recordLength));
+               return app.files.seek(file, (k - 1) * static_cast<std::int64_t>(customRecordLength));
              }) &&
-         run(app, [&] { return app.files.read(file, recordLength, record); });
-    table.slot[k] = padded(record, recordLength);
+         run(app, [&] { return app.files.read(file, customRecordLength, record); });
+    table.slot[k] = padded(record, customRecordLength);
     table.stored = k;
   }
   if (!ok || (file && !run(app, [&] { return app.files.close(file); }))) {
@@ -103,7 +101,7 @@ bool load(App& app, CustomPrinterTable& table) {
     return false;
   }
   table.count = table.stored < maxSlots ? table.stored + 1 : maxSlots;
-  if (table.stored == 0) table.slot[1] = padded(noNameYet, recordLength);
+  if (table.stored == 0) table.slot[1] = padded(noNameYet, customRecordLength);
   return true;
 }
 
@@ -124,7 +122,7 @@ std::string savedRecords(const CustomPrinterTable& table) {
 // shows it again.
 bool save(App& app, CustomPrinterTable& table) {
   writeAt(app, place::messageRow, place::savingCol, "saving printer codes", black, white);
-  table.slot[1] = padded(table.slot[1].substr(0, maxShownName), recordLength);
+  table.slot[1] = padded(table.slot[1].substr(0, maxShownName), customRecordLength);
   const std::string image = savedRecords(table);
   // The old file is opened for writing first: this is where a file or folder shared
   // read-only is reported, before anything is written.
@@ -174,7 +172,7 @@ void move(CustomPrinterTable& table, int step) {
   if (table.current < 1) table.current = table.count;
   if (table.current > table.count) table.current = 1;
   if (table.current == table.newFunctionSlot() && table.current != 1)
-    table.slot[table.current] = padded(newFunctionText, recordLength);
+    table.slot[table.current] = padded(newFunctionText, customRecordLength);
 }
 
 }  // namespace
@@ -191,7 +189,7 @@ void editCustomPrinter(App& app) {
     std::string text = slot;
     const EditExit exit =
         editLine(app, text, table.current == 1 ? EditMode::PrinterName : EditMode::PrinterCodes);
-    slot = padded(text, recordLength);
+    slot = padded(text, customRecordLength);
 
     switch (exit) {
       case EditExit::Previous: move(table, -1); break;

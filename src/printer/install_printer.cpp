@@ -1,9 +1,11 @@
 #include "printer/install_printer.h"
+#include "core/data_files.h"
 
 #include <iterator>
 #include <vector>
 
 #include "core/text.h"
+#include "printer/custom_printer.h"
 #include "printer/function_line.h"
 #include "shell/error_recovery.h"
 #include "shell/menu_box.h"
@@ -13,16 +15,14 @@ namespace numbrax2 {
 
 namespace {
 
-const std::string databaseFile = "NUMBRAX2.PDB";
-const std::string installedPrinterFile = "NUMBRAX2.PRN";
-const std::string customPrinterFile = "NUMBRAX2.PRC";
+const std::string databaseFile = datafile::printerDatabase;
+const std::string installedPrinterFile = datafile::installedPrinter;
 const std::string customName = "Custom";
 const std::string lineEnd = "\r\n";
 
 constexpr std::size_t maxEntries = 10;
 constexpr std::size_t maxFunctionsRead = 15;  // later function lines of an entry are skipped
 constexpr std::size_t maxFunctionsInstalled = 12;
-constexpr std::size_t customRecordLength = 70;
 
 // Where the installation draws: the printer list. The cursor is left at the start of the
 // legend row once the printer is installed.

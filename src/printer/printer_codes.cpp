@@ -1,4 +1,5 @@
 #include "printer/printer_codes.h"
+#include "core/data_files.h"
 
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace numbrax2 {
 
 namespace {
 
-const std::string installedPrinterFile = "NUMBRAX2.PRN";
+const std::string installedPrinterFile = datafile::installedPrinter;
 constexpr std::size_t maxLines = 13;  // the printer name and up to 12 function lines
 
 // Where the list draws besides its box: the sending message on the legend row. The cursor
