@@ -91,6 +91,9 @@ class LineEditor {
   // The text as the editing keys see it: the first `length_` characters.
   void beginChange() { work_.resize(length_); }
   void editKey(const std::string& key);
+  void blankCharacter(int at, int cursorAfter);
+  void typeCharacter(char c);
+  std::optional<EditExit> commonKey(const std::string& key, std::string& result);
   // Enter or Esc answering a name or the search string, as the mode edited as says.
   EditExit answer() const;
   void finish(EditExit exit);
@@ -153,30 +156,35 @@ void LineEditor::editKey(const std::string& key) {
     work_.clear();
     length_ = cursor_ = 0;
   } else if (key == keys::del) {
-    if (length_ > 0 && cursor_ < length_) {
-      beginChange();
-      work_[cursor_++] = ' ';
-      reprint();
-    }
+    if (length_ > 0 && cursor_ < length_) blankCharacter(cursor_, cursor_ + 1);
   } else if (key == keys::backspace) {
-    if (length_ > 0 && cursor_ > 0) {
-      beginChange();
-      work_[--cursor_] = ' ';
-      reprint();
-    }
+    if (length_ > 0 && cursor_ > 0) blankCharacter(cursor_ - 1, cursor_ - 1);
   } else if (key.size() == 1 && key[0] >= 32 && key[0] <= 126) {
-    if (length_ > l_.width || cursor_ >= l_.width) return;
-    beginChange();
-    if (cursor_ == length_) {
-      work_ += key;
-      ++length_;
-    } else {
-      work_[cursor_] = key[0];
-    }
-    ++cursor_;
-    reprint();
+    if (length_ > l_.width || cursor_ >= l_.width) return;  // the field is full
+    typeCharacter(key[0]);
   }
   placeCursor();
+}
+
+// Del and Backspace blank a character rather than close the gap, so the text never shifts.
+void LineEditor::blankCharacter(int at, int cursorAfter) {
+  beginChange();
+  work_[at] = ' ';
+  cursor_ = cursorAfter;
+  reprint();
+}
+
+// A typed character is added at the end of the text or replaces the one under the cursor.
+void LineEditor::typeCharacter(char c) {
+  beginChange();
+  if (cursor_ == length_) {
+    work_ += c;
+    ++length_;
+  } else {
+    work_[cursor_] = c;
+  }
+  ++cursor_;
+  reprint();
 }
 
 // The header line's own editing keys: true when `key` was one of them.
@@ -253,26 +261,35 @@ EditExit LineEditor::run(std::string& result) {
     } else if (mode_ == EditMode::PrinterCodes || mode_ == EditMode::PrinterName) {
       exit = printerKey(key, result);
     }
-    if (!exit && key == keys::enter) {
-      const std::string text = trimmed(work_);
-      if (!text.empty()) {
-        result = text;
-        exit = answer();
-      } else if (mode_ != EditMode::Search) {
-        work_ = initial_.substr(0, l_.width);
-        showField();
-      }
-    } else if (!exit && key == keys::esc) {
-      result = cancelText;
-      exit = answer();
-    } else if (!exit) {
-      editKey(key);
-    }
+    if (!exit) exit = commonKey(key, result);
     if (exit) {
       finish(*exit);
       return *exit;
     }
   }
+}
+
+// The keys of every mode that its own keys did not take: Enter answers with the text (an
+// empty field gets its first text back, but for a search), Esc cancels, the others edit.
+std::optional<EditExit> LineEditor::commonKey(const std::string& key, std::string& result) {
+  if (key == keys::enter) {
+    const std::string text = trimmed(work_);
+    if (!text.empty()) {
+      result = text;
+      return answer();
+    }
+    if (mode_ != EditMode::Search) {
+      work_ = initial_.substr(0, l_.width);
+      showField();
+    }
+    return std::nullopt;
+  }
+  if (key == keys::esc) {
+    result = cancelText;
+    return answer();
+  }
+  editKey(key);
+  return std::nullopt;
 }
 
 EditExit LineEditor::answer() const {

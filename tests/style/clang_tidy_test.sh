@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The program's sources pass the checks of .clang-tidy (no function above a cognitive
+# The program's sources pass the checks of .clang-tidy (every function below a cognitive
 # complexity of 25, no cast in C's form or of the kinds that hide a fault): clang-tidy finds
 # nothing in any source of src/, read with the build's compile commands, several files at a
 # time. A tangled function, a C cast and a functional cast are refused with the file's name,
