@@ -173,36 +173,6 @@ class ActionKeyboard : public Keyboard {
   long taken_ = 0;
 };
 
-// The files, each call counted by the keyboard as one that is no key read.
-class CountingFiles : public Files {
- public:
-  CountingFiles(Files& real, ActionKeyboard& keys) : f_(real), k_(keys) {}
-  // clang-format off
-  IoError open(const std::string& n, FileMode m, FileId& id) override { k_.tick(); return f_.open(n, m, id); }
-  IoError openSupplied(const std::string& n, FileId& id) override { k_.tick(); return f_.openSupplied(n, id); }
-  IoError close(FileId id) override { k_.tick(); return f_.close(id); }
-  IoError length(FileId id, std::int64_t& b) override { k_.tick(); return f_.length(id, b); }
-  IoError seek(FileId id, std::int64_t o) override { k_.tick(); return f_.seek(id, o); }
-  IoError read(FileId id, std::size_t c, std::string& b) override { k_.tick(); return f_.read(id, c, b); }
-  IoError readLine(FileId id, std::string& l, bool& e) override { k_.tick(); return f_.readLine(id, l, e); }
-  IoError write(FileId id, std::string_view b) override { k_.tick(); return f_.write(id, b); }
-  IoError flush(FileId id) override { k_.tick(); return f_.flush(id); }
-  IoError remove(const std::string& n) override { k_.tick(); return f_.remove(n); }
-  IoError rename(const std::string& a, const std::string& b) override { k_.tick(); return f_.rename(a, b); }
-  IoError sameFile(const std::string& a, const std::string& b, bool& s) override { k_.tick(); return f_.sameFile(a, b, s); }
-  IoError probe(const std::string& n, bool& e, std::int64_t& b) override { k_.tick(); return f_.probe(n, e, b); }
-  IoError openReplacement(const std::string& n, FileId& id) override { k_.tick(); return f_.openReplacement(n, id); }
-  IoError commitReplacement(FileId id) override { k_.tick(); return f_.commitReplacement(id); }
-  IoError abandonReplacement(FileId id) override { k_.tick(); return f_.abandonReplacement(id); }
-  IoError openFresh(const std::string& n, FileId& id) override { k_.tick(); return f_.openFresh(n, id); }
-  void closeAll() override { f_.closeAll(); }
-  // clang-format on
-
- private:
-  Files& f_;
-  ActionKeyboard& k_;
-};
-
 }  // namespace
 
 void writeScratchFile(const std::string& name, const std::string& bytes) {
@@ -240,7 +210,8 @@ void runProgram(const std::vector<std::pair<std::string, std::string>>& files,
   Screen screen;
   CapturingPrinter printer;
   ActionKeyboard keyboard(actions, t, printer, screen);
-  CountingFiles counted(t.files, keyboard);
+  // Each file call counts as one that is no key read.
+  TickingFiles counted(t.files, [&keyboard] { keyboard.tick(); });
   FixedClock clock;
   Random random(clock, 20261221);
   for (;;) {

@@ -80,35 +80,6 @@ class GuardedPrinter : public LinePrinter {
 };
 // clang-format on
 
-// clang-format off
-class GuardedFiles : public Files {
- public:
-  GuardedFiles(Files& real, Guard& guard) : f_(real), g_(guard) {}
-  IoError open(const std::string& n, FileMode m, FileId& id) override { g_.tick(); return f_.open(n, m, id); }
-  IoError openSupplied(const std::string& n, FileId& id) override { g_.tick(); return f_.openSupplied(n, id); }
-  IoError close(FileId id) override { g_.tick(); return f_.close(id); }
-  IoError length(FileId id, std::int64_t& b) override { g_.tick(); return f_.length(id, b); }
-  IoError seek(FileId id, std::int64_t o) override { g_.tick(); return f_.seek(id, o); }
-  IoError read(FileId id, std::size_t c, std::string& b) override { g_.tick(); return f_.read(id, c, b); }
-  IoError readLine(FileId id, std::string& l, bool& e) override { g_.tick(); return f_.readLine(id, l, e); }
-  IoError write(FileId id, std::string_view b) override { g_.tick(); return f_.write(id, b); }
-  IoError flush(FileId id) override { g_.tick(); return f_.flush(id); }
-  IoError remove(const std::string& n) override { g_.tick(); return f_.remove(n); }
-  IoError rename(const std::string& a, const std::string& b) override { g_.tick(); return f_.rename(a, b); }
-  IoError sameFile(const std::string& a, const std::string& b, bool& s) override { g_.tick(); return f_.sameFile(a, b, s); }
-  IoError probe(const std::string& n, bool& e, std::int64_t& b) override { g_.tick(); return f_.probe(n, e, b); }
-  IoError openReplacement(const std::string& n, FileId& id) override { g_.tick(); return f_.openReplacement(n, id); }
-  IoError commitReplacement(FileId id) override { g_.tick(); return f_.commitReplacement(id); }
-  IoError abandonReplacement(FileId id) override { g_.tick(); return f_.abandonReplacement(id); }
-  IoError openFresh(const std::string& n, FileId& id) override { g_.tick(); return f_.openFresh(n, id); }
-  void closeAll() override { f_.closeAll(); }
-
- private:
-  Files& f_;
-  Guard& g_;
-};
-// clang-format on
-
 // Seeded damage for every data file, and a seeded key script.
 class Monkey {
  public:
@@ -442,7 +413,7 @@ void runMonkey(unsigned seed, int keyCount) {
   Guard guard;
   GuardedKeyboard keyboard(t.keys, guard);
   GuardedPrinter printer(t.printer, guard);
-  GuardedFiles files(t.files, guard);
+  TickingFiles files(t.files, [&guard] { guard.tick(); });
   int runs = 0;
   bool ended = false;
   while (!ended && problem.empty()) {

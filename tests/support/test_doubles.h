@@ -1,6 +1,7 @@
 // Test doubles of the platform: files on a temporary directory that can fail on demand,
 // a capturing printer that can fail on demand, and a clock that says what it is told.
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -78,6 +79,37 @@ class FaultyFiles : public Files {
   bool writeProtected_ = false;
   std::int64_t bytesRead_ = 0;
 };
+
+// Other files, each call (but closeAll) first told to `tick`: the robustness rigs count
+// the platform calls the program makes between two key reads with it.
+// clang-format off
+class TickingFiles : public Files {
+ public:
+  TickingFiles(Files& real, std::function<void()> tick) : f_(real), tick_(std::move(tick)) {}
+  IoError open(const std::string& n, FileMode m, FileId& id) override { tick_(); return f_.open(n, m, id); }
+  IoError openSupplied(const std::string& n, FileId& id) override { tick_(); return f_.openSupplied(n, id); }
+  IoError close(FileId id) override { tick_(); return f_.close(id); }
+  IoError length(FileId id, std::int64_t& b) override { tick_(); return f_.length(id, b); }
+  IoError seek(FileId id, std::int64_t o) override { tick_(); return f_.seek(id, o); }
+  IoError read(FileId id, std::size_t c, std::string& b) override { tick_(); return f_.read(id, c, b); }
+  IoError readLine(FileId id, std::string& l, bool& e) override { tick_(); return f_.readLine(id, l, e); }
+  IoError write(FileId id, std::string_view b) override { tick_(); return f_.write(id, b); }
+  IoError flush(FileId id) override { tick_(); return f_.flush(id); }
+  IoError remove(const std::string& n) override { tick_(); return f_.remove(n); }
+  IoError rename(const std::string& a, const std::string& b) override { tick_(); return f_.rename(a, b); }
+  IoError sameFile(const std::string& a, const std::string& b, bool& s) override { tick_(); return f_.sameFile(a, b, s); }
+  IoError probe(const std::string& n, bool& e, std::int64_t& b) override { tick_(); return f_.probe(n, e, b); }
+  IoError openReplacement(const std::string& n, FileId& id) override { tick_(); return f_.openReplacement(n, id); }
+  IoError commitReplacement(FileId id) override { tick_(); return f_.commitReplacement(id); }
+  IoError abandonReplacement(FileId id) override { tick_(); return f_.abandonReplacement(id); }
+  IoError openFresh(const std::string& n, FileId& id) override { tick_(); return f_.openFresh(n, id); }
+  void closeAll() override { f_.closeAll(); }
+
+ private:
+  Files& f_;
+  std::function<void()> tick_;
+};
+// clang-format on
 
 // A printer that keeps every byte it is sent, and can fail writes on demand.
 class CapturingPrinter : public LinePrinter {
