@@ -59,31 +59,12 @@ std::string headersImage(const HeaderTable& table) {
 }
 
 bool saveHeaders(App& app, const HeaderTable& table) {
-  const std::string image = headersImage(table);
-  // The file being replaced is opened for writing first: this is where a file or folder
-  // shared read-only is reported, before anything is written. It is also where the bytes
-  // past the written records are copied from.
-  bool exists = false;
-  std::int64_t bytes = 0;
-  FileId old = 0;
-  if (!run(app, [&] { return app.files.probe(header::fileName, exists, bytes); }) ||
-      (exists &&
-       !run(app, [&] { return app.files.open(header::fileName, FileMode::ReadWrite, old); })))
-    return false;
-  const std::int64_t keep = old ? table.onDiskLength : 0;
-
-  FileId file = 0;
-  if (!run(app, [&] { return app.files.openReplacement(header::fileName, file); })) {
-    app.files.close(old);
-    return false;
-  }
-  // The bytes past the records the editor writes stay at their places in the new file.
-  const auto shown = static_cast<std::int64_t>(image.size());
   const FileStatement statement = [&](const std::function<IoError()>& op) { return run(app, op); };
-  const bool written =
-      run(app, [&] { return app.files.write(file, image); }) &&
-      (keep <= shown || copyFileRange(app, statement, old, shown, file, shown, keep - shown)) &&
-      run(app, [&] { return app.files.commitReplacement(file); });
+  FileId old = 0, file = 0;
+  if (!openWholeReplacement(app, statement, header::fileName, old, file)) return false;
+  // The bytes past the records the editor writes stay at their places in the new file.
+  const bool written = writeWholeReplacement(app, statement, old, file, headersImage(table),
+                                             old ? table.onDiskLength : 0);
   app.files.close(old);
   if (written) return true;
   app.files.abandonReplacement(file);

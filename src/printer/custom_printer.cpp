@@ -123,28 +123,13 @@ std::string savedRecords(const CustomPrinterTable& table) {
 bool save(App& app, CustomPrinterTable& table) {
   writeAt(app, place::messageRow, place::savingCol, "saving printer codes", black, white);
   table.slot[1] = padded(table.slot[1].substr(0, maxShownName), customRecordLength);
-  const std::string image = savedRecords(table);
-  // The old file is opened for writing first: this is where a file or folder shared
-  // read-only is reported, before anything is written.
-  bool exists = false;
-  std::int64_t bytes = 0;
-  FileId old = 0;
-  if (!run(app, [&] { return app.files.probe(customPrinterFile, exists, bytes); }) ||
-      (exists &&
-       !run(app, [&] { return app.files.open(customPrinterFile, FileMode::ReadWrite, old); })))
-    return false;
-  FileId file = 0;
-  if (!run(app, [&] { return app.files.openReplacement(customPrinterFile, file); })) {
-    app.files.close(old);
-    return false;
-  }
-  const auto shown = static_cast<std::int64_t>(image.size());
   const FileStatement statement = [&](const std::function<IoError()>& op) { return run(app, op); };
-  const bool written = (!old || run(app, [&] { return app.files.length(old, bytes); })) &&
-                       run(app, [&] { return app.files.write(file, image); }) &&
-                       (!old || bytes <= shown ||
-                        copyFileRange(app, statement, old, shown, file, shown, bytes - shown)) &&
-                       run(app, [&] { return app.files.commitReplacement(file); });
+  FileId old = 0, file = 0;
+  if (!openWholeReplacement(app, statement, customPrinterFile, old, file)) return false;
+  std::int64_t bytes = 0;
+  const bool written =
+      (!old || run(app, [&] { return app.files.length(old, bytes); })) &&
+      writeWholeReplacement(app, statement, old, file, savedRecords(table), old ? bytes : 0);
   if (!written) app.files.abandonReplacement(file);
   if (!run(app, [&] { return app.files.close(old); })) {
     app.files.close(old);

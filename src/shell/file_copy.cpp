@@ -45,4 +45,25 @@ bool copyFileRange(App& app, const FileStatement& run, FileId source, std::int64
   return true;
 }
 
+bool openWholeReplacement(App& app, const FileStatement& run, const std::string& name, FileId& old,
+                          FileId& replacement) {
+  bool exists = false;
+  std::int64_t bytes = 0;
+  old = 0;
+  if (!run([&] { return app.files.probe(name, exists, bytes); }) ||
+      (exists && !run([&] { return app.files.open(name, FileMode::ReadWrite, old); })))
+    return false;
+  if (run([&] { return app.files.openReplacement(name, replacement); })) return true;
+  app.files.close(old);
+  return false;
+}
+
+bool writeWholeReplacement(App& app, const FileStatement& run, FileId old, FileId replacement,
+                           const std::string& records, std::int64_t keep) {
+  const auto shown = static_cast<std::int64_t>(records.size());
+  return run([&] { return app.files.write(replacement, records); }) &&
+         (keep <= shown || copyFileRange(app, run, old, shown, replacement, shown, keep - shown)) &&
+         run([&] { return app.files.commitReplacement(replacement); });
+}
+
 }  // namespace numbrax2
